@@ -2,6 +2,8 @@
 // One running game: every piece of mutable state hangs off a Game, so tests
 // build a fresh one each and never leak state into each other.
 #include <memory>
+#include <stdexcept>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 
@@ -21,15 +23,18 @@ class Game {
   void MakeCurrent();
 
   // A game-wide service object of type T, created on first use and kept for the
-  // life of the game. T is built with T(Game&) when it has such a constructor, else T().
+  // life of the game. T is built with T(Game&) when it has such a constructor, else T();
+  // an interface with neither must be installed with SetService first.
   template <class T>
   T& Service() {
     if (T* found = FindService<T>()) return *found;
     std::shared_ptr<T> made;
     if constexpr (std::is_constructible_v<T, Game&>) {
       made = std::make_shared<T>(*this);
-    } else {
+    } else if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
       made = std::make_shared<T>();
+    } else {
+      throw std::logic_error("service not installed in this game");
     }
     T& ref = *made;
     services_[std::type_index(typeid(T))] = std::move(made);
