@@ -1,0 +1,202 @@
+#pragma once
+// The generic read-only game-data table. Each of the 32 tables is declared
+// from one column list with GAME_CSV_TABLE (data/tables/), which gives it a
+// row record of text cells named as the columns and the lookups
+// Find_<Column>, FindAll_<Column> (where the table has it) and Get_<Column>.
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/column_index.h"
+#include "data/csv_parser.h"
+#include "data/data_error.h"
+#include "data/data_log.h"
+
+namespace game {
+
+// One column: its name, the record cell it is read from, the row field it
+// fills, and whether the table has a FindAll_ lookup for it.
+template <class Row>
+struct CsvColumn {
+  std::string_view name;
+  std::size_t cell;
+  std::string Row::*field;
+  bool hasFindAll = true;
+};
+
+// Every cell 0..count-1 read exactly once, and no column name twice.
+template <class Row, std::size_t N>
+constexpr bool ColumnsAreWellFormed(const std::array<CsvColumn<Row>, N>& columns, std::size_t count) {
+  if (N != count) return false;
+  for (std::size_t i = 0; i < N; ++i) {
+    if (columns[i].cell >= N) return false;
+    for (std::size_t j = 0; j < i; ++j) {
+      if (columns[j].cell == columns[i].cell || columns[j].name == columns[i].name) return false;
+    }
+  }
+  return true;
+}
+
+// The table of the current engine::Game (data/game_data.h defines it).
+template <class Table>
+const Table& CurrentTable();
+
+namespace detail {
+// The data records of a text as a table loads them: header dropped, records
+// without cells skipped, cut before the first record shorter than the table.
+// Problems go to the log; `complete` is false when the load stopped early.
+struct TableLoad {
+  CsvRecords records;
+  bool complete = false;
+};
+TableLoad ReadTableRecords(std::string_view table, std::string_view path, std::optional<std::string_view> text,
+                           std::size_t columns, const DataLog& log);
+}  // namespace detail
+
+template <class Derived, class RowT>
+class CsvTable {
+ public:
+  using Row = RowT;
+
+  CsvTable() = default;
+  CsvTable(const CsvTable&) = delete;
+  CsvTable& operator=(const CsvTable&) = delete;
+  CsvTable(CsvTable&&) noexcept = default;
+  CsvTable& operator=(CsvTable&&) noexcept = default;
+  ~CsvTable() = default;
+
+  // The table of the current game; always there (empty when its file was missing).
+  static const Derived& Instance() { return CurrentTable<Derived>(); }
+
+  // Replaces the rows with those of `text` (none: the resource is missing).
+  // Not for tables already shared: a set of tables is loaded, then only read.
+  void Load(std::optional<std::string_view> text, const DataLog& log = LogDataToStderr) {
+    constexpr auto& columns = Derived::kColumns;
+    rowList_.clear();
+    isLoaded_ = false;
+    detail::TableLoad load =
+        detail::ReadTableRecords(Derived::kName, Derived::kResourcePath, text, columns.size(), log);
+    rowList_.reserve(load.records.size());
+    for (CsvRecord& record : load.records) {
+      Row& row = rowList_.emplace_back();
+      for (const auto& column : columns) row.*column.field = std::move(record[column.cell]);
+    }
+    indexes_ = std::make_unique<LazyIndex[]>(columns.size());
+    isLoaded_ = load.complete;
+  }
+
+  int NumRows() const { return static_cast<int>(rowList_.size()); }
+  // The row at a 0-based position; none at or past the end.
+  const Row* GetAt(int i) const {
+    if (i < 0) throw std::out_of_range("CsvTable::GetAt: negative position");
+    return static_cast<std::size_t>(i) < rowList_.size() ? &rowList_[static_cast<std::size_t>(i)] : nullptr;
+  }
+  bool IsLoaded() const { return isLoaded_; }
+  const std::vector<Row>& GetRowList() const { return rowList_; }
+
+  // The lookups by a row field, for helpers that are handed a column.
+  const Row* FindFirstBy(std::string Row::*field, std::string_view key) const {
+    return FindFirst(ColumnOf(field), key);
+  }
+  std::vector<const Row*> FindAllBy(std::string Row::*field, std::string_view key) const {
+    return FindAll(ColumnOf(field), key);
+  }
+  static std::string_view ColumnName(std::string Row::*field) { return Derived::kColumns[ColumnOf(field)].name; }
+
+ protected:
+  // First row in file order whose cell equals `key` exactly; none when no row does.
+  const Row* FindFirst(std::size_t column, std::string_view key) const {
+    if (rowList_.empty()) return nullptr;
+    const std::uint32_t at = IndexOf(column).First(key);
+    return at == ColumnIndex::kNone ? nullptr : &rowList_[at];
+  }
+  std::vector<const Row*> FindAll(std::size_t column, std::string_view key) const {
+    std::vector<const Row*> rows;
+    if (rowList_.empty()) return rows;
+    for (std::uint32_t at : IndexOf(column).All(key)) rows.push_back(&rowList_[at]);
+    return rows;
+  }
+  // As FindFirst, for a reader that cannot go on without the row.
+  const Row& GetFirst(std::size_t column, std::string_view key) const {
+    if (const Row* row = FindFirst(column, key)) return *row;
+    throw DataError(Derived::kName, Derived::kColumns[column].name, key,
+                    isLoaded_ ? "no row holds this key" : "no row holds this key; the table did not load whole");
+  }
+
+ private:
+  struct LazyIndex {
+    std::once_flag once;
+    ColumnIndex index;
+  };
+
+  static std::size_t ColumnOf(std::string Row::*field) {
+    const auto& columns = Derived::kColumns;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      if (columns[c].field == field) return c;
+    }
+    throw std::invalid_argument("CsvTable: field is not a column of this table");
+  }
+
+  // Tables never change after a load, so each index is built on first use
+  // and then read by any thread.
+  const ColumnIndex& IndexOf(std::size_t column) const {
+    LazyIndex& lazy = indexes_[column];
+    std::call_once(lazy.once, [&] {
+      std::vector<std::string_view> keys;
+      keys.reserve(rowList_.size());
+      const auto field = Derived::kColumns[column].field;
+      for (const Row& row : rowList_) keys.emplace_back(row.*field);
+      lazy.index.Build(keys);
+    });
+    return lazy.index;
+  }
+
+  std::vector<Row> rowList_;
+  bool isLoaded_ = false;
+  std::unique_ptr<LazyIndex[]> indexes_;
+};
+
+}  // namespace game
+
+// Column-list entries: GAME_CSV_TABLE calls the list with C for columns that
+// have Find_ and FindAll_, F for columns that have Find_ only.
+#define GAME_CSV_FIELD(name, cell) std::string name;
+#define GAME_CSV_ENUMERATOR(name, cell) name,
+#define GAME_CSV_COLUMN(name, cell) ::game::CsvColumn<Row>{#name, cell, &Row::name, true},
+#define GAME_CSV_COLUMN_FIND_ONLY(name, cell) ::game::CsvColumn<Row>{#name, cell, &Row::name, false},
+#define GAME_CSV_FIND(name, cell)                                                  \
+  const Row* Find_##name(std::string_view key) const {                           \
+    return FindFirst(static_cast<std::size_t>(Column::name), key);               \
+  }                                                                              \
+  const Row& Get_##name(std::string_view key) const {                            \
+    return GetFirst(static_cast<std::size_t>(Column::name), key);                \
+  }
+#define GAME_CSV_FIND_ALL(name, cell)                                              \
+  GAME_CSV_FIND(name, cell)                                                      \
+  std::vector<const Row*> FindAll_##name(std::string_view key) const {           \
+    return FindAll(static_cast<std::size_t>(Column::name), key);                 \
+  }
+
+// Declares `Cls` (with its row record `Cls::Row`, also named ClsRow) over the
+// text asset at `path` with `count` columns listed by COLUMNS(C, F).
+#define GAME_CSV_TABLE(Cls, path, count, COLUMNS)                                  \
+  class Cls;                                                                     \
+  struct Cls##Row {                                                              \
+    using Table = Cls;                                                           \
+    COLUMNS(GAME_CSV_FIELD, GAME_CSV_FIELD)                                      \
+  };                                                                             \
+  class Cls final : public ::game::CsvTable<Cls, Cls##Row> {                     \
+   public:                                                                       \
+    enum class Column : std::size_t { COLUMNS(GAME_CSV_ENUMERATOR, GAME_CSV_ENUMERATOR) }; \
+    static constexpr std::string_view kName = #Cls;                              \
+    static constexpr std::string_view kResourcePath = path;                      \
+    static constexpr std::array kColumns = {COLUMNS(GAME_CSV_COLUMN, GAME_CSV_COLUMN_FIND_ONLY)}; \
+    COLUMNS(GAME_CSV_FIND_ALL, GAME_CSV_FIND)                                    \
+  };                                                                             \
+  static_assert(::game::ColumnsAreWellFormed(Cls::kColumns, count), #Cls ": cells must be 0..count-1, each once")

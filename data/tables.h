@@ -1,0 +1,69 @@
+#pragma once
+// All 32 game-data tables, and the list of them for code that visits each.
+#include "data/tables/item_db.h"
+#include "data/tables/item_package_db.h"
+#include "data/tables/craft_db.h"
+#include "data/tables/destroy_db.h"
+#include "data/tables/slot_enchant_db.h"
+#include "data/tables/luckybox_db.h"
+#include "data/tables/trade_shop_db.h"
+#include "data/tables/trading_db.h"
+#include "data/tables/avarta_db.h"
+#include "data/tables/skill_db.h"
+#include "data/tables/skill_shop_db.h"
+#include "data/tables/mon_item_skill_db.h"
+#include "data/tables/passive_db.h"
+#include "data/tables/job_db.h"
+#include "data/tables/race_db.h"
+#include "data/tables/totem_db.h"
+#include "data/tables/pve_spec_db.h"
+#include "data/tables/pvp_spec_db.h"
+#include "data/tables/pvp_rank_buff_db.h"
+#include "data/tables/mon_db.h"
+#include "data/tables/mon_drop_db.h"
+#include "data/tables/mon_spawn_db.h"
+#include "data/tables/event_drop_db.h"
+#include "data/tables/map_db.h"
+#include "data/tables/dungeon_db.h"
+#include "data/tables/dojun_tower_db.h"
+#include "data/tables/dungeon_info_db.h"
+#include "data/tables/dungeon_correct_db.h"
+#include "data/tables/quest_db.h"
+#include "data/tables/guild_quest_db.h"
+#include "data/tables/guild_skill_db.h"
+#include "data/tables/guild_exp_db.h"
+
+// X(Class) for every table, in the order of the data files' list.
+#define GAME_DATA_TABLES(X) \
+  X(ITEMDB) \
+  X(ItemPackageDB) \
+  X(CraftDB) \
+  X(DestroyDB) \
+  X(SlotEnchantDB) \
+  X(LuckyboxDB) \
+  X(TradeShopDB) \
+  X(TradingDB) \
+  X(AvartaDB) \
+  X(SkillDB) \
+  X(SkillShopDB) \
+  X(MonItemSkillDB) \
+  X(PassiveDB) \
+  X(JobDB) \
+  X(RaceDB) \
+  X(TotemDB) \
+  X(PveSpecDB) \
+  X(Pvpspecdb) \
+  X(PVPRANKBUFFDB) \
+  X(MonDB) \
+  X(MonDropDB) \
+  X(MonSpawnDB) \
+  X(EventDropDB) \
+  X(MapDB) \
+  X(DungeonDB) \
+  X(DojunTowerDB) \
+  X(DungeonInfoDB) \
+  X(DungeonCorrectDB) \
+  X(QuestDB) \
+  X(GuildQuestDB) \
+  X(GuildSkillDB) \
+  X(GuildExpDB)
