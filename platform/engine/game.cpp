@@ -1,15 +1,64 @@
 #include "platform/engine/game.h"
 
+#include <algorithm>
+#include <exception>
 #include <stdexcept>
+
+#include <fmt/format.h>
 
 namespace engine {
 namespace {
 thread_local Game* current_game = nullptr;
 }
 
-Game::Game() : previous_(current_game) { current_game = this; }
+// Counts a running frame or handler; leaving the outermost one is a safe point.
+// The game is current on this thread while it runs code, and the one before comes back after.
+struct Game::DepthScope {
+  Game& game;
+  Game* outer;
+  int exceptions;
+  explicit DepthScope(Game& g)
+      : game(g), outer(current_game), exceptions(std::uncaught_exceptions()) {
+    ++game.depth_;
+    current_game = &game;
+  }
+  // May throw: an exception from an OnDestroy or a scene builder run at the safe point.
+  ~DepthScope() noexcept(false) {
+    --game.depth_;
+    struct Restore {
+      Game* outer;
+      ~Restore() { current_game = outer; }
+    } restore{outer};
+    // While an exception unwinds, pending work waits for the next safe point.
+    if (std::uncaught_exceptions() == exceptions) game.Leave();
+  }
+  DepthScope(const DepthScope&) = delete;
+  DepthScope& operator=(const DepthScope&) = delete;
+};
+
+Game::Game() : previous_(current_game) {
+  current_game = this;
+  ui_.SetDispatcher([this](const std::function<void()>& fn) { Dispatch(fn); },
+                    [this] { return InDispatch(); });
+}
 
 Game::~Game() {
+  shutting_down_ = true;
+  ++depth_;
+  for (auto& object : objects_) {
+    if (!object->destroyed_) MarkDestroyed(*object);
+  }
+  for (auto& object : objects_) {
+    if (object->on_destroy_done_) continue;
+    object->on_destroy_done_ = true;
+    try {
+      object->OnDestroy();
+    } catch (...) {
+      // Nothing can be done about it while the game goes.
+    }
+  }
+  ui_.DropAll();
+  objects_.clear();
   services_.clear();
   if (current_game == this) current_game = previous_;
 }
@@ -22,5 +71,284 @@ Game& Game::Current() {
 Game* Game::TryCurrent() { return current_game; }
 
 void Game::MakeCurrent() { current_game = this; }
+
+// ---- Stepping ----------------------------------------------------------------
+
+void Game::Step(double real_seconds) { RunFrame(real_seconds, false); }
+
+int Game::RunFrames(int n) {
+  int ran = 0;
+  for (; ran < n; ++ran) RunFrame(clock_.FrameSeconds(), false);
+  return ran;
+}
+
+int Game::AdvanceGame(double game_seconds) {
+  if (!(game_seconds > 0)) return 0;
+  const double target = clock_.GameTime() + game_seconds;
+  int frames = 0;
+  while (clock_.GameTime() + Clock::kEpsilon < target) {
+    const double scale = clock_.TimeScale();
+    if (scale <= 0) break;
+    const double full = clock_.FrameSeconds() * scale;
+    const double left = target - clock_.GameTime();
+    if (full + Clock::kEpsilon >= left) {
+      RunFrame(left, true);
+    } else {
+      RunFrame(clock_.FrameSeconds(), false);
+    }
+    ++frames;
+  }
+  return frames;
+}
+
+int Game::AdvanceReal(double real_seconds) {
+  if (!(real_seconds > 0)) return 0;
+  const double target = clock_.RealTime() + real_seconds;
+  int frames = 0;
+  while (clock_.RealTime() + Clock::kEpsilon < target) {
+    const double full = clock_.FrameSeconds();
+    const double left = target - clock_.RealTime();
+    RunFrame(full + Clock::kEpsilon >= left ? left : full, false);
+    ++frames;
+  }
+  return frames;
+}
+
+void Game::RunFrame(double amount, bool game_seconds) {
+  DepthScope scope(*this);
+  if (game_seconds) {
+    clock_.AdvanceGameFrame(amount);
+  } else {
+    clock_.Advance(amount);
+  }
+  StartPending();
+  RunHooks();
+  UpdateObjects();
+  timers_.FireDue();
+  sequencer_.ResumeDue();
+}
+
+void Game::StartPending() {
+  // Index loop: a Start may create objects, which then start in this pass too.
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    SceneObject* object = objects_[i].get();
+    if (object->destroyed_ || !object->awake_ || object->started_) continue;
+    object->started_ = true;
+    object->Start();
+  }
+}
+
+void Game::RunHooks() {
+  const auto hooks = hooks_;
+  for (const auto& [name, fn] : hooks) fn();
+}
+
+void Game::UpdateObjects() {
+  const std::size_t count = objects_.size();
+  for (std::size_t i = 0; i < count && i < objects_.size(); ++i) {
+    SceneObject* object = objects_[i].get();
+    if (object->destroyed_ || !object->started_) continue;
+    object->Update();
+  }
+}
+
+// ---- Hooks ---------------------------------------------------------------------
+
+void Game::AddFrameHook(std::string name, std::function<void()> fn) {
+  for (auto& hook : hooks_) {
+    if (hook.first == name) {
+      hook.second = std::move(fn);
+      return;
+    }
+  }
+  hooks_.emplace_back(std::move(name), std::move(fn));
+}
+
+bool Game::RemoveFrameHook(std::string_view name) {
+  return std::erase_if(hooks_, [name](const auto& hook) { return hook.first == name; }) > 0;
+}
+
+bool Game::HasFrameHook(std::string_view name) const {
+  return std::any_of(hooks_.begin(), hooks_.end(),
+                     [name](const auto& hook) { return hook.first == name; });
+}
+
+// ---- Objects ---------------------------------------------------------------------
+
+void Game::Adopt(std::unique_ptr<SceneObject> object, std::string name) {
+  SceneObject& ref = *object;
+  ref.game_ = this;
+  ref.name_ = std::move(name);
+  ref.id_ = next_object_id_++;
+  objects_.push_back(std::move(object));
+  if (building_) {
+    awaiting_awake_.push_back(&ref);
+    return;
+  }
+  Dispatch([&ref] {
+    ref.awake_ = true;
+    ref.Awake();
+  });
+}
+
+void Game::Forget(const SceneObject* object) {
+  std::erase_if(instance_cache_, [object](const auto& entry) { return entry.second == object; });
+}
+
+void Game::MarkDestroyed(SceneObject& object) {
+  object.destroyed_ = true;
+  timers_.CancelInvoke(&object);
+  sequencer_.StopAll(&object);
+  Forget(&object);
+  dying_.push_back(&object);
+}
+
+void Game::Destroy(SceneObject& object) {
+  if (object.destroyed_ || object.game_ != this) return;
+  MarkDestroyed(object);
+  if (!InDispatch()) ApplyPending();
+}
+
+std::size_t Game::ObjectCount() const {
+  return static_cast<std::size_t>(std::count_if(
+      objects_.begin(), objects_.end(), [](const auto& object) { return !object->destroyed_; }));
+}
+
+void Game::FinishDestroyed() {
+  while (!dying_.empty()) {
+    std::vector<SceneObject*> batch;
+    batch.swap(dying_);
+    {
+      DepthScope scope(*this);
+      for (SceneObject* object : batch) {
+        if (object->on_destroy_done_) continue;
+        object->on_destroy_done_ = true;
+        object->OnDestroy();
+      }
+    }
+    ui_.DropRoots([](const SceneObject* owner) { return owner != nullptr && owner->destroyed_; });
+    // Timed calls or sequences an OnDestroy started on a dying object go too.
+    for (SceneObject* object : batch) {
+      timers_.CancelInvoke(object);
+      sequencer_.StopAll(object);
+    }
+    std::erase_if(objects_, [](const auto& object) {
+      return object->destroyed_ && object->on_destroy_done_;
+    });
+  }
+}
+
+// ---- Safe point --------------------------------------------------------------------
+
+void Game::Leave() {
+  if (depth_ == 0 && !applying_ && !shutting_down_) ApplyPending();
+}
+
+void Game::ApplyPending() {
+  if (applying_ || shutting_down_) return;
+  applying_ = true;
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{applying_};
+
+  FinishDestroyed();
+  // A load asked for while this one is built waits for the next safe point.
+  if (auto request = scenes_.TakeRequest()) {
+    ApplySceneLoad(std::move(*request));
+    FinishDestroyed();
+  }
+  if (ui_.HasPendingRemoval()) ui_.Flush();
+}
+
+void Game::ApplySceneLoad(SceneManager::Request request) {
+  for (auto& object : objects_) {
+    if (!object->destroyed_ && !object->persistent_) MarkDestroyed(*object);
+  }
+  FinishDestroyed();
+  ui_.DropRoots([](const SceneObject* owner) { return owner == nullptr || owner->destroyed_; });
+  instance_cache_.clear();
+
+  scenes_.SetCurrent(request.scene);
+  {
+    DepthScope scope(*this);
+    struct Building {
+      bool& flag;
+      explicit Building(bool& f) : flag(f) { flag = true; }
+      ~Building() { flag = false; }
+      Building(const Building&) = delete;
+      Building& operator=(const Building&) = delete;
+    } building(building_);
+    if (request.scene->builder) request.scene->builder(*this);
+  }
+  std::vector<SceneObject*> created;
+  created.swap(awaiting_awake_);
+  {
+    DepthScope scope(*this);
+    for (SceneObject* object : created) {
+      if (object->destroyed_) continue;
+      object->awake_ = true;
+      object->Awake();
+    }
+  }
+  for (const auto& op : request.waiting) op->done = true;
+}
+
+void Game::Dispatch(const std::function<void()>& fn) {
+  DepthScope scope(*this);
+  fn();
+}
+
+// ---- Scenes ---------------------------------------------------------------------------
+
+void Game::RegisterScene(int index, std::string name, SceneBuilder builder) {
+  scenes_.Register(index, std::move(name), std::move(builder));
+}
+
+bool Game::Ask(const SceneManager::Scene* scene,
+               const std::shared_ptr<SceneLoadOperation::State>& op) {
+  if (scene == nullptr) {
+    if (op) op->valid = false;
+    return false;
+  }
+  scenes_.RequestLoad(*scene, op);
+  if (!InDispatch()) ApplyPending();
+  return true;
+}
+
+bool Game::LoadScene(std::string_view name) { return Ask(scenes_.Find(name), nullptr); }
+
+bool Game::LoadScene(int index) { return Ask(scenes_.Find(index), nullptr); }
+
+SceneLoadOperation Game::LoadSceneAsync(std::string_view name) {
+  auto state = std::make_shared<SceneLoadOperation::State>();
+  Ask(scenes_.Find(name), state);
+  return SceneLoadOperation(state);
+}
+
+SceneLoadOperation Game::LoadSceneAsync(int index) {
+  auto state = std::make_shared<SceneLoadOperation::State>();
+  Ask(scenes_.Find(index), state);
+  return SceneLoadOperation(state);
+}
+
+std::string Game::CurrentSceneName() const {
+  const auto* scene = scenes_.Current();
+  return scene == nullptr ? std::string() : scene->name;
+}
+
+int Game::CurrentSceneIndex() const {
+  const auto* scene = scenes_.Current();
+  return scene == nullptr ? -1 : scene->index;
+}
+
+std::string Game::Dump() const {
+  const auto* scene = scenes_.Current();
+  std::string out = scene == nullptr
+                        ? std::string("scene: none\n")
+                        : fmt::format("scene \"{}\" ({})\n", scene->name, scene->index);
+  out += ui_.Dump();
+  return out;
+}
 
 }  // namespace engine

@@ -1,11 +1,30 @@
 #pragma once
 // One running game: every piece of mutable state hangs off a Game, so tests
 // build a fresh one each and never leak state into each other.
+//
+// A frame, in order: clocks advance; objects created since the last frame get
+// Start; frame hooks run (queue drains, chat poll); every object's Update;
+// due timed calls; due sequences; then the safe point, where destroys and a
+// requested scene load take effect.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/clock.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/sequence.h"
+#include "platform/engine/timer_scheduler.h"
+#include "platform/engine/widget_tree.h"
 
 namespace engine {
 
@@ -50,9 +69,160 @@ class Game {
     services_[std::type_index(typeid(T))] = std::move(service);
   }
 
+  // ---- Clocks -------------------------------------------------------------
+  const Clock& GetClock() const { return clock_; }
+  double GameTime() const { return clock_.GameTime(); }
+  double RealTime() const { return clock_.RealTime(); }
+  double DeltaTime() const { return clock_.DeltaTime(); }
+  std::uint64_t FrameCount() const { return clock_.FrameCount(); }
+  double TimeScale() const { return clock_.TimeScale(); }
+  // Refuses a negative or non-finite scale (false).
+  bool SetTimeScale(double scale) { return clock_.SetTimeScale(scale); }
+  int TargetFrameRate() const { return clock_.TargetFrameRate(); }
+  // 0 or less: the default, 60.
+  void SetTargetFrameRate(int frames_per_second) { clock_.SetTargetFrameRate(frames_per_second); }
+
+  // ---- Stepping (apps from the wall clock, tests by hand) -------------------
+  // One frame that took `real_seconds`.
+  void Step(double real_seconds);
+  // n frames of 1/frame-rate real seconds each.
+  int RunFrames(int n);
+  // Frames until exactly that much scaled game time has passed (the last frame
+  // is shortened to land on it). Stops early while the time scale is 0, since
+  // game time then stands still. Returns the frames run.
+  int AdvanceGame(double game_seconds);
+  // Frames until exactly that much real time has passed (last frame shortened).
+  int AdvanceReal(double real_seconds);
+
+  // ---- Per-frame hooks ------------------------------------------------------
+  // Runs once per frame before the objects' Update, in the order added; a hook
+  // added under a name already used replaces that one in its place.
+  void AddFrameHook(std::string name, std::function<void()> fn);
+  bool RemoveFrameHook(std::string_view name);
+  bool HasFrameHook(std::string_view name) const;
+
+  // ---- Timed calls and sequences -------------------------------------------
+  TimerScheduler& Timers() { return timers_; }
+  Sequencer& Sequences() { return sequencer_; }
+  SequenceId StartSequence(SceneObject& owner, Sequence sequence) {
+    return owner.StartSequence(std::move(sequence));
+  }
+
+  // ---- Scene objects --------------------------------------------------------
+  // Creates an object of the current scene, built as T(args...). Awake runs at
+  // once, or, while a scene builder runs, after the builder for all its objects
+  // in creation order. Start runs before the object's first frame.
+  template <class T, class... Args>
+  T& Create(std::string name, Args&&... args) {
+    static_assert(std::is_base_of_v<SceneObject, T>);
+    auto object = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *object;
+    Adopt(std::move(object), std::move(name));
+    return ref;
+  }
+  // Its timed calls and sequences end at once; OnDestroy runs and the object is
+  // freed at the next safe point (at once when nothing is running).
+  void Destroy(SceneObject& object);
+
+  // The live object of type T (persistent ones included), or nullptr. The find
+  // is kept until the object goes or the scene changes.
+  template <class T>
+  T* FindObject() {
+    const std::type_index key(typeid(T));
+    if (auto it = instance_cache_.find(key); it != instance_cache_.end()) {
+      return dynamic_cast<T*>(it->second);
+    }
+    for (const auto& object : objects_) {
+      if (object->destroyed_) continue;
+      if (T* found = dynamic_cast<T*>(object.get())) {
+        instance_cache_[key] = object.get();
+        return found;
+      }
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindObjects() const {
+    std::vector<T*> out;
+    for (const auto& object : objects_) {
+      if (object->destroyed_) continue;
+      if (T* found = dynamic_cast<T*>(object.get())) out.push_back(found);
+    }
+    return out;
+  }
+  // Live objects (persistent ones included).
+  std::size_t ObjectCount() const;
+
+  // ---- Scenes -----------------------------------------------------------------
+  void RegisterScene(int index, std::string name, SceneBuilder builder);
+  // Takes effect at the next safe point: the end of the running frame or
+  // handler, at once when nothing is running. Non-persistent objects and the
+  // scene's widgets go (OnDestroy), then the builder runs. False for an
+  // unknown scene. When several loads are asked for before a safe point, the
+  // last one wins.
+  bool LoadScene(std::string_view name);
+  bool LoadScene(int index);
+  SceneLoadOperation LoadSceneAsync(std::string_view name);
+  SceneLoadOperation LoadSceneAsync(int index);
+  // "" and -1 before the first load.
+  std::string CurrentSceneName() const;
+  int CurrentSceneIndex() const;
+  SceneManager& Scenes() { return scenes_; }
+
+  // ---- Widgets ------------------------------------------------------------------
+  WidgetTree& Ui() { return ui_; }
+  const WidgetTree& Ui() const { return ui_; }
+  template <class T = Widget>
+  T* FindWidget(std::string_view name_or_path) const {
+    return ui_.Find<T>(name_or_path);
+  }
+  bool Click(std::string_view name_or_path) const { return ui_.Click(name_or_path); }
+  bool Type(std::string_view name_or_path, std::string text) const {
+    return ui_.Type(name_or_path, std::move(text));
+  }
+  // The scene's name and its active widget tree, one widget per line.
+  std::string Dump() const;
+
+  // Runs fn as a handler (front ends deliver taps through this): destroys and
+  // scene loads it asks for wait until it returns.
+  void Dispatch(const std::function<void()>& fn);
+  bool InDispatch() const { return depth_ > 0 || applying_; }
+
  private:
+  friend class SceneObject;
+  struct DepthScope;
+
+  void Adopt(std::unique_ptr<SceneObject> object, std::string name);
+  void RunFrame(double amount, bool game_seconds);
+  void StartPending();
+  void RunHooks();
+  void UpdateObjects();
+  void Leave();
+  void ApplyPending();
+  void ApplySceneLoad(SceneManager::Request request);
+  void MarkDestroyed(SceneObject& object);
+  void FinishDestroyed();
+  void Forget(const SceneObject* object);
+  bool Ask(const SceneManager::Scene* scene, const std::shared_ptr<SceneLoadOperation::State>& op);
+
   Game* previous_ = nullptr;
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+
+  Clock clock_;
+  TimerScheduler timers_{clock_};
+  Sequencer sequencer_{clock_};
+  SceneManager scenes_;
+  WidgetTree ui_;
+  std::vector<std::unique_ptr<SceneObject>> objects_;
+  std::vector<SceneObject*> dying_;
+  std::vector<SceneObject*> awaiting_awake_;
+  std::unordered_map<std::type_index, SceneObject*> instance_cache_;
+  std::vector<std::pair<std::string, std::function<void()>>> hooks_;
+  std::uint64_t next_object_id_ = 1;
+  int depth_ = 0;
+  bool applying_ = false;
+  bool building_ = false;
+  bool shutting_down_ = false;
 };
 
 }  // namespace engine

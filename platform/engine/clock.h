@@ -1,0 +1,49 @@
+#pragma once
+// The two clocks of a game: real time (frames) and scaled game time (every
+// delay, repeat and wait). Nothing here reads the wall clock: the app or a test
+// says how much real time each frame took.
+
+#include <cstdint>
+
+namespace engine {
+
+class Clock {
+ public:
+  static constexpr int kDefaultFrameRate = 60;
+  // Times within this much of each other count as equal, so a delay of 1.0
+  // is due after sixty frames of 1/60 s despite rounding.
+  static constexpr double kEpsilon = 1e-7;
+
+  double RealTime() const { return static_cast<double>(real_time_); }
+  double GameTime() const { return static_cast<double>(game_time_); }
+  // Real and game seconds of the frame now running (or the last one).
+  double UnscaledDeltaTime() const { return real_dt_; }
+  double DeltaTime() const { return game_dt_; }
+  std::uint64_t FrameCount() const { return frames_; }
+
+  double TimeScale() const { return time_scale_; }
+  // A negative or non-finite scale is refused (false): game time never runs backwards.
+  bool SetTimeScale(double scale);
+
+  int TargetFrameRate() const { return frame_rate_; }
+  // A rate of 0 or less means the default (60).
+  void SetTargetFrameRate(int frames_per_second);
+  double FrameSeconds() const { return 1.0 / frame_rate_; }
+
+  // Moves both clocks by one frame of `real_seconds` (negative counts as 0).
+  void Advance(double real_seconds);
+  // As Advance, but the frame's game time is given; real time follows the scale.
+  void AdvanceGameFrame(double game_seconds);
+
+ private:
+  // Long double keeps the sum of 100 000 small frames well inside kEpsilon.
+  long double real_time_ = 0;
+  long double game_time_ = 0;
+  double real_dt_ = 0;
+  double game_dt_ = 0;
+  double time_scale_ = 1.0;
+  int frame_rate_ = kDefaultFrameRate;
+  std::uint64_t frames_ = 0;
+};
+
+}  // namespace engine

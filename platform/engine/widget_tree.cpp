@@ -1,0 +1,106 @@
+#include "platform/engine/widget_tree.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "platform/engine/button.h"
+#include "platform/engine/input_field.h"
+#include "platform/engine/toggle.h"
+
+namespace engine {
+
+void WidgetTree::AttachRoot(const SceneObject* owner, std::unique_ptr<Widget> widget) {
+  widget->SetTree(this);
+  roots_.push_back(Root{owner, std::move(widget)});
+}
+
+std::vector<Widget*> WidgetTree::Roots() const {
+  std::vector<Widget*> out;
+  for (const auto& r : roots_) {
+    if (!r.widget->IsDestroyed()) out.push_back(r.widget.get());
+  }
+  return out;
+}
+
+Widget* WidgetTree::Find(std::string_view name_or_path) const {
+  if (name_or_path.find('/') != std::string_view::npos) {
+    const auto slash = name_or_path.find('/');
+    const std::string_view first = name_or_path.substr(0, slash);
+    const std::string_view rest = name_or_path.substr(slash + 1);
+    for (Widget* root : Roots()) {
+      if (root->Name() != first) continue;
+      if (Widget* found = rest.empty() ? root : root->FindPath(rest)) return found;
+    }
+    return nullptr;
+  }
+  for (Widget* root : Roots()) {
+    if (root->Name() == name_or_path) return root;
+    if (Widget* found = root->Find(name_or_path)) return found;
+  }
+  return nullptr;
+}
+
+bool WidgetTree::Click(std::string_view name_or_path) const {
+  Widget* w = Find(name_or_path);
+  if (auto* button = dynamic_cast<Button*>(w)) return button->Click();
+  if (auto* toggle = dynamic_cast<Toggle*>(w)) return toggle->Click();
+  return false;
+}
+
+bool WidgetTree::Type(std::string_view name_or_path, std::string text) const {
+  auto* input = dynamic_cast<InputField*>(Find(name_or_path));
+  return input != nullptr && input->Type(std::move(text));
+}
+
+namespace {
+void DumpWidget(const Widget& w, int depth, std::string& out) {
+  if (!w.ActiveSelf() || w.IsDestroyed()) return;
+  out.append(static_cast<std::size_t>(depth) * 2, ' ');
+  out += w.Kind();
+  out += " \"";
+  out += w.Name();
+  out += '"';
+  const std::string state = w.DescribeState();
+  if (!state.empty()) {
+    out += ' ';
+    out += state;
+  }
+  if (const auto& r = w.GetRect()) {
+    out += fmt::format(" @({:g},{:g} {:g}x{:g})", r->x, r->y, r->width, r->height);
+  }
+  out += '\n';
+  for (const Widget* c : w.Children()) DumpWidget(*c, depth + 1, out);
+}
+}  // namespace
+
+std::string WidgetTree::Dump() const {
+  std::string out;
+  for (const Widget* root : Roots()) DumpWidget(*root, 0, out);
+  return out;
+}
+
+void WidgetTree::SetDispatcher(Dispatcher dispatcher, std::function<bool()> busy) {
+  dispatcher_ = std::move(dispatcher);
+  busy_ = std::move(busy);
+}
+
+void WidgetTree::Dispatch(const std::function<void()>& fn) const {
+  if (dispatcher_) {
+    dispatcher_(fn);
+  } else {
+    fn();
+  }
+}
+
+void WidgetTree::Flush() {
+  pending_removal_ = false;
+  std::erase_if(roots_, [](const Root& r) { return r.widget->IsDestroyed(); });
+  for (auto& r : roots_) r.widget->PurgeDestroyed();
+}
+
+void WidgetTree::DropRoots(const std::function<bool(const SceneObject*)>& drop) {
+  std::erase_if(roots_, [&](const Root& r) { return drop(r.owner); });
+}
+
+}  // namespace engine
