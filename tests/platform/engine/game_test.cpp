@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "tests/platform/engine/recorder.h"
+
 namespace {
+
+using engine_test::Log;
+using engine_test::Recorder;
 
 struct Counter {
   int value = 0;
@@ -18,6 +26,83 @@ TEST(GameTest, ServicesLiveInTheirOwnGame) {
   }
   EXPECT_EQ(&engine::Game::Current(), &first);
   EXPECT_EQ(first.Service<Counter>().value, 5);
+}
+
+TEST(GameTest, SteppingAGameMakesItCurrentForItsCode) {
+  engine::Game first;
+  engine::Game second;  // current now
+  Log log;
+  engine::Game* seen = nullptr;
+  first.AddFrameHook("probe", [&] { seen = engine::Game::TryCurrent(); });
+  first.RunFrames(1);
+  EXPECT_EQ(seen, &first);
+  EXPECT_EQ(engine::Game::TryCurrent(), &second);
+}
+
+// Start, hooks, Update, timers, sequences: in that order within one frame.
+TEST(GameTest, FrameRunsStartHooksUpdateTimersThenSequences) {
+  Log log;
+  engine::Game game;
+  auto& obj = game.Create<Recorder>("obj", &log);
+  obj.log_updates_ = true;
+  game.AddFrameHook("drain", [&] { log.push_back("hook"); });
+  obj.Invoke("t", 0.0, [&] { log.push_back("timer"); });
+  struct Seq {
+    static engine::Sequence Run(Log* l) {
+      co_await engine::NextFrame();
+      l->push_back("sequence");
+    }
+  };
+  obj.StartSequence(Seq::Run(&log));
+  log.clear();
+  game.RunFrames(1);
+  EXPECT_EQ(log, (Log{"obj.Start", "hook", "obj.Update", "timer", "sequence"}));
+}
+
+TEST(GameTest, FrameHooksRunInOrderAndASameNameReplaces) {
+  engine::Game game;
+  std::string seen;
+  game.AddFrameHook("backend", [&] { seen += "b"; });
+  game.AddFrameHook("chat", [&] { seen += "c"; });
+  game.AddFrameHook("backend", [&] { seen += "B"; });
+  game.RunFrames(2);
+  EXPECT_EQ(seen, "BcBc");
+  EXPECT_TRUE(game.RemoveFrameHook("chat"));
+  EXPECT_FALSE(game.RemoveFrameHook("chat"));
+  EXPECT_FALSE(game.HasFrameHook("chat"));
+  game.RunFrames(1);
+  EXPECT_EQ(seen, "BcBcB");
+}
+
+TEST(GameTest, ObjectCreatedDuringAFrameStartsNextFrameBeforeItsFirstUpdate) {
+  Log log;
+  engine::Game game;
+  auto& spawner = game.Create<Recorder>("spawner", &log);
+  spawner.Invoke("spawn", 0.0, [&] { game.Create<Recorder>("child", &log).log_updates_ = true; });
+  game.RunFrames(1);
+  EXPECT_EQ(log, (Log{"spawner.Awake", "spawner.Start", "child.Awake"}));
+  game.RunFrames(1);
+  EXPECT_EQ(log, (Log{"spawner.Awake", "spawner.Start", "child.Awake", "child.Start",
+                      "child.Update"}));
+}
+
+TEST(GameTest, DestroyInsideAFrameStopsUpdatesAtOnceAndFreesAtTheEnd) {
+  Log log;
+  engine::Game game;
+  auto& killer = game.Create<Recorder>("killer", &log);
+  auto& victim = game.Create<Recorder>("victim", &log);
+  victim.log_updates_ = true;
+  game.AddFrameHook("kill", [&] {
+    if (!victim.IsDestroyed()) {
+      game.Destroy(victim);
+      log.push_back(victim.IsDestroyed() ? "marked" : "not marked");
+    }
+  });
+  game.RunFrames(1);
+  EXPECT_EQ(log, (Log{"killer.Awake", "victim.Awake", "killer.Start", "victim.Start", "marked",
+                      "victim.OnDestroy"}));
+  EXPECT_EQ(game.ObjectCount(), 1U);
+  EXPECT_EQ(game.FindObjects<Recorder>(), (std::vector<Recorder*>{&killer}));
 }
 
 }  // namespace
