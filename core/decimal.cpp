@@ -57,6 +57,21 @@ U256 DivWide(U256 n, UInt128 d, UInt128& remainder) {
   return q;
 }
 
+// The same for a divisor that fits 64 bits: four limb steps instead of 256.
+U256 DivWide(U256 n, std::uint64_t d, UInt128& remainder) {
+  const UInt128 limbs[4] = {n.hi >> 64, n.hi & ~static_cast<std::uint64_t>(0), n.lo >> 64,
+                            n.lo & ~static_cast<std::uint64_t>(0)};
+  UInt128 q[4] = {};
+  UInt128 r = 0;
+  for (int i = 0; i < 4; ++i) {
+    const UInt128 cur = (r << 64) | limbs[i];  // r < d, so cur / d fits 64 bits
+    q[i] = cur / d;
+    r = cur % d;
+  }
+  remainder = r;
+  return U256{(q[0] << 64) | q[1], (q[2] << 64) | q[3]};
+}
+
 // Rounds q + r/d to a whole number; r < d.
 UInt128 RoundQuotient(UInt128 q, UInt128 r, UInt128 d, RoundingMode mode) {
   // r < d <= 2^128-1, compare 2r with d without overflow.
@@ -251,7 +266,7 @@ Decimal& Decimal::operator*=(const Decimal& other) {
   const bool negative = (raw_ < 0) != (other.raw_ < 0);
   const U256 product = MulWide(Magnitude(raw_), Magnitude(other.raw_));
   UInt128 r = 0;
-  const U256 q = DivWide(product, kScaleU, r);
+  const U256 q = DivWide(product, static_cast<std::uint64_t>(Decimal::kScale), r);
   if (q.hi != 0 || q.lo > kMaxMagnitude) {
     *this = negative ? Min() : Max();
     return *this;
@@ -268,7 +283,8 @@ Decimal& Decimal::operator/=(const Decimal& other) {
   const bool negative = (raw_ < 0) != (other.raw_ < 0);
   const UInt128 d = Magnitude(other.raw_);
   UInt128 r = 0;
-  const U256 q = DivWide(MulWide(Magnitude(raw_), kScaleU), d, r);
+  const U256 n = MulWide(Magnitude(raw_), kScaleU);
+  const U256 q = (d >> 64) == 0 ? DivWide(n, static_cast<std::uint64_t>(d), r) : DivWide(n, d, r);
   if (q.hi != 0 || q.lo > kMaxMagnitude) {
     *this = negative ? Min() : Max();
     return *this;

@@ -65,6 +65,13 @@ TEST(DecimalArithmetic, ExactSumsProductsAndQuotients) {
   EXPECT_EQ((D("-1") / D("8")).ToString(), "-0.125");
   EXPECT_EQ((D("123456789012345678") / D("0.001")).ToString(), "123456789012345678000");
   EXPECT_EQ((D("5") - D("7.25")).ToString(), "-2.25");
+  // Divisors beyond 64 bits of raw value take the long-division path.
+  EXPECT_EQ((D("123456789012345678901") / D("12345678901")).ToString(), "10000000000.1899999927");
+  EXPECT_EQ((D("-98765432109876543210.5") / D("3333333333.3333333333")).ToString(), "-29629629632.9629629634");
+  EXPECT_EQ((D("1") / D("18446744073.7095516161")).ToString(), "0.0000000001");
+  EXPECT_EQ((D("999999999999999999") / D("999999999999999999")).ToString(), "1");
+  EXPECT_EQ((D("12345678901234.5678901234") * D("98765432109.87654321")).ToString(),
+            "1219326311370217952249651.4554336223");
   // Products below the last fraction digit round half-to-even.
   EXPECT_EQ((D("0.00001") * D("0.000005")).ToString(), "0");
   EXPECT_EQ((D("0.00003") * D("0.000005")).ToString(), "0.0000000002");
