@@ -1,0 +1,188 @@
+#include "data/csv_table.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/tables.h"
+#include "platform/engine/resources.h"
+
+namespace game {
+namespace {
+
+// The columns the tables have Find_ for but no FindAll_.
+template <class T>
+concept HasFindAllMonCount = requires(const T& t) { t.FindAll_MonCount(""); };
+template <class T>
+concept HasFindAllGuildexp = requires(const T& t) { t.FindAll_Guildexp(""); };
+template <class T>
+concept HasFindAllType = requires(const T& t) { t.FindAll_type(""); };
+template <class T>
+concept HasFindAllMaxAttackSpeed = requires(const T& t) { t.FindAll_MaxAttackSpeed(""); };
+static_assert(!HasFindAllMonCount<SkillDB>);
+static_assert(!HasFindAllGuildexp<DungeonDB> && HasFindAllGuildexp<QuestDB>);
+static_assert(!HasFindAllType<EventDropDB> && HasFindAllType<SlotEnchantDB>);
+static_assert(!HasFindAllMaxAttackSpeed<MonItemSkillDB>);
+static_assert(requires(const SkillDB& t) { t.Find_MonCount(""); });
+
+struct CapturedLog {
+  std::vector<std::string> lines;
+  DataLog Sink() {
+    return [this](std::string_view line) { lines.emplace_back(line); };
+  }
+};
+
+constexpr const char* kRaceHeader = "RaceID,Name,Str,Dex,Int\n";
+
+RaceDB LoadRaces(std::optional<std::string> text, CapturedLog* log = nullptr) {
+  RaceDB table;
+  CapturedLog ignored;
+  table.Load(text ? std::optional<std::string_view>(*text) : std::nullopt, (log ? log : &ignored)->Sink());
+  return table;
+}
+
+class RaceLookupTest : public testing::Test {
+ protected:
+  RaceDB races = LoadRaces(std::string(kRaceHeader) +
+                           "0,Human,1,1,1\n"
+                           "7,Elf,0.8,1.2,1.1\n"
+                           "7,Dwarf,1.3,0.9,0.8\n"
+                           " 7,Spaced,1,1,1\n"
+                           "07,Padded,1,1,1\n");
+};
+
+TEST_F(RaceLookupTest, FindGivesUpperRowOfDuplicates) {
+  ASSERT_NE(races.Find_RaceID("7"), nullptr);
+  EXPECT_EQ(races.Find_RaceID("7")->Name, "Elf");
+  EXPECT_EQ(&races.Get_RaceID("7"), races.Find_RaceID("7"));
+}
+
+TEST_F(RaceLookupTest, FindAllKeepsFileOrder) {
+  std::vector<const RaceDB::Row*> found = races.FindAll_RaceID("7");
+  ASSERT_EQ(found.size(), 2U);
+  EXPECT_EQ(found[0]->Name, "Elf");
+  EXPECT_EQ(found[1]->Name, "Dwarf");
+  EXPECT_TRUE(races.FindAll_RaceID("9").empty());
+}
+
+TEST_F(RaceLookupTest, KeysCompareAsExactText) {
+  EXPECT_EQ(races.Find_RaceID("07")->Name, "Padded");
+  EXPECT_EQ(races.Find_RaceID(" 7")->Name, "Spaced");
+  EXPECT_EQ(races.FindAll_RaceID("7").size(), 2U) << "neither 07 nor \" 7\" is the key 7";
+  EXPECT_EQ(races.Find_Name("human"), nullptr);
+  EXPECT_EQ(races.Find_Name("Human "), nullptr);
+  EXPECT_EQ(races.Find_RaceID("8"), nullptr);
+}
+
+TEST_F(RaceLookupTest, PositionsAndRowList) {
+  EXPECT_EQ(races.NumRows(), 5);
+  EXPECT_EQ(races.GetAt(0)->Name, "Human");
+  EXPECT_EQ(races.GetAt(races.NumRows()), nullptr);
+  EXPECT_THROW((void)races.GetAt(-1), std::out_of_range);
+  EXPECT_EQ(&races.GetRowList()[2], races.GetAt(2));
+  EXPECT_TRUE(races.IsLoaded());
+}
+
+TEST_F(RaceLookupTest, GetNamesTableColumnAndKeyOnMiss) {
+  try {
+    (void)races.Get_RaceID("9");
+    FAIL() << "a missing key must throw";
+  } catch (const DataError& e) {
+    EXPECT_EQ(e.Table(), "RaceDB");
+    EXPECT_EQ(e.Column(), "RaceID");
+    EXPECT_EQ(e.Text(), "9");
+  }
+}
+
+TEST(CsvTableTest, ReloadReplacesRowsAndLookups) {
+  RaceDB races = LoadRaces(std::string(kRaceHeader) + "0,Human,1,1,1\n");
+  ASSERT_NE(races.Find_RaceID("0"), nullptr);
+  CapturedLog log;
+  races.Load(std::string(kRaceHeader) + "1,Elf,1,1,1\n", log.Sink());
+  EXPECT_EQ(races.Find_RaceID("0"), nullptr);
+  EXPECT_EQ(races.Find_RaceID("1")->Name, "Elf");
+}
+
+struct LoadCase {
+  const char* name;
+  std::optional<std::string> text;
+  std::vector<std::string> names;  // Name of each loaded row
+  bool loaded;
+  std::vector<std::string> logged;  // texts the one log line must hold; empty: nothing logged
+};
+
+const LoadCase kLoads[] = {
+    {"EmptyFile", "", {}, true, {}},
+    {"HeaderOnly", kRaceHeader, {}, true, {}},
+    {"MissingResource", std::nullopt, {}, false, {"RaceDB", "CSV/Race", "missing"}},
+    {"ShortRecordStopsLoad",
+     std::string(kRaceHeader) + "0,Human,1,1,1\n1,Elf,1,1\n2,Dwarf,1,1,1\n",
+     {"Human"},
+     false,
+     {"RaceDB", "record 3", "4 cells of 5"}},
+    {"EmptyLineMidFileIsSkipped", std::string(kRaceHeader) + "0,Human,1,1,1\n\n1,Elf,1,1,1\n", {"Human", "Elf"}, true,
+     {}},
+    {"EmptyLineAtEndIsSkipped", std::string(kRaceHeader) + "0,Human,1,1,1\n\n", {"Human"}, true, {}},
+    {"ExtraCellsAreIgnored", std::string(kRaceHeader) + "0,Human,1,1,1,extra,more\n", {"Human"}, true, {}},
+    {"QuotedCellsKeepCommas", std::string(kRaceHeader) + "0,\"Human, tall\",1,1,1\n", {"Human, tall"}, true, {}},
+    {"UnclosedQuoteMergesRecords",
+     std::string(kRaceHeader) + "0,Human,1,1,1\n1,\"Elf,1,1,1\n2,Dwarf,1,1,1\n",
+     {"Human"},
+     false,
+     {"RaceDB", "record 3", "2 cells of 5"}},
+};
+
+class CsvTableLoadTest : public testing::TestWithParam<LoadCase> {};
+
+TEST_P(CsvTableLoadTest, LoadsRowsAndReports) {
+  const LoadCase& c = GetParam();
+  CapturedLog log;
+  RaceDB races = LoadRaces(c.text, &log);
+  std::vector<std::string> names;
+  for (const auto& row : races.GetRowList()) names.push_back(row.Name);
+  EXPECT_EQ(names, c.names);
+  EXPECT_EQ(races.IsLoaded(), c.loaded);
+  if (c.logged.empty()) {
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+  } else {
+    ASSERT_EQ(log.lines.size(), 1U);
+    for (const std::string& part : c.logged) EXPECT_NE(log.lines[0].find(part), std::string::npos) << log.lines[0];
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Load, CsvTableLoadTest, testing::ValuesIn(kLoads),
+                         [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
+
+TEST(CsvTableTest, MissingTableAnswersEveryLookupEmpty) {
+  RaceDB races = LoadRaces(std::nullopt);
+  EXPECT_EQ(races.NumRows(), 0);
+  EXPECT_EQ(races.Find_RaceID("0"), nullptr);
+  EXPECT_TRUE(races.FindAll_RaceID("0").empty());
+  EXPECT_EQ(races.GetAt(0), nullptr);
+  EXPECT_THROW((void)races.Get_RaceID("0"), DataError);
+  RaceDB never_loaded;
+  EXPECT_EQ(never_loaded.Find_Name("x"), nullptr);
+  EXPECT_FALSE(never_loaded.IsLoaded());
+}
+
+TEST(SkillDBTest, CheckTypeAndDebuffReadSwappedCells) {
+  engine::Resources fixtures(DATA_FIXTURES_DIR);
+  std::optional<std::string> text = fixtures.LoadText(SkillDB::kResourcePath);
+  ASSERT_TRUE(text.has_value());
+  SkillDB skills;
+  skills.Load(*text);
+  ASSERT_TRUE(skills.IsLoaded());
+  const SkillDB::Row& smash = skills.Get_Id("1");
+  EXPECT_EQ(smash.Debuff, "없음") << "file cell 25";
+  EXPECT_EQ(smash.CheckType, "물리") << "file cell 26";
+  EXPECT_EQ(smash.MonCount, "1");
+  EXPECT_EQ(smash.Description, "적에게 강한 일격, 두 번");
+  EXPECT_EQ(skills.Find_CheckType("마법")->Id, "2");
+  EXPECT_EQ(skills.Find_Debuff("화상")->Id, "2");
+  EXPECT_EQ(skills.Find_MonCount("")->Id, "2");
+}
+
+}  // namespace
+}  // namespace game
