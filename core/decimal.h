@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -33,8 +34,14 @@ class Decimal {
   static constexpr std::int64_t kScale = 10'000'000'000;
 
   constexpr Decimal() = default;
-  constexpr Decimal(std::int64_t whole)  // NOLINT(google-explicit-constructor): money literals
+  // Implicit from whole numbers, so `gold += 100` reads naturally.
+  template <std::integral Int>
+    requires(!std::same_as<Int, bool>)
+  constexpr Decimal(Int whole)  // NOLINT
       : raw_(static_cast<Int128>(whole) * kScale) {}
+  // Binary floating point never slips in unnoticed: use FromDouble/FromFloat.
+  template <std::floating_point Real>
+  Decimal(Real) = delete;
 
   // The value raw / 10^10.
   static constexpr Decimal FromRaw(Int128 raw) {

@@ -1,13 +1,19 @@
 #include "core/time_span.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include <fmt/format.h>
 
 namespace core {
 
 TimeSpan TimeSpan::FromSeconds(double seconds) {
-  return TimeSpan(static_cast<std::int64_t>(std::llround(seconds * kTicksPerSecond)));
+  const double ticks = seconds * kTicksPerSecond;
+  if (std::isnan(ticks)) return TimeSpan();
+  // Clamp before rounding: converting an out-of-range double is undefined.
+  if (ticks >= 9.2e18) return TimeSpan(INT64_MAX);
+  if (ticks <= -9.2e18) return TimeSpan(INT64_MIN + 1);
+  return TimeSpan(std::llround(ticks));
 }
 
 std::string TimeSpan::ToString() const {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -167,6 +168,9 @@ TEST(DecimalConvert, ToDoubleAndInt64) {
   EXPECT_EQ(D("9999999999999999999").ToInt64(), INT64_MAX);
   EXPECT_EQ(D("-9999999999999999999").ToInt64(), INT64_MIN);
   EXPECT_EQ(Decimal(INT64_MIN).ToString(), "-9223372036854775808");
+  EXPECT_EQ(Decimal(UINT64_MAX).ToString(), "18446744073709551615");
+  EXPECT_EQ(Decimal(-7).ToString(), "-7");
+  static_assert(!std::is_convertible_v<double, Decimal>, "doubles must go through FromDouble");
 }
 
 }  // namespace
