@@ -1,0 +1,53 @@
+#pragma once
+// Settings of the game that are not scene values: read at start from the
+// settings file (JSON), every entry optional, defaults built in.
+//
+//   { "app_version": "1.0", "store_url": "...",
+//     "prefs_private_key": "<20 chars>", "prefs_salts": ["<8 chars>", x5] }
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "shell/prefs_integrity_keys.h"
+
+namespace backend {
+class BackendClient;
+class EmbeddedService;
+class Executor;
+}  // namespace backend
+
+namespace game {
+
+class TableSet;
+
+struct GameSettings {
+  // The app's own version text, compared with the service's latest version.
+  std::string app_version = "1.0";
+  // The store page the update panel opens.
+  std::string store_url = "https://play.google.com/store/apps/details?id=com.autobattle.rpg";
+  PrefsIntegrityKeys prefs_keys = PrefsIntegrityKeys::Defaults();
+
+  // Where the app keeps prefs, credentials, the install id and the backend
+  // database. Empty: whatever the game already has (the in-memory test services).
+  std::filesystem::path data_dir;
+  // The embedded backend's database when no client is given: data_dir's file,
+  // else this path (":memory:" by default).
+  std::string backend_path = ":memory:";
+  // Use these instead of opening the embedded service (tests, later the network client).
+  std::shared_ptr<backend::BackendClient> client;
+  std::shared_ptr<backend::EmbeddedService> service;
+  // Where asynchronous backend calls run; null: a worker thread.
+  std::shared_ptr<backend::Executor> worker;
+  // The game-data tables; null: the shipped files of the resource root.
+  std::shared_ptr<const TableSet> tables;
+};
+
+// Reads the settings file over `defaults`; a missing file gives the defaults.
+// Throws std::runtime_error for a file that is no JSON object or holds keys of
+// the wrong length.
+GameSettings ReadGameSettings(const std::filesystem::path& file, GameSettings defaults = {});
+GameSettings ParseGameSettings(std::string_view json_text, GameSettings defaults = {});
+
+}  // namespace game

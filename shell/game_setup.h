@@ -1,0 +1,26 @@
+#pragma once
+// Builds a playable game: installs prefs, device, credentials, the integrity
+// keys of the local store, the backend client with its worker and main-thread
+// queue (drained once per frame), the tables, and registers every scene.
+// The app and the tests call it once per game, before the first scene loads.
+#include <string_view>
+
+#include "shell/game_settings.h"
+
+namespace engine {
+class Game;
+}
+
+namespace game {
+
+inline constexpr std::string_view kLogoScene = "0.LogoScene";
+inline constexpr std::string_view kStartScene = "1.StartScene";
+inline constexpr std::string_view kSelectCharacterScene = "2.SelectCharacter";
+inline constexpr std::string_view kLoadingScene = "3.Loading";
+
+// The frame hook that hands backend completions to the main thread.
+inline constexpr std::string_view kBackendDrainHook = "backend.main_thread";
+
+void SetUpGame(engine::Game& game, const GameSettings& settings);
+
+}  // namespace game
