@@ -5,7 +5,9 @@ namespace engine {
 Button::Button(std::string name, std::string caption)
     : Widget(std::move(name)), caption_(&Add<Text>("Text", std::move(caption))) {}
 
-std::string Button::DescribeState() const { return interactable_ ? "" : "[disabled]"; }
+std::string Button::DescribeState() const {
+  return interactable_ ? "" : "[disabled]";
+}
 
 bool Button::Click() {
   if (!interactable_ || !ActiveInHierarchy()) return false;

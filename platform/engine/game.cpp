@@ -17,8 +17,7 @@ struct Game::DepthScope {
   Game& game;
   Game* outer;
   int exceptions;
-  explicit DepthScope(Game& g)
-      : game(g), outer(current_game), exceptions(std::uncaught_exceptions()) {
+  explicit DepthScope(Game& g) : game(g), outer(current_game), exceptions(std::uncaught_exceptions()) {
     ++game.depth_;
     current_game = &game;
   }
@@ -68,13 +67,19 @@ Game& Game::Current() {
   return *current_game;
 }
 
-Game* Game::TryCurrent() { return current_game; }
+Game* Game::TryCurrent() {
+  return current_game;
+}
 
-void Game::MakeCurrent() { current_game = this; }
+void Game::MakeCurrent() {
+  current_game = this;
+}
 
 // ---- Stepping ----------------------------------------------------------------
 
-void Game::Step(double real_seconds) { RunFrame(real_seconds, false); }
+void Game::Step(double real_seconds) {
+  RunFrame(real_seconds, false);
+}
 
 int Game::RunFrames(int n) {
   int ran = 0;
@@ -169,8 +174,7 @@ bool Game::RemoveFrameHook(std::string_view name) {
 }
 
 bool Game::HasFrameHook(std::string_view name) const {
-  return std::any_of(hooks_.begin(), hooks_.end(),
-                     [name](const auto& hook) { return hook.first == name; });
+  return std::any_of(hooks_.begin(), hooks_.end(), [name](const auto& hook) { return hook.first == name; });
 }
 
 // ---- Objects ---------------------------------------------------------------------
@@ -210,8 +214,8 @@ void Game::Destroy(SceneObject& object) {
 }
 
 std::size_t Game::ObjectCount() const {
-  return static_cast<std::size_t>(std::count_if(
-      objects_.begin(), objects_.end(), [](const auto& object) { return !object->destroyed_; }));
+  return static_cast<std::size_t>(std::count_if(objects_.begin(), objects_.end(),
+                                                [](const auto& object) { return !object->destroyed_; }));
 }
 
 void Game::FinishDestroyed() {
@@ -232,9 +236,8 @@ void Game::FinishDestroyed() {
       timers_.CancelInvoke(object);
       sequencer_.StopAll(object);
     }
-    std::erase_if(objects_, [](const auto& object) {
-      return object->destroyed_ && object->on_destroy_done_;
-    });
+    std::erase_if(objects_,
+                  [](const auto& object) { return object->destroyed_ && object->on_destroy_done_; });
   }
 }
 
@@ -255,13 +258,13 @@ void Game::ApplyPending() {
   FinishDestroyed();
   // A load asked for while this one is built waits for the next safe point.
   if (auto request = scenes_.TakeRequest()) {
-    ApplySceneLoad(std::move(*request));
+    ApplySceneLoad(*request);
     FinishDestroyed();
   }
   if (ui_.HasPendingRemoval()) ui_.Flush();
 }
 
-void Game::ApplySceneLoad(SceneManager::Request request) {
+void Game::ApplySceneLoad(const SceneManager::Request& request) {
   for (auto& object : objects_) {
     if (!object->destroyed_ && !object->persistent_) MarkDestroyed(*object);
   }
@@ -305,8 +308,7 @@ void Game::RegisterScene(int index, std::string name, SceneBuilder builder) {
   scenes_.Register(index, std::move(name), std::move(builder));
 }
 
-bool Game::Ask(const SceneManager::Scene* scene,
-               const std::shared_ptr<SceneLoadOperation::State>& op) {
+bool Game::Ask(const SceneManager::Scene* scene, const std::shared_ptr<SceneLoadOperation::State>& op) {
   if (scene == nullptr) {
     if (op) op->valid = false;
     return false;
@@ -316,9 +318,13 @@ bool Game::Ask(const SceneManager::Scene* scene,
   return true;
 }
 
-bool Game::LoadScene(std::string_view name) { return Ask(scenes_.Find(name), nullptr); }
+bool Game::LoadScene(std::string_view name) {
+  return Ask(scenes_.Find(name), nullptr);
+}
 
-bool Game::LoadScene(int index) { return Ask(scenes_.Find(index), nullptr); }
+bool Game::LoadScene(int index) {
+  return Ask(scenes_.Find(index), nullptr);
+}
 
 SceneLoadOperation Game::LoadSceneAsync(std::string_view name) {
   auto state = std::make_shared<SceneLoadOperation::State>();
@@ -344,9 +350,8 @@ int Game::CurrentSceneIndex() const {
 
 std::string Game::Dump() const {
   const auto* scene = scenes_.Current();
-  std::string out = scene == nullptr
-                        ? std::string("scene: none\n")
-                        : fmt::format("scene \"{}\" ({})\n", scene->name, scene->index);
+  std::string out = scene == nullptr ? std::string("scene: none\n")
+                                     : fmt::format("scene \"{}\" ({})\n", scene->name, scene->index);
   out += ui_.Dump();
   return out;
 }

@@ -199,7 +199,7 @@ class Game {
   void UpdateObjects();
   void Leave();
   void ApplyPending();
-  void ApplySceneLoad(SceneManager::Request request);
+  void ApplySceneLoad(const SceneManager::Request& request);
   void MarkDestroyed(SceneObject& object);
   void FinishDestroyed();
   void Forget(const SceneObject* object);

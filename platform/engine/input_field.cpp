@@ -26,7 +26,9 @@ void InputField::NotifyChange() {
   });
 }
 
-void InputField::SetTextWithoutNotify(std::string text) { text_ = Sanitize(std::move(text)); }
+void InputField::SetTextWithoutNotify(std::string text) {
+  text_ = Sanitize(std::move(text));
+}
 
 void InputField::SetText(std::string text) {
   std::string clean = Sanitize(std::move(text));

@@ -33,10 +33,11 @@ const SceneManager::Scene* SceneManager::Find(int index) const {
 
 std::vector<std::string> SceneManager::Names() const {
   std::vector<const Scene*> sorted;
+  sorted.reserve(scenes_.size());
   for (const auto& s : scenes_) sorted.push_back(s.get());
-  std::sort(sorted.begin(), sorted.end(),
-            [](const Scene* a, const Scene* b) { return a->index < b->index; });
+  std::sort(sorted.begin(), sorted.end(), [](const Scene* a, const Scene* b) { return a->index < b->index; });
   std::vector<std::string> out;
+  out.reserve(sorted.size());
   for (const Scene* s : sorted) out.push_back(s->name);
   return out;
 }

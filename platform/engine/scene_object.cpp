@@ -16,8 +16,7 @@ bool SceneObject::Invoke(std::string name, double delay, std::function<void()> f
   return game_->Timers().Invoke(this, std::move(name), delay, std::move(fn));
 }
 
-bool SceneObject::InvokeRepeating(std::string name, double first, double period,
-                                  std::function<void()> fn) {
+bool SceneObject::InvokeRepeating(std::string name, double first, double period, std::function<void()> fn) {
   if (destroyed_ || game_ == nullptr) return false;
   return game_->Timers().InvokeRepeating(this, std::move(name), first, period, std::move(fn));
 }

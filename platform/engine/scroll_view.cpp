@@ -7,13 +7,14 @@
 
 namespace engine {
 
-ScrollView::ScrollView(std::string name)
-    : Widget(std::move(name)), content_(&Add<Panel>("Content")) {}
+ScrollView::ScrollView(std::string name) : Widget(std::move(name)), content_(&Add<Panel>("Content")) {}
 
 void ScrollView::SetScrollPosition(float position) {
   position_ = std::isnan(position) ? 0.0F : std::clamp(position, 0.0F, 1.0F);
 }
 
-std::string ScrollView::DescribeState() const { return fmt::format("scroll={:.2f}", position_); }
+std::string ScrollView::DescribeState() const {
+  return fmt::format("scroll={:.2f}", position_);
+}
 
 }  // namespace engine

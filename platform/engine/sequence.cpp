@@ -43,7 +43,9 @@ SequenceAwaiter WaitUntil(std::function<bool()> condition) {
   return SequenceAwaiter(std::move(c));
 }
 
-SequenceAwaiter NextFrame() { return SequenceAwaiter(WaitCondition{}); }
+SequenceAwaiter NextFrame() {
+  return SequenceAwaiter(WaitCondition{});
+}
 
 Sequencer::~Sequencer() {
   while (!entries_.empty()) Drop(entries_.begin());

@@ -23,7 +23,9 @@ std::string Slider::DescribeState() const {
   return out;
 }
 
-void Slider::SetValueWithoutNotify(float value) { value_ = Clamp(value); }
+void Slider::SetValueWithoutNotify(float value) {
+  value_ = Clamp(value);
+}
 
 void Slider::SetValue(float value) {
   const float clamped = Clamp(value);

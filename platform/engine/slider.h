@@ -28,9 +28,7 @@ class Slider : public Widget {
   bool Interactable() const { return interactable_; }
   void SetInteractable(bool interactable) { interactable_ = interactable; }
 
-  void AddOnValueChanged(std::function<void(float)> handler) {
-    handlers_.push_back(std::move(handler));
-  }
+  void AddOnValueChanged(std::function<void(float)> handler) { handlers_.push_back(std::move(handler)); }
   void RemoveAllOnValueChanged() { handlers_.clear(); }
 
   // A drag by the player: only when active in the hierarchy and interactable.

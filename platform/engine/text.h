@@ -11,8 +11,7 @@ namespace engine {
 
 class Text : public Widget {
  public:
-  explicit Text(std::string name, std::string text = {})
-      : Widget(std::move(name)), text_(std::move(text)) {}
+  explicit Text(std::string name, std::string text = {}) : Widget(std::move(name)), text_(std::move(text)) {}
 
   std::string_view Kind() const override { return "Text"; }
   std::string DescribeState() const override;

@@ -16,20 +16,18 @@ bool TimerScheduler::Invoke(const SceneObject* owner, std::string name, double d
   if (!std::isfinite(delay) || !fn) return false;
   if (delay < 0) delay = 0;
   const std::uint64_t first_frame = clock_.FrameCount() + (firing_ ? 1 : 0);
-  Schedule(clock_.GameTime() + delay,
-           Timer{owner, std::move(name), 0.0, first_frame,
-                 std::make_shared<const std::function<void()>>(std::move(fn))});
+  Schedule(clock_.GameTime() + delay, Timer{owner, std::move(name), 0.0, first_frame,
+                                            std::make_shared<const std::function<void()>>(std::move(fn))});
   return true;
 }
 
-bool TimerScheduler::InvokeRepeating(const SceneObject* owner, std::string name, double first,
-                                     double period, std::function<void()> fn) {
+bool TimerScheduler::InvokeRepeating(const SceneObject* owner, std::string name, double first, double period,
+                                     std::function<void()> fn) {
   if (!std::isfinite(first) || !std::isfinite(period) || period <= 0 || !fn) return false;
   if (first < 0) first = 0;
   const std::uint64_t first_frame = clock_.FrameCount() + (firing_ ? 1 : 0);
-  Schedule(clock_.GameTime() + first,
-           Timer{owner, std::move(name), period, first_frame,
-                 std::make_shared<const std::function<void()>>(std::move(fn))});
+  Schedule(clock_.GameTime() + first, Timer{owner, std::move(name), period, first_frame,
+                                            std::make_shared<const std::function<void()>>(std::move(fn))});
   return true;
 }
 
@@ -91,7 +89,8 @@ void TimerScheduler::FireDue() {
     // Re-arm before the call, so a callback that cancels its own name stops the repeat.
     if (timer.period > 0) {
       timer.first_frame = frame;
-      Schedule(key.due + timer.period, std::move(timer));
+      const double next = key.due + timer.period;
+      Schedule(next, std::move(timer));
     }
     (*fn)();
   }

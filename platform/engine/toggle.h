@@ -24,9 +24,7 @@ class Toggle : public Widget {
   bool Interactable() const { return interactable_; }
   void SetInteractable(bool interactable) { interactable_ = interactable; }
 
-  void AddOnValueChanged(std::function<void(bool)> handler) {
-    handlers_.push_back(std::move(handler));
-  }
+  void AddOnValueChanged(std::function<void(bool)> handler) { handlers_.push_back(std::move(handler)); }
   void RemoveAllOnValueChanged() { handlers_.clear(); }
 
   // A tap flips the switch when active in the hierarchy and interactable.

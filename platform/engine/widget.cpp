@@ -91,7 +91,7 @@ void Widget::Destroy() {
   }
 }
 
-void Widget::DestroyChildren() {
+void Widget::DestroyChildren() {  // NOLINT(readability-make-member-function-const)
   for (Widget* c : Children()) c->Destroy();
 }
 

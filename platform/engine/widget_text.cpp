@@ -7,7 +7,9 @@
 
 namespace engine::widget_text {
 namespace {
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U; }
+bool IsContinuation(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U;
+}
 int Channel(float v) {
   const float clamped = std::isnan(v) ? 0.0F : std::clamp(v, 0.0F, 1.0F);
   return static_cast<int>(std::lround(clamped * 255.0F));
@@ -20,12 +22,23 @@ std::string Quote(std::string_view text) {
   out += '"';
   for (char c : text) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default: out += c;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        out += c;
     }
   }
   out += '"';
@@ -33,8 +46,8 @@ std::string Quote(std::string_view text) {
 }
 
 std::string Hex(const Color& color) {
-  return fmt::format("#{:02X}{:02X}{:02X}{:02X}", Channel(color.r), Channel(color.g),
-                     Channel(color.b), Channel(color.a));
+  return fmt::format("#{:02X}{:02X}{:02X}{:02X}", Channel(color.r), Channel(color.g), Channel(color.b),
+                     Channel(color.a));
 }
 
 std::size_t CountChars(std::string_view text) {

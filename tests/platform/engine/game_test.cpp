@@ -82,8 +82,7 @@ TEST(GameTest, ObjectCreatedDuringAFrameStartsNextFrameBeforeItsFirstUpdate) {
   game.RunFrames(1);
   EXPECT_EQ(log, (Log{"spawner.Awake", "spawner.Start", "child.Awake"}));
   game.RunFrames(1);
-  EXPECT_EQ(log, (Log{"spawner.Awake", "spawner.Start", "child.Awake", "child.Start",
-                      "child.Update"}));
+  EXPECT_EQ(log, (Log{"spawner.Awake", "spawner.Start", "child.Awake", "child.Start", "child.Update"}));
 }
 
 TEST(GameTest, DestroyInsideAFrameStopsUpdatesAtOnceAndFreesAtTheEnd) {

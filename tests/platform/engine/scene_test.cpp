@@ -34,9 +34,7 @@ class Initialiser : public Recorder {
   using Recorder::Recorder;
 
  protected:
-  void Awake() override {
-    Note(Hub::TryInstance() != nullptr ? "Awake sees hub" : "Awake without hub");
-  }
+  void Awake() override { Note(Hub::TryInstance() != nullptr ? "Awake sees hub" : "Awake without hub"); }
 };
 
 struct SceneTest : ::testing::Test {
@@ -194,6 +192,22 @@ TEST_F(SceneTest, PersistentObjectKeepsItsWidgetsAcrossScenes) {
   ASSERT_NE(game.FindWidget<engine::Text>("Hud"), nullptr);
   game.Destroy(player);
   EXPECT_EQ(game.FindWidget("Hud"), nullptr);
+}
+
+TEST_F(SceneTest, PersistentObjectKeepsItsTimersWhileTheScenesGo) {
+  game.LoadScene(1);
+  Character& player = Character::Instance();
+  Hub& hub = Hub::Instance();
+  int premium = 0;
+  int hub_calls = 0;
+  player.InvokeRepeating("PreminumInvoke", 1.0, 1800.0, [&] { ++premium; });
+  hub.Invoke("RemoveAlert", 4.0, [&] { ++hub_calls; });
+  game.AdvanceGame(0.5);
+  game.LoadScene(2);
+  game.AdvanceGame(1.0);
+  EXPECT_EQ(premium, 1);
+  EXPECT_EQ(hub_calls, 0);
+  EXPECT_EQ(game.Timers().PendingCount(), 1U);
 }
 
 TEST_F(SceneTest, GameEndRunsOnDestroyOfEveryObject) {

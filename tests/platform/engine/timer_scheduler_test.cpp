@@ -94,8 +94,8 @@ TEST_F(TimerTest, RepeatingCallFiresAtFirstThenEveryPeriod) {
 
 TEST_F(TimerTest, RefusesNonPositiveOrBrokenIntervals) {
   const auto fn = [] {};
-  for (double period : {0.0, -1.0, std::numeric_limits<double>::quiet_NaN(),
-                        std::numeric_limits<double>::infinity()}) {
+  for (double period :
+       {0.0, -1.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
     EXPECT_FALSE(hub.InvokeRepeating("R", 0.0, period, fn)) << period;
   }
   EXPECT_FALSE(hub.Invoke("D", std::numeric_limits<double>::quiet_NaN(), fn));
