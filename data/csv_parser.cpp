@@ -18,8 +18,11 @@ class ParserContext {
     currentValue_.clear();
   }
   void AddLine() {
+    const std::size_t cells = currentLine_.size();
     lines_.push_back(std::move(currentLine_));
     currentLine_.clear();
+    // Records of one file are alike: make room for as many cells as the last.
+    currentLine_.reserve(cells);
   }
   // End of text: only a quoted cell still open leaves anything behind here.
   CsvRecords GetAllLines() {
