@@ -1,0 +1,124 @@
+#include "app/backend_admin/admin_commands.h"
+
+#include <exception>
+#include <ostream>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "platform/backend/chart_files.h"
+#include "platform/backend/embedded_service.h"
+#include "platform/backend/server_clock.h"
+#include "platform/backend/typed_value.h"
+
+namespace backend::admin {
+namespace {
+
+constexpr const char* kUsage = R"(usage: backend_admin [--db FILE] COMMAND [ARGS]
+  status [TEXT]            show or set the server status ("0" open, "2" maintenance)
+  version [TEXT]           show or set the latest app version
+  charts [FOLDER]          load every FOLDER/<ChartName>.json (default: resources/charts)
+  block ID REASON          block the account with login id ID; its logins answer "403" with REASON
+  unblock ID               lift the block
+  rows ID                  list the account's rows in every table
+  logs ID                  list the account's event logs
+  tables                   list the server tables
+  table NAME public|private  define a server table
+)";
+
+std::string TimeText(std::int64_t unix_ms) {
+  return FormatUtc(TimePoint{} + std::chrono::milliseconds(unix_ms));
+}
+
+int Usage(std::ostream& err, std::string_view problem) {
+  if (!problem.empty()) err << "backend_admin: " << problem << "\n";
+  err << kUsage;
+  return 2;
+}
+
+int Run(EmbeddedService& service, const std::vector<std::string>& cmd, const AdminPaths& paths, std::ostream& out,
+        std::ostream& err) {
+  const std::string& name = cmd[0];
+  const std::size_t argc = cmd.size() - 1;
+  if (name == "status" && argc <= 1) {
+    if (argc == 1) service.SetServerStatus(cmd[1]);
+    out << "server status: " << service.GetServerStatus() << "\n";
+    return 0;
+  }
+  if (name == "version" && argc <= 1) {
+    if (argc == 1) service.SetLatestVersion(cmd[1]);
+    out << "latest version: " << service.GetLatestVersion() << "\n";
+    return 0;
+  }
+  if (name == "charts" && argc <= 1) {
+    const std::filesystem::path folder = argc == 1 ? std::filesystem::path(cmd[1]) : paths.charts_folder;
+    const auto charts = ReadChartFiles(folder);
+    service.PutCharts(charts);
+    for (const auto& [chart, rows] : charts) out << fmt::format("chart {}: {} rows\n", chart, rows.size());
+    return 0;
+  }
+  if ((name == "block" && argc == 2) || (name == "unblock" && argc == 1)) {
+    const bool found = name == "block" ? service.Block(cmd[1], cmd[2]) : service.Unblock(cmd[1]);
+    if (!found) {
+      err << fmt::format("no account with id '{}'\n", cmd[1]);
+      return 1;
+    }
+    out << fmt::format("{} {}\n", cmd[1], name == "block" ? "blocked" : "unblocked");
+    return 0;
+  }
+  if (name == "rows" && argc == 1) {
+    for (const auto& row : service.RowsOfAccount(cmd[1])) {
+      out << fmt::format("{} {} updated {}\n  {}\n", row.table, row.row_id, TimeText(row.updated_ms),
+                         Unwrap(row.columns).dump());
+    }
+    return 0;
+  }
+  if (name == "logs" && argc == 1) {
+    for (const auto& log : service.LogsOfAccount(cmd[1])) {
+      out << fmt::format("{} {}\n  {}\n", TimeText(log.created_ms), log.log_type, Unwrap(log.fields).dump());
+    }
+    return 0;
+  }
+  if (name == "tables" && argc == 0) {
+    for (const auto& [table, visibility] : service.Tables()) {
+      out << fmt::format("{} {}\n", table, visibility == TableVisibility::kPrivate ? "private" : "public");
+    }
+    return 0;
+  }
+  if (name == "table" && argc == 2 && (cmd[2] == "public" || cmd[2] == "private")) {
+    service.DefineTable(cmd[1], cmd[2] == "private" ? TableVisibility::kPrivate : TableVisibility::kPublic);
+    out << fmt::format("table {} {}\n", cmd[1], cmd[2]);
+    return 0;
+  }
+  return Usage(err, fmt::format("unknown command or wrong arguments: {}", name));
+}
+
+}  // namespace
+
+int RunAdmin(const std::vector<std::string>& args, const AdminPaths& paths, std::ostream& out, std::ostream& err) {
+  std::filesystem::path database = paths.database;
+  std::vector<std::string> cmd;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--db") {
+      if (i + 1 == args.size()) return Usage(err, "--db needs a file");
+      database = args[++i];
+    } else if (args[i] == "--help" || args[i] == "-h") {
+      out << kUsage;
+      return 0;
+    } else {
+      cmd.push_back(args[i]);
+    }
+  }
+  if (cmd.empty()) return Usage(err, "");
+  try {
+    std::error_code ec;
+    if (database.has_parent_path()) std::filesystem::create_directories(database.parent_path(), ec);
+    auto service = EmbeddedService::Open(database.string());
+    return Run(*service, cmd, paths, out, err);
+  } catch (const std::exception& e) {
+    err << "backend_admin: " << e.what() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace backend::admin

@@ -1,0 +1,305 @@
+#include "platform/backend/embedded_service.h"
+
+#include <fmt/format.h>
+
+#include "platform/backend/chart_store.h"
+#include "platform/backend/param.h"
+#include "platform/backend/schema.h"
+#include "platform/backend/service_error.h"
+#include "platform/backend/setting_store.h"
+#include "platform/backend/sqlite_database.h"
+#include "platform/backend/storage_error.h"
+#include "platform/backend/text_rules.h"
+
+namespace backend {
+namespace {
+
+constexpr std::size_t kMaxSettingBytes = 64;
+constexpr std::size_t kMaxBlockReasonBytes = 200;
+
+const std::string& RequireSession(const Session& session) {
+  if (!session) throw ServiceError("401", errors::kBadUnauthorized, "not logged in");
+  return *session;
+}
+
+Json RowsBody(const std::vector<StoredRow>& rows) {
+  Json list = Json::array();
+  for (const auto& row : rows) list.push_back(RowStore::ToReplyRow(row));
+  Json body = Json::object();
+  body["rows"] = std::move(list);
+  return body;
+}
+
+}  // namespace
+
+std::shared_ptr<EmbeddedService> EmbeddedService::Open(const std::string& path, ServiceOptions options) {
+  return std::make_shared<EmbeddedService>(path, std::move(options));
+}
+
+EmbeddedService::EmbeddedService(const std::string& path, ServiceOptions options)
+    : path_(path),
+      clock_(options.clock ? std::move(options.clock) : std::make_shared<SystemServerClock>()),
+      hasher_(options.password_limits),
+      db_(std::make_unique<Database>(path, options.busy_timeout_ms)) {
+  OpenSchema(*db_);
+  Transaction tx(*db_, Transaction::Kind::kWrite);
+  SettingStore settings(*db_);
+  settings.SetDefault(kServerStatusKey, "0");
+  settings.SetDefault(kLatestVersionKey, options.initial_latest_version);
+  RowStore rows(*db_);
+  for (const auto& [name, visibility] : options.tables) {
+    if (!rows.FindTable(name)) rows.DefineTable(name, visibility);
+  }
+  tx.Commit();
+}
+
+EmbeddedService::~EmbeddedService() = default;
+
+template <class F>
+Reply EmbeddedService::Call(bool write, F&& body) {
+  std::lock_guard lock(mutex_);
+  try {
+    Transaction tx(*db_, write ? Transaction::Kind::kWrite : Transaction::Kind::kRead);
+    Reply reply = body();
+    tx.Commit();
+    return reply;
+  } catch (const ServiceError& e) {
+    return Reply::Fail(e.StatusCode(), e.ErrorCode(), e.what());
+  } catch (const StorageError& e) {
+    return Reply::Fail("503", errors::kServiceUnavailable, e.what());
+  }
+}
+
+template <class F>
+auto EmbeddedService::Operate(bool write, F&& body) {
+  std::lock_guard lock(mutex_);
+  Transaction tx(*db_, write ? Transaction::Kind::kWrite : Transaction::Kind::kRead);
+  if constexpr (std::is_void_v<decltype(body())>) {
+    body();
+    tx.Commit();
+  } else {
+    auto result = body();
+    tx.Commit();
+    return result;
+  }
+}
+
+std::int64_t EmbeddedService::NowMs() const { return ToUnixMillis(clock_->Now()); }
+
+Reply EmbeddedService::Ping() {
+  return Call(false, [&] {
+    SettingStore(*db_).Get(kServerStatusKey);
+    return Reply::Ok();
+  });
+}
+
+Reply EmbeddedService::ServerStatus() {
+  return Call(false, [&] {
+    Json body = Json::object();
+    body["serverStatus"] = SettingStore(*db_).Get(kServerStatusKey).value_or("0");
+    return Reply::Ok(std::move(body));
+  });
+}
+
+Reply EmbeddedService::LatestVersion() {
+  return Call(false, [&] {
+    Json body = Json::object();
+    body["version"] = SettingStore(*db_).Get(kLatestVersionKey).value_or("");
+    return Reply::Ok(std::move(body));
+  });
+}
+
+Reply EmbeddedService::ServerTime() {
+  Json body = Json::object();
+  body["utcTime"] = FormatUtc(clock_->Now());
+  return Reply::Ok(std::move(body));
+}
+
+Reply EmbeddedService::SignUp(std::string_view custom_id, std::string_view password) {
+  try {
+    MemberStore::CheckCredentials(custom_id, password);
+  } catch (const ServiceError& e) {
+    return Reply::Fail(e.StatusCode(), e.ErrorCode(), e.what());
+  }
+  // Hashing is slow on purpose; it runs outside the lock.
+  const std::string hash = hasher_.Hash(password);
+  return Call(true, [&] {
+    SettingStore settings(*db_);
+    MemberStore(*db_).Create(settings.NewId(clock_->Now()), custom_id, hash, NowMs());
+    return Reply::Ok(Json::object(), "201");
+  });
+}
+
+LoginResult EmbeddedService::Login(std::string_view custom_id, std::string_view password) {
+  const Reply refused = Reply::Fail("401", errors::kBadUnauthorized, "wrong id or password");
+  try {
+    MemberStore::CheckCredentials(custom_id, password);
+  } catch (const ServiceError&) {
+    return {refused, std::nullopt};
+  }
+  std::optional<Account> account;
+  Reply looked_up = Call(false, [&] {
+    account = MemberStore(*db_).FindByCustomId(custom_id);
+    return Reply::Ok();
+  });
+  if (!looked_up.success) return {looked_up, std::nullopt};
+  if (!account || !hasher_.Verify(account->password_hash, password)) return {refused, std::nullopt};
+  if (account->blocked_reason) {
+    return {Reply::Fail("403", *account->blocked_reason, "the account is blocked"), std::nullopt};
+  }
+  return {Reply::Ok(), account->account_id};
+}
+
+Reply EmbeddedService::UserInfo(const Session& session) {
+  return Call(false, [&] {
+    auto account = MemberStore(*db_).FindById(RequireSession(session));
+    if (!account) throw ServiceError("404", errors::kNotFound, "account not found");
+    Json row = Json::object();
+    row["inDate"] = account->account_id;
+    if (account->nickname) row["nickname"] = *account->nickname;
+    Json body = Json::object();
+    body["row"] = std::move(row);
+    return Reply::Ok(std::move(body));
+  });
+}
+
+Reply EmbeddedService::SetNickname(const Session& session, std::string_view nickname) {
+  return Call(true, [&] {
+    const std::string& account = RequireSession(session);
+    MemberStore::CheckNickname(nickname);
+    MemberStore(*db_).SetNickname(account, nickname);
+    return Reply::Ok(Json::object(), "204");
+  });
+}
+
+Reply EmbeddedService::Insert(const Session& session, std::string_view table, const Param& columns) {
+  return Call(true, [&] {
+    const std::string& account = RequireSession(session);
+    const std::string row_id = SettingStore(*db_).NewId(clock_->Now());
+    RowStore(*db_).Insert(account, table, row_id, columns.ToJson(), NowMs());
+    Json body = Json::object();
+    body["inDate"] = row_id;
+    return Reply::Ok(std::move(body));
+  });
+}
+
+Reply EmbeddedService::Update(const Session& session, std::string_view table, std::string_view row_id,
+                              const Param& columns) {
+  return Call(true, [&] {
+    RowStore(*db_).Update(RequireSession(session), table, row_id, columns.ToJson(), NowMs());
+    return Reply::Ok();
+  });
+}
+
+Reply EmbeddedService::UpdateWithAddition(const Session& session, std::string_view table,
+                                          std::string_view row_id, const Param& amounts) {
+  return Call(true, [&] {
+    RowStore(*db_).Add(RequireSession(session), table, row_id, amounts.ToJson(), NowMs());
+    return Reply::Ok();
+  });
+}
+
+Reply EmbeddedService::OwnRows(const Session& session, std::string_view table) {
+  return Call(false, [&] { return Reply::Ok(RowsBody(RowStore(*db_).OwnRows(RequireSession(session), table))); });
+}
+
+Reply EmbeddedService::RowsOf(const Session& session, std::string_view table, std::string_view owner) {
+  return Call(false, [&] {
+    return Reply::Ok(RowsBody(RowStore(*db_).RowsOf(RequireSession(session), table, owner)));
+  });
+}
+
+Reply EmbeddedService::InsertLog(const Session& session, std::string_view log_type, const Param& fields) {
+  return Call(true, [&] {
+    LogStore(*db_).Insert(RequireSession(session), log_type, fields.ToJson(), NowMs());
+    return Reply::Ok(Json::object(), "204");
+  });
+}
+
+Reply EmbeddedService::ChartList(const Session& session) {
+  return Call(false, [&] {
+    RequireSession(session);
+    Json rows = Json::array();
+    for (const auto& chart : ChartStore(*db_).List()) rows.push_back(ChartStore::ToListRow(chart));
+    Json body = Json::object();
+    body["rows"] = std::move(rows);
+    return Reply::Ok(std::move(body));
+  });
+}
+
+Reply EmbeddedService::ChartContents(const Session& session, std::string_view file_id) {
+  return Call(false, [&] {
+    RequireSession(session);
+    auto chart = ChartStore(*db_).Find(file_id);
+    if (!chart) throw ServiceError("404", errors::kNotFound, "chart not found");
+    Json rows = Json::array();
+    for (const auto& row : chart->rows) rows.push_back(ChartStore::ToContentsRow(row));
+    Json body = Json::object();
+    body["rows"] = std::move(rows);
+    return Reply::Ok(std::move(body));
+  });
+}
+
+void EmbeddedService::DefineTable(std::string_view name, TableVisibility visibility) {
+  Operate(true, [&] { RowStore(*db_).DefineTable(name, visibility); });
+}
+
+std::vector<std::pair<std::string, TableVisibility>> EmbeddedService::Tables() {
+  return Operate(false, [&] { return RowStore(*db_).Tables(); });
+}
+
+std::string EmbeddedService::GetServerStatus() {
+  return Operate(false, [&] { return SettingStore(*db_).Get(kServerStatusKey).value_or("0"); });
+}
+
+void EmbeddedService::SetServerStatus(std::string_view status) {
+  CheckName("server status", status, kMaxSettingBytes);
+  Operate(true, [&] { SettingStore(*db_).Set(kServerStatusKey, status); });
+}
+
+std::string EmbeddedService::GetLatestVersion() {
+  return Operate(false, [&] { return SettingStore(*db_).Get(kLatestVersionKey).value_or(""); });
+}
+
+void EmbeddedService::SetLatestVersion(std::string_view version) {
+  CheckName("version", version, kMaxSettingBytes);
+  Operate(true, [&] { SettingStore(*db_).Set(kLatestVersionKey, version); });
+}
+
+void EmbeddedService::PutCharts(const std::vector<std::pair<std::string, Json>>& charts) {
+  Operate(true, [&] {
+    ChartStore store(*db_);
+    for (const auto& [name, rows] : charts) store.Put(name, rows, NowMs());
+  });
+}
+
+bool EmbeddedService::Block(std::string_view custom_id, std::string_view reason) {
+  CheckName("block reason", reason, kMaxBlockReasonBytes);
+  return Operate(true, [&] { return MemberStore(*db_).SetBlockedReason(custom_id, std::string(reason)); });
+}
+
+bool EmbeddedService::Unblock(std::string_view custom_id) {
+  return Operate(true, [&] { return MemberStore(*db_).SetBlockedReason(custom_id, std::nullopt); });
+}
+
+std::optional<Account> EmbeddedService::FindAccount(std::string_view custom_id) {
+  return Operate(false, [&] { return MemberStore(*db_).FindByCustomId(custom_id); });
+}
+
+std::vector<StoredRow> EmbeddedService::RowsOfAccount(std::string_view custom_id) {
+  return Operate(false, [&] {
+    auto account = MemberStore(*db_).FindByCustomId(custom_id);
+    if (!account) throw ServiceError("404", errors::kNotFound, fmt::format("no account '{}'", custom_id));
+    return RowStore(*db_).AllRowsOf(account->account_id);
+  });
+}
+
+std::vector<StoredLog> EmbeddedService::LogsOfAccount(std::string_view custom_id) {
+  return Operate(false, [&] {
+    auto account = MemberStore(*db_).FindByCustomId(custom_id);
+    if (!account) throw ServiceError("404", errors::kNotFound, fmt::format("no account '{}'", custom_id));
+    return LogStore(*db_).LogsOf(account->account_id);
+  });
+}
+
+}  // namespace backend

@@ -1,0 +1,106 @@
+#pragma once
+// The game-server service itself, in-process over one SQLite file. It is the
+// authority for every rule a real service checks; clients (one per device)
+// hold only their login session. Thread-safe: calls are serialised, and each
+// runs in one transaction, so a refused or failed call changes nothing.
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/backend/json.h"
+#include "platform/backend/log_store.h"
+#include "platform/backend/member_store.h"
+#include "platform/backend/password_hasher.h"
+#include "platform/backend/reply.h"
+#include "platform/backend/row_store.h"
+#include "platform/backend/server_clock.h"
+
+namespace backend {
+
+class Database;
+class Param;
+
+struct ServiceOptions {
+  PasswordLimits password_limits = PasswordLimits::Interactive();
+  std::shared_ptr<const ServerClock> clock;  // the system clock when null
+  int busy_timeout_ms = 2000;                // how long a call waits for another connection's lock
+  std::string initial_latest_version = "1.0";  // written only into a new database
+  // Tables made sure of at open (an existing table keeps its rows).
+  std::vector<std::pair<std::string, TableVisibility>> tables;
+};
+
+// The logged-in account of a client; none before login.
+using Session = std::optional<std::string>;
+
+struct LoginResult {
+  Reply reply;
+  Session session;  // the account on success
+};
+
+class EmbeddedService {
+ public:
+  // Opens or creates the file (":memory:" for a private in-memory one).
+  // Throws StorageError for a file that is corrupt, locked or of another schema.
+  static std::shared_ptr<EmbeddedService> Open(const std::string& path, ServiceOptions options = {});
+  EmbeddedService(const std::string& path, ServiceOptions options);
+  ~EmbeddedService();
+  EmbeddedService(const EmbeddedService&) = delete;
+  EmbeddedService& operator=(const EmbeddedService&) = delete;
+
+  // Client calls.
+  Reply Ping();
+  Reply ServerStatus();
+  Reply LatestVersion();
+  Reply ServerTime();
+  Reply SignUp(std::string_view custom_id, std::string_view password);
+  LoginResult Login(std::string_view custom_id, std::string_view password);
+  Reply UserInfo(const Session& session);
+  Reply SetNickname(const Session& session, std::string_view nickname);
+  Reply Insert(const Session& session, std::string_view table, const Param& columns);
+  Reply Update(const Session& session, std::string_view table, std::string_view row_id, const Param& columns);
+  Reply UpdateWithAddition(const Session& session, std::string_view table, std::string_view row_id,
+                           const Param& amounts);
+  Reply OwnRows(const Session& session, std::string_view table);
+  Reply RowsOf(const Session& session, std::string_view table, std::string_view owner);
+  Reply InsertLog(const Session& session, std::string_view log_type, const Param& fields);
+  Reply ChartList(const Session& session);
+  Reply ChartContents(const Session& session, std::string_view file_id);
+
+  // Operator calls; they throw ServiceError or StorageError.
+  void DefineTable(std::string_view name, TableVisibility visibility);
+  std::vector<std::pair<std::string, TableVisibility>> Tables();
+  std::string GetServerStatus();
+  void SetServerStatus(std::string_view status);
+  std::string GetLatestVersion();
+  void SetLatestVersion(std::string_view version);
+  // Puts every chart, or none when one of them is refused.
+  void PutCharts(const std::vector<std::pair<std::string, Json>>& charts);
+  // False when no account has the login id.
+  bool Block(std::string_view custom_id, std::string_view reason);
+  bool Unblock(std::string_view custom_id);
+  std::optional<Account> FindAccount(std::string_view custom_id);
+  std::vector<StoredRow> RowsOfAccount(std::string_view custom_id);
+  std::vector<StoredLog> LogsOfAccount(std::string_view custom_id);
+
+  const ServerClock& Clock() const { return *clock_; }
+  const std::string& Path() const { return path_; }
+
+ private:
+  template <class F>
+  Reply Call(bool write, F&& body);
+  template <class F>
+  auto Operate(bool write, F&& body);
+  std::int64_t NowMs() const;
+
+  std::string path_;
+  std::shared_ptr<const ServerClock> clock_;
+  PasswordHasher hasher_;
+  std::mutex mutex_;
+  std::unique_ptr<Database> db_;
+};
+
+}  // namespace backend

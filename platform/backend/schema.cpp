@@ -1,0 +1,91 @@
+#include "platform/backend/schema.h"
+
+#include <fmt/format.h>
+
+#include "platform/backend/sqlite_database.h"
+#include "platform/backend/storage_error.h"
+#include "platform/backend/typed_value.h"
+
+namespace backend {
+namespace {
+
+constexpr const char* kCreateSchema = R"sql(
+CREATE TABLE meta(
+  key TEXT PRIMARY KEY,
+  value TEXT NOT NULL);
+CREATE TABLE accounts(
+  account_id TEXT PRIMARY KEY,
+  custom_id TEXT NOT NULL UNIQUE,
+  password_hash TEXT NOT NULL,
+  nickname TEXT UNIQUE,
+  blocked_reason TEXT,
+  created_at INTEGER NOT NULL);
+CREATE TABLE game_tables(
+  name TEXT PRIMARY KEY,
+  is_private INTEGER NOT NULL);
+CREATE TABLE game_rows(
+  seq INTEGER PRIMARY KEY AUTOINCREMENT,
+  row_id TEXT NOT NULL UNIQUE,
+  table_name TEXT NOT NULL REFERENCES game_tables(name),
+  owner TEXT NOT NULL REFERENCES accounts(account_id),
+  data TEXT NOT NULL,
+  created_at INTEGER NOT NULL,
+  updated_at INTEGER NOT NULL);
+CREATE INDEX game_rows_by_owner ON game_rows(table_name, owner, seq);
+CREATE TABLE event_logs(
+  seq INTEGER PRIMARY KEY AUTOINCREMENT,
+  owner TEXT NOT NULL REFERENCES accounts(account_id),
+  log_type TEXT NOT NULL,
+  fields TEXT NOT NULL,
+  created_at INTEGER NOT NULL);
+CREATE INDEX event_logs_by_owner ON event_logs(owner, seq);
+CREATE TABLE charts(
+  name TEXT PRIMARY KEY,
+  file_id INTEGER NOT NULL UNIQUE,
+  uuid TEXT NOT NULL UNIQUE,
+  contents TEXT NOT NULL,
+  updated_at INTEGER NOT NULL);
+)sql";
+
+bool HasTable(Database& db, std::string_view name) {
+  auto stmt = db.Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
+  stmt.Bind(1, name);
+  return stmt.Step();
+}
+
+std::int64_t CountTables(Database& db) {
+  auto stmt = db.Prepare("SELECT count(*) FROM sqlite_master WHERE type = 'table'");
+  stmt.Step();
+  return stmt.Int(0);
+}
+
+}  // namespace
+
+void OpenSchema(Database& db) {
+  Transaction tx(db, Transaction::Kind::kWrite);
+  if (!HasTable(db, "meta")) {
+    if (CountTables(db) != 0) {
+      throw StorageError(fmt::format("'{}' is not a backend database (no schema version)", db.Path()));
+    }
+    db.Exec(kCreateSchema);
+    auto stmt = db.Prepare("INSERT INTO meta(key, value) VALUES('schema_version', ?1)");
+    stmt.Bind(1, std::to_string(kSchemaVersion)).Run();
+    tx.Commit();
+    return;
+  }
+  std::optional<std::int64_t> version;
+  {
+    auto stmt = db.Prepare("SELECT value FROM meta WHERE key = 'schema_version'");
+    if (stmt.Step()) version = ParseInt(stmt.Text(0));
+  }
+  if (!version) {
+    throw StorageError(fmt::format("backend database '{}' has no readable schema version", db.Path()));
+  }
+  if (*version != kSchemaVersion) {
+    throw StorageError(fmt::format("backend database '{}' has schema version {}, this build reads version {}",
+                                   db.Path(), *version, kSchemaVersion));
+  }
+  tx.Commit();
+}
+
+}  // namespace backend

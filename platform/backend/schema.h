@@ -1,0 +1,16 @@
+#pragma once
+// The embedded service's tables. A new file gets them; an existing one must
+// carry the same schema version, else it is refused rather than guessed at.
+#include <cstdint>
+
+namespace backend {
+
+class Database;
+
+inline constexpr std::int64_t kSchemaVersion = 1;
+
+// Creates the schema in an empty database or checks the version of an
+// existing one; throws StorageError when the file is of another schema.
+void OpenSchema(Database& db);
+
+}  // namespace backend

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/backend_admin/admin_commands.h"
+#include "platform/backend/param.h"
+#include "tests/platform/backend/backend_fixture.h"
+
+namespace backend::testing {
+namespace {
+
+class AdminCommandsTest : public BackendTest {
+ protected:
+  int Admin(std::vector<std::string> args) {
+    out_.str("");
+    err_.str("");
+    admin::AdminPaths paths{DbPath(), dir_.Path() / "charts"};
+    return admin::RunAdmin(args, paths, out_, err_);
+  }
+  std::ostringstream out_;
+  std::ostringstream err_;
+};
+
+TEST_F(AdminCommandsTest, StatusAndVersionReachTheGamesClients) {
+  auto client = NewClient();  // the game has the same file open
+  EXPECT_EQ(Admin({"status", "2"}), 0);
+  EXPECT_EQ(Admin({"version", "1.0.9"}), 0);
+  EXPECT_EQ(client->GetServerStatus().body["serverStatus"], "2");
+  EXPECT_EQ(client->GetLatestVersion().body["version"], "1.0.9");
+  EXPECT_EQ(Admin({"status"}), 0);
+  EXPECT_EQ(out_.str(), "server status: 2\n");
+}
+
+TEST_F(AdminCommandsTest, ChartsLoadFromTheChartsFolder) {
+  std::filesystem::create_directories(dir_.Path() / "charts");
+  std::ofstream(dir_.Path() / "charts" / "Coupon.json") << R"([{"couponid": "WELCOME", "Itemid": 1001, "howmany": 3}])";
+  EXPECT_EQ(Admin({"charts"}), 0) << err_.str();
+  EXPECT_EQ(out_.str(), "chart Coupon: 1 rows\n");
+  auto hero = Player("hero");
+  ASSERT_EQ(hero->GetChartList().Rows().size(), 1u);
+
+  std::filesystem::create_directories(dir_.Path() / "other");
+  std::ofstream(dir_.Path() / "other" / "Broken.json") << "{";
+  EXPECT_EQ(Admin({"charts", (dir_.Path() / "other").string()}), 1);
+  EXPECT_NE(err_.str().find("Broken.json"), std::string::npos);
+}
+
+TEST_F(AdminCommandsTest, BlockAndUnblockAnAccount) {
+  auto hero = Player("hero");
+  EXPECT_EQ(Admin({"block", "hero", "욕설"}), 0);
+  Reply blocked = NewClient()->CustomLogin("hero", "pw-hero", "");
+  EXPECT_EQ(blocked.status_code, "403");
+  EXPECT_EQ(blocked.error_code, "욕설");
+  EXPECT_EQ(Admin({"unblock", "hero"}), 0);
+  EXPECT_TRUE(NewClient()->CustomLogin("hero", "pw-hero", "").success);
+  EXPECT_EQ(Admin({"block", "nobody", "x"}), 1);
+}
+
+TEST_F(AdminCommandsTest, RowsAndLogsOfAnAccountAreListedWithoutSecrets) {
+  auto hero = Player("hero");
+  ASSERT_TRUE(hero->Insert("character", Param().Add("골드", "100").Add("인벤토리", std::vector<int>{7})).success);
+  ASSERT_TRUE(hero->InsertLog("강화", Param().Add("로그타입", "강화").Add("남은 골드:", "90")).success);
+
+  EXPECT_EQ(Admin({"rows", "hero"}), 0);
+  EXPECT_NE(out_.str().find("character"), std::string::npos);
+  EXPECT_NE(out_.str().find(R"("골드":"100","인벤토리":["7"])"), std::string::npos) << out_.str();
+  EXPECT_EQ(Admin({"logs", "hero"}), 0);
+  EXPECT_NE(out_.str().find("2024-05-01T10:00:00.000Z 강화"), std::string::npos) << out_.str();
+  EXPECT_NE(out_.str().find(R"({"로그타입":"강화","남은 골드:":"90"})"), std::string::npos) << out_.str();
+  EXPECT_EQ(out_.str().find("pw-hero"), std::string::npos);
+  EXPECT_EQ(Admin({"rows", "nobody"}), 1);
+}
+
+TEST_F(AdminCommandsTest, TablesAreDefinedAndListed) {
+  Service();  // the game made its tables
+  EXPECT_EQ(Admin({"table", "lifesystem", "public"}), 0);
+  EXPECT_EQ(Admin({"tables"}), 0);
+  EXPECT_EQ(out_.str(), "PVPRANK private\ncharacter public\nlifesystem public\n");
+}
+
+TEST_F(AdminCommandsTest, UsageErrorsExitWithTwo) {
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {}, {"nonsense"}, {"block", "only-id"}, {"table", "x", "secret"}, {"--db"}}) {
+    EXPECT_EQ(Admin(args), 2) << (args.empty() ? "" : args[0]);
+    EXPECT_NE(err_.str().find("usage:"), std::string::npos);
+  }
+}
+
+TEST_F(AdminCommandsTest, TheDbOptionPicksTheFile) {
+  const auto other = dir_.Path() / "sub" / "other.sqlite3";
+  EXPECT_EQ(Admin({"--db", other.string(), "status", "1"}), 0);
+  EXPECT_TRUE(std::filesystem::exists(other));
+  EXPECT_EQ(NewClient()->GetServerStatus().body["serverStatus"], "0");  // the default file is untouched
+}
+
+}  // namespace
+}  // namespace backend::testing

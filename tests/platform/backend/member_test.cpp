@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/backend/reply.h"
+#include "tests/platform/backend/backend_fixture.h"
+
+namespace backend::testing {
+namespace {
+
+class MemberTest : public BackendTest {};
+
+TEST_F(MemberTest, LoginAnswersByCredentialsAndBlock) {
+  auto setup = NewClient();
+  ASSERT_TRUE(setup->CustomSignUp("hero", "secret1", "").success);
+  ASSERT_TRUE(setup->CustomSignUp("villain", "secret2", "").success);
+  ASSERT_TRUE(Service().Block("villain", "매크로 사용"));
+
+  struct Case {
+    const char* id;
+    const char* password;
+    bool success;
+    const char* status;
+    const char* error_code;
+  };
+  const Case cases[] = {
+      {"hero", "secret1", true, "200", ""},
+      {"hero", "wrong", false, "401", errors::kBadUnauthorized},
+      {"Hero", "secret1", false, "401", errors::kBadUnauthorized},  // ids are exact
+      {"nobody", "secret1", false, "401", errors::kBadUnauthorized},
+      {"villain", "secret2", false, "403", "매크로 사용"},          // the reason is the error code
+      {"villain", "wrong", false, "401", errors::kBadUnauthorized},  // no hint of the block without the password
+      {"", "secret1", false, "401", errors::kBadUnauthorized},
+  };
+  for (const auto& c : cases) {
+    auto client = NewClient();
+    Reply reply = client->CustomLogin(c.id, c.password, "");
+    EXPECT_EQ(reply.success, c.success) << c.id << "/" << c.password;
+    EXPECT_EQ(reply.status_code, c.status) << c.id << "/" << c.password;
+    EXPECT_EQ(reply.error_code, c.error_code) << c.id << "/" << c.password;
+    EXPECT_EQ(client->CurrentSession().has_value(), c.success);
+  }
+
+  ASSERT_TRUE(Service().Unblock("villain"));
+  EXPECT_TRUE(NewClient()->CustomLogin("villain", "secret2", "").success);
+}
+
+TEST_F(MemberTest, SignUpRefusesATakenIdAndMalformedCredentials) {
+  auto client = NewClient();
+  Reply first = client->CustomSignUp("hero", "pw", "");
+  EXPECT_TRUE(first.success);
+  EXPECT_EQ(first.status_code, "201");
+  EXPECT_FALSE(client->CurrentSession());  // signing up does not log in
+
+  Reply taken = client->CustomSignUp("hero", "other", "");
+  EXPECT_FALSE(taken.success);
+  EXPECT_EQ(taken.status_code, "409");
+  EXPECT_EQ(taken.error_code, errors::kDuplicatedParameter);
+  // The first password still holds.
+  EXPECT_TRUE(client->CustomLogin("hero", "pw", "").success);
+
+  for (auto [id, password] : {std::pair{"", "pw"}, {"new", ""}, {"bad\nid", "pw"}, {"\xff\xfe", "pw"}}) {
+    Reply reply = client->CustomSignUp(id, password, "");
+    EXPECT_EQ(reply.status_code, "400") << id;
+    EXPECT_EQ(reply.error_code, errors::kBadParameter) << id;
+  }
+  EXPECT_EQ(client->CustomSignUp(std::string(kMaxCustomIdBytes + 1, 'a'), "pw", "").status_code, "400");
+}
+
+TEST_F(MemberTest, UserInfoCarriesTheAccountIdAndTheNicknameOnceSet) {
+  auto client = Player("hero");
+  Reply before = client->GetUserInfo();
+  ASSERT_TRUE(before.success);
+  const std::string account = before.body["row"]["inDate"].get<std::string>();
+  EXPECT_FALSE(account.empty());
+  EXPECT_FALSE(before.body["row"].contains("nickname"));
+
+  ASSERT_TRUE(client->CreateNickname("용사").success);
+  Reply after = client->GetUserInfo();
+  EXPECT_EQ(after.body["row"]["inDate"], account);
+  EXPECT_EQ(after.body["row"]["nickname"], "용사");
+
+  EXPECT_NE(AccountOf(*Player("other")), account);
+}
+
+TEST_F(MemberTest, NicknamesAreUniqueAndWellFormed) {
+  auto hero = Player("hero");
+  auto other = Player("other");
+  ASSERT_TRUE(hero->CreateNickname("용사").success);
+
+  Reply taken = other->CreateNickname("용사");
+  EXPECT_EQ(taken.status_code, "409");
+  EXPECT_EQ(taken.error_code, errors::kDuplicatedParameter);
+  EXPECT_EQ(other->UpdateNickname("용사").status_code, "409");
+  EXPECT_TRUE(hero->UpdateNickname("용사").success);  // one's own nickname again
+
+  // Twenty characters are allowed, counted as characters, not bytes.
+  std::string twenty;
+  for (int i = 0; i < 20; ++i) twenty += "가";
+  EXPECT_TRUE(other->UpdateNickname(twenty).success);
+  for (const std::string& bad : {std::string(""), twenty + "가", std::string(" pad"), std::string("pad "),
+                                 std::string("tab\there"), std::string("\xc3")}) {
+    Reply reply = other->UpdateNickname(bad);
+    EXPECT_EQ(reply.status_code, "400") << bad;
+  }
+
+  // A changed nickname frees the old one.
+  ASSERT_TRUE(hero->UpdateNickname("새이름").success);
+  EXPECT_TRUE(other->UpdateNickname("용사").success);
+}
+
+TEST_F(MemberTest, CallsNeedALoginAndLogoutEndsTheSession) {
+  auto client = NewClient();
+  for (const Reply& reply : {client->GetUserInfo(), client->CreateNickname("x"), client->GetChartList(),
+                             client->GetMyPrivateRows("character"), client->InsertLog("T", Param{})}) {
+    EXPECT_EQ(reply.status_code, "401");
+    EXPECT_EQ(reply.error_code, errors::kBadUnauthorized);
+  }
+  auto hero = Player("hero");
+  ASSERT_TRUE(hero->GetUserInfo().success);
+  EXPECT_TRUE(hero->Logout().success);
+  EXPECT_EQ(hero->GetUserInfo().status_code, "401");
+  // A failed login after a good one leaves the device logged out.
+  ASSERT_TRUE(hero->CustomLogin("hero", "pw-hero", "").success);
+  EXPECT_FALSE(hero->CustomLogin("hero", "wrong", "").success);
+  EXPECT_EQ(hero->GetUserInfo().status_code, "401");
+}
+
+TEST_F(MemberTest, ThePasswordIsStoredOnlyAsAnArgon2idHash) {
+  const std::string password = "PlainTextPassword123";
+  ASSERT_TRUE(NewClient()->CustomSignUp("hero", password, "").success);
+  auto account = Service().FindAccount("hero");
+  ASSERT_TRUE(account);
+  EXPECT_EQ(account->password_hash.rfind("$argon2id$", 0), 0u);
+  EXPECT_EQ(account->password_hash.find(password), std::string::npos);
+
+  CloseService();  // everything on disk, the WAL included
+  for (const auto& entry : std::filesystem::directory_iterator(dir_.Path())) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes.find(password), std::string::npos) << entry.path();
+  }
+}
+
+TEST_F(MemberTest, PushRegistrationIsAccepted) { EXPECT_TRUE(NewClient()->RegisterPushDevice().success); }
+
+}  // namespace
+}  // namespace backend::testing

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <fstream>
+#include <string>
+
+#include "platform/backend/param.h"
+#include "platform/backend/storage_error.h"
+#include "platform/backend/typed_value.h"
+#include "tests/platform/backend/backend_fixture.h"
+
+namespace backend::testing {
+namespace {
+
+// A second connection to the same file, as another process would have.
+class RawConnection {
+ public:
+  explicit RawConnection(const std::string& path) { sqlite3_open(path.c_str(), &db_); }
+  ~RawConnection() { sqlite3_close(db_); }
+  RawConnection(const RawConnection&) = delete;
+  RawConnection& operator=(const RawConnection&) = delete;
+  int Exec(const std::string& sql) { return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr); }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+class StorageTest : public BackendTest {};
+
+TEST_F(StorageTest, AReopenKeepsEverything) {
+  std::string row_id;
+  {
+    auto hero = Player("hero");
+    ASSERT_TRUE(hero->CreateNickname("용사").success);
+    row_id = hero->Insert("character", Param().Add("골드", "100").Add("인벤토리", std::vector<int>{1, 2})).body["inDate"];
+    ASSERT_TRUE(hero->InsertLog("TimeSave", Param().Add("로그타입", "시간체크")).success);
+    Service().SetServerStatus("2");
+    Service().SetLatestVersion("1.2.3");
+    Service().PutCharts({{"Coupon", Json::parse(R"([{"couponid": "A"}])")}});
+    Service().DefineTable("lifesystem", TableVisibility::kPublic);
+    ASSERT_TRUE(Service().Block("villain-to-be", "x") == false);
+  }
+  CloseService();
+
+  auto hero = NewClient();
+  ASSERT_TRUE(hero->CustomLogin("hero", "pw-hero", "").success);
+  EXPECT_EQ(hero->GetUserInfo().body["row"]["nickname"], "용사");
+  Reply rows = hero->GetMyPrivateRows("character");
+  ASSERT_EQ(rows.Rows().size(), 1u);
+  EXPECT_EQ(ReadText(rows.Rows()[0], "inDate"), row_id);
+  EXPECT_EQ(ReadText(rows.Rows()[0], "골드"), "100");
+  EXPECT_EQ(Service().LogsOfAccount("hero").size(), 1u);
+  EXPECT_EQ(hero->GetServerStatus().body["serverStatus"], "2");
+  EXPECT_EQ(hero->GetLatestVersion().body["version"], "1.2.3");
+  EXPECT_EQ(hero->GetChartList().Rows().size(), 1u);
+  EXPECT_TRUE(Service().Tables().size() == 3u);
+  // New ids never repeat one from before the reopen.
+  EXPECT_NE(hero->Insert("character", Param()).body["inDate"], row_id);
+  EXPECT_FALSE(NewClient()->CustomSignUp("hero", "again", "").success);
+}
+
+TEST_F(StorageTest, AFailedTransactionLeavesNothingPartial) {
+  auto hero = Player("hero");
+  Service().PutCharts({{"A", Json::parse(R"([{"x": "old"}])")}});
+  {
+    // Make the database itself refuse one write half-way through a call.
+    RawConnection raw(DbPath());
+    ASSERT_EQ(raw.Exec("CREATE TRIGGER refuse_b BEFORE INSERT ON charts WHEN NEW.name = 'B' "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END"),
+              SQLITE_OK);
+    ASSERT_EQ(raw.Exec("CREATE TRIGGER refuse_row BEFORE INSERT ON game_rows "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END"),
+              SQLITE_OK);
+  }
+  EXPECT_THROW(Service().PutCharts({{"A", Json::parse(R"([{"x": "new"}])")}, {"B", Json::parse("[]")}}), StorageError);
+  Reply failed = hero->Insert("character", Param().Add("a", 1));
+  EXPECT_FALSE(failed.success);
+  EXPECT_EQ(failed.status_code, "503");
+
+  {
+    RawConnection raw(DbPath());
+    raw.Exec("DROP TRIGGER refuse_b");
+    raw.Exec("DROP TRIGGER refuse_row");
+  }
+  // Chart A kept its old contents, and the failed insert left no row.
+  EXPECT_EQ(ReadText(hero->GetChartContents("1").Rows()[0], "x"), "old");
+  EXPECT_EQ(hero->GetChartList().Rows().size(), 1u);
+  EXPECT_TRUE(hero->GetMyPrivateRows("character").Rows().empty());
+  const std::string next = hero->Insert("character", Param().Add("a", 2)).body["inDate"];
+  EXPECT_EQ(hero->GetMyPrivateRows("character").Rows().size(), 1u);
+  EXPECT_FALSE(next.empty());
+}
+
+TEST_F(StorageTest, ALockedDatabaseGivesAClearFailureAndRecovers) {
+  auto hero = Player("hero");
+  RawConnection other(DbPath());
+  ASSERT_EQ(other.Exec("BEGIN IMMEDIATE"), SQLITE_OK);  // another writer holds the lock
+
+  Reply blocked = hero->Insert("character", Param().Add("a", 1));
+  EXPECT_FALSE(blocked.success);
+  EXPECT_EQ(blocked.status_code, "503");
+  EXPECT_EQ(blocked.error_code, errors::kServiceUnavailable);
+  EXPECT_NE(blocked.message.find("locked"), std::string::npos) << blocked.message;
+  EXPECT_TRUE(hero->GetMyPrivateRows("character").success);  // readers go on under WAL
+
+  ASSERT_EQ(other.Exec("COMMIT"), SQLITE_OK);
+  EXPECT_TRUE(hero->Insert("character", Param().Add("a", 1)).success);
+}
+
+TEST_F(StorageTest, ACorruptOrForeignFileIsRefusedWithAClearError) {
+  struct Case {
+    const char* what;
+    std::string bytes;  // empty: written by sqlite below
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"garbage", std::string(4096, '\x5a'), "not a database"},
+      {"text file", "hello, this is not sqlite\n", "not a database"},
+  };
+  for (const auto& c : cases) {
+    const auto path = dir_.Path() / (std::string(c.what) + ".sqlite3");
+    std::ofstream(path, std::ios::binary) << c.bytes;
+    try {
+      EmbeddedService::Open(path.string(), Options());
+      ADD_FAILURE() << c.what << " was opened";
+    } catch (const StorageError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(path.string()), std::string::npos) << e.what();
+    }
+  }
+
+  const auto foreign = dir_.Path() / "foreign.sqlite3";
+  RawConnection(foreign.string()).Exec("CREATE TABLE other(x)");
+  EXPECT_THROW(EmbeddedService::Open(foreign.string(), Options()), StorageError);
+
+  Service();
+  CloseService();
+  RawConnection(DbPath()).Exec("UPDATE meta SET value = '99' WHERE key = 'schema_version'");
+  try {
+    Service();
+    ADD_FAILURE() << "a newer schema was opened";
+  } catch (const StorageError& e) {
+    EXPECT_NE(std::string(e.what()).find("schema version 99"), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(StorageTest, AFileIsCreatedInWalModeAndAnInMemoryOneWorks) {
+  Service();
+  EXPECT_TRUE(std::filesystem::exists(DbPath()));
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(DbPath().c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &stmt, nullptr);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "wal");
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+  }
+  auto memory = EmbeddedService::Open(":memory:", Options());
+  EmbeddedClient client(memory);
+  ASSERT_TRUE(client.CustomSignUp("a", "b", "").success);
+  EXPECT_TRUE(client.CustomLogin("a", "b", "").success);
+}
+
+}  // namespace
+}  // namespace backend::testing
