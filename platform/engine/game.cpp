@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/engine/device.h"
+
 namespace engine {
 namespace {
 thread_local Game* current_game = nullptr;
@@ -77,13 +79,26 @@ void Game::MakeCurrent() {
 
 // ---- Stepping ----------------------------------------------------------------
 
+void Game::SetTargetFrameRate(int frames_per_second) {
+  clock_.SetTargetFrameRate(frames_per_second);
+  if (Device* device = FindService<Device>()) device->SetTargetFrameRate(frames_per_second);
+}
+
+void Game::SyncFrameRate() {
+  // Game code sets the rate through the device, as on the phone.
+  if (const Device* device = FindService<Device>()) clock_.SetTargetFrameRate(device->TargetFrameRate());
+}
+
 void Game::Step(double real_seconds) {
   RunFrame(real_seconds, false);
 }
 
 int Game::RunFrames(int n) {
   int ran = 0;
-  for (; ran < n; ++ran) RunFrame(clock_.FrameSeconds(), false);
+  for (; ran < n; ++ran) {
+    SyncFrameRate();
+    RunFrame(clock_.FrameSeconds(), false);
+  }
   return ran;
 }
 
@@ -92,6 +107,7 @@ int Game::AdvanceGame(double game_seconds) {
   const double target = clock_.GameTime() + game_seconds;
   int frames = 0;
   while (clock_.GameTime() + Clock::kEpsilon < target) {
+    SyncFrameRate();
     const double scale = clock_.TimeScale();
     if (scale <= 0) break;
     const double full = clock_.FrameSeconds() * scale;
@@ -111,6 +127,7 @@ int Game::AdvanceReal(double real_seconds) {
   const double target = clock_.RealTime() + real_seconds;
   int frames = 0;
   while (clock_.RealTime() + Clock::kEpsilon < target) {
+    SyncFrameRate();
     const double full = clock_.FrameSeconds();
     const double left = target - clock_.RealTime();
     RunFrame(full + Clock::kEpsilon >= left ? left : full, false);
@@ -126,6 +143,7 @@ void Game::RunFrame(double amount, bool game_seconds) {
   } else {
     clock_.Advance(amount);
   }
+  if (Device* device = FindService<Device>()) device->BeginFrame();
   StartPending();
   RunHooks();
   UpdateObjects();

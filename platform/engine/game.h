@@ -2,10 +2,9 @@
 // One running game: every piece of mutable state hangs off a Game, so tests
 // build a fresh one each and never leak state into each other.
 //
-// A frame, in order: clocks advance; objects created since the last frame get
-// Start; frame hooks run (queue drains, chat poll); every object's Update;
-// due timed calls; due sequences; then the safe point, where destroys and a
-// requested scene load take effect.
+// A frame, in order: clocks advance (and the device's back key latches); objects created since the last frame
+// get Start; frame hooks run (queue drains, chat poll); every object's Update; due timed calls; due
+// sequences; then the safe point, where destroys and a requested scene load take effect.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -79,8 +78,10 @@ class Game {
   // Refuses a negative or non-finite scale (false).
   bool SetTimeScale(double scale) { return clock_.SetTimeScale(scale); }
   int TargetFrameRate() const { return clock_.TargetFrameRate(); }
-  // 0 or less: the default, 60.
-  void SetTargetFrameRate(int frames_per_second) { clock_.SetTargetFrameRate(frames_per_second); }
+  // 0 or less: the default, 60. With a Device service installed, the device's
+  // target frame rate is the one that counts (this sets it too), and the
+  // device's back key is latched at the start of every frame.
+  void SetTargetFrameRate(int frames_per_second);
 
   // ---- Stepping (apps from the wall clock, tests by hand) -------------------
   // One frame that took `real_seconds`.
@@ -194,6 +195,7 @@ class Game {
 
   void Adopt(std::unique_ptr<SceneObject> object, std::string name);
   void RunFrame(double amount, bool game_seconds);
+  void SyncFrameRate();
   void StartPending();
   void RunHooks();
   void UpdateObjects();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/device.h"
 #include "tests/platform/engine/recorder.h"
 
 namespace {
@@ -102,6 +103,22 @@ TEST(GameTest, DestroyInsideAFrameStopsUpdatesAtOnceAndFreesAtTheEnd) {
                       "victim.OnDestroy"}));
   EXPECT_EQ(game.ObjectCount(), 1U);
   EXPECT_EQ(game.FindObjects<Recorder>(), (std::vector<Recorder*>{&killer}));
+}
+
+TEST(GameTest, DeviceFrameRateDrivesTheFramesAndBackKeyLatchesPerFrame) {
+  engine::Game game;
+  auto& device = game.Service<engine::Device>();
+  device.SetTargetFrameRate(80);
+  game.RunFrames(80);
+  EXPECT_NEAR(game.RealTime(), 1.0, 1e-9);
+  game.SetTargetFrameRate(40);
+  EXPECT_EQ(device.TargetFrameRate(), 40);
+
+  std::vector<bool> seen;
+  game.AddFrameHook("back", [&] { seen.push_back(device.BackPressedThisFrame()); });
+  device.PressBack();
+  game.RunFrames(2);
+  EXPECT_EQ(seen, (std::vector<bool>{true, false}));
 }
 
 }  // namespace
