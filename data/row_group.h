@@ -5,6 +5,7 @@
 // as many positions as rows carry the key, each row fetched by its position
 // column.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
