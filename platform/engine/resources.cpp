@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 namespace engine {
 
@@ -14,16 +15,34 @@ std::filesystem::path Resources::DefaultRoot() {
 Resources::Resources() : root_(DefaultRoot()) {}
 Resources::Resources(std::filesystem::path root) : root_(std::move(root)) {}
 
+std::optional<std::filesystem::path> Resources::Resolve(std::string_view path, std::string_view ext) const {
+  const std::filesystem::path relative(path);
+  if (path.empty() || relative.has_root_path()) return std::nullopt;
+  for (const auto& part : relative) {
+    if (part == "..") return std::nullopt;
+  }
+  return root_ / (std::string(path) + std::string(ext));
+}
+
 std::optional<std::string> Resources::LoadText(std::string_view path) const {
   for (const char* ext : {".csv", ".txt", ".json"}) {
-    std::filesystem::path file = root_ / (std::string(path) + ext);
-    std::ifstream in(file, std::ios::binary);
+    const auto file = Resolve(path, ext);
+    if (!file) return std::nullopt;
+    std::ifstream in(*file, std::ios::binary);
     if (!in) continue;
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
   }
   return std::nullopt;
+}
+
+std::optional<std::filesystem::path> Resources::SpritePath(std::string_view path) const {
+  ++sprite_lookups_;
+  auto file = Resolve(path, ".png");
+  std::error_code ec;
+  if (!file || !std::filesystem::is_regular_file(*file, ec)) return std::nullopt;
+  return file;
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
-// Game assets by resource path: "CSV/ItemDatabase" names resources/CSV/ItemDatabase.csv.
+// Game assets by resource path: "CSV/ItemDatabase" names resources/CSV/ItemDatabase.csv,
+// "Icon/Sword" the sprite resources/Icon/Sword.png.
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,10 +19,20 @@ class Resources {
   // The text asset at a resource path (extension .csv, .txt or .json tried in that order); none when missing.
   std::optional<std::string> LoadText(std::string_view path) const;
 
+  // The picture file of a sprite path; none when there is no such picture.
+  std::optional<std::filesystem::path> SpritePath(std::string_view path) const;
+  bool HasSprite(std::string_view path) const { return SpritePath(path).has_value(); }
+  // How many sprite look-ups went to the disk, so a cache above can be checked.
+  std::size_t SpriteLookups() const { return sprite_lookups_; }
+
   static std::filesystem::path DefaultRoot();
 
  private:
+  // The file of a resource path with an extension; none for a path that would leave the root.
+  std::optional<std::filesystem::path> Resolve(std::string_view path, std::string_view ext) const;
+
   std::filesystem::path root_;
+  mutable std::size_t sprite_lookups_ = 0;
 };
 
 }  // namespace engine

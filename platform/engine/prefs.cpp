@@ -1,0 +1,71 @@
+#include "platform/engine/prefs.h"
+
+#include <system_error>
+
+#include "platform/engine/prefs_file_storage.h"
+
+namespace engine {
+
+Prefs::Prefs() : Prefs(std::make_shared<MemoryPrefsStorage>()) {}
+
+Prefs::Prefs(std::shared_ptr<PrefsStorage> storage) : storage_(std::move(storage)), entries_(storage_->Load()) {}
+
+std::shared_ptr<Prefs> Prefs::OpenFile(const std::filesystem::path& path) {
+  if (path.has_parent_path()) {
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+  }
+  return std::make_shared<Prefs>(std::make_shared<FilePrefsStorage>(path));
+}
+
+void Prefs::SetInt(std::string_view key, int value) { SetRaw(key, value); }
+void Prefs::SetFloat(std::string_view key, float value) { SetRaw(key, value); }
+void Prefs::SetString(std::string_view key, std::string_view value) { SetRaw(key, std::string(value)); }
+
+const PrefValue* Prefs::Find(std::string_view key) const {
+  auto it = entries_.find(key);
+  return it == entries_.end() ? nullptr : &it->second;
+}
+
+int Prefs::GetInt(std::string_view key, int default_value) const {
+  const PrefValue* value = Find(key);
+  const int* i = value != nullptr ? std::get_if<int>(value) : nullptr;
+  return i != nullptr ? *i : default_value;
+}
+
+float Prefs::GetFloat(std::string_view key, float default_value) const {
+  const PrefValue* value = Find(key);
+  const float* f = value != nullptr ? std::get_if<float>(value) : nullptr;
+  return f != nullptr ? *f : default_value;
+}
+
+std::string Prefs::GetString(std::string_view key, std::string_view default_value) const {
+  const PrefValue* value = Find(key);
+  const std::string* s = value != nullptr ? std::get_if<std::string>(value) : nullptr;
+  return s != nullptr ? *s : std::string(default_value);
+}
+
+bool Prefs::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+
+void Prefs::DeleteKey(std::string_view key) {
+  if (auto it = entries_.find(key); it != entries_.end()) entries_.erase(it);
+}
+
+void Prefs::DeleteAll() { entries_.clear(); }
+
+bool Prefs::Flush() { return storage_->Store(entries_); }
+
+std::optional<PrefValue> Prefs::Raw(std::string_view key) const {
+  const PrefValue* value = Find(key);
+  return value != nullptr ? std::optional<PrefValue>(*value) : std::nullopt;
+}
+
+void Prefs::SetRaw(std::string_view key, PrefValue value) {
+  if (auto it = entries_.find(key); it != entries_.end()) {
+    it->second = std::move(value);
+  } else {
+    entries_.emplace(std::string(key), std::move(value));
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#include "platform/engine/prefs_file_storage.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+// JSON has no NaN or infinity; those floats are kept as words.
+json FloatToJson(float value) {
+  if (std::isnan(value)) return "nan";
+  if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
+  return static_cast<double>(value);
+}
+
+std::optional<float> FloatFromJson(const json& value) {
+  if (value.is_number()) return static_cast<float>(value.get<double>());
+  if (!value.is_string()) return std::nullopt;
+  const auto& word = value.get_ref<const std::string&>();
+  if (word == "nan") return NAN;
+  if (word == "inf") return INFINITY;
+  if (word == "-inf") return -INFINITY;
+  return std::nullopt;
+}
+
+}  // namespace
+
+FilePrefsStorage::FilePrefsStorage(std::filesystem::path path, AtomicWriteOptions options)
+    : path_(std::move(path)), options_(std::move(options)) {}
+
+std::string FilePrefsStorage::Encode(const PrefsMap& entries) {
+  json ints = json::object();
+  json floats = json::object();
+  json texts = json::object();
+  for (const auto& [key, value] : entries) {
+    if (const int* i = std::get_if<int>(&value)) {
+      ints[key] = *i;
+    } else if (const float* f = std::get_if<float>(&value)) {
+      floats[key] = FloatToJson(*f);
+    } else {
+      texts[key] = std::get<std::string>(value);
+    }
+  }
+  json doc = {{"version", 1}, {"int", ints}, {"float", floats}, {"text", texts}};
+  // Game texts are UTF-8; a stray invalid byte must not make the whole flush fail.
+  return doc.dump(1, ' ', false, json::error_handler_t::replace) + "\n";
+}
+
+std::optional<PrefsMap> FilePrefsStorage::Decode(std::string_view text) {
+  const json doc = json::parse(text, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
+  PrefsMap entries;
+  auto section = [&](const char* name) -> const json* {
+    auto it = doc.find(name);
+    return it != doc.end() && it->is_object() ? &*it : nullptr;
+  };
+  const json* ints = section("int");
+  const json* floats = section("float");
+  const json* texts = section("text");
+  if (ints == nullptr || floats == nullptr || texts == nullptr) return std::nullopt;
+  for (const auto& [key, value] : ints->items()) {
+    if (!value.is_number_integer()) return std::nullopt;
+    const auto wide = value.get<long long>();
+    if (wide < INT32_MIN || wide > INT32_MAX) return std::nullopt;
+    entries.insert_or_assign(key, static_cast<int>(wide));
+  }
+  for (const auto& [key, value] : floats->items()) {
+    const auto f = FloatFromJson(value);
+    if (!f) return std::nullopt;
+    entries.insert_or_assign(key, *f);
+  }
+  for (const auto& [key, value] : texts->items()) {
+    if (!value.is_string()) return std::nullopt;
+    entries.insert_or_assign(key, value.get<std::string>());
+  }
+  return entries;
+}
+
+PrefsMap FilePrefsStorage::Load() {
+  const auto text = ReadWholeFile(path_);
+  if (!text) return {};
+  if (auto entries = Decode(*text)) return std::move(*entries);
+  std::error_code ec;
+  std::filesystem::path aside = path_;
+  aside += ".unreadable";
+  std::filesystem::rename(path_, aside, ec);
+  return {};
+}
+
+bool FilePrefsStorage::Store(const PrefsMap& entries) {
+  return WriteFileAtomically(path_, Encode(entries), options_);
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// What a Prefs store keeps, and where: the whole table is loaded at open and
+// written back whole at each flush.
+#include <functional>
+#include <map>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+// A stored value keeps the type it was written with.
+using PrefValue = std::variant<int, float, std::string>;
+using PrefsMap = std::map<std::string, PrefValue, std::less<>>;
+
+class PrefsStorage {
+ public:
+  virtual ~PrefsStorage() = default;
+  virtual PrefsMap Load() = 0;
+  // Replaces everything stored; false when nothing could be written.
+  virtual bool Store(const PrefsMap& entries) = 0;
+};
+
+// Keeps the last flushed table in memory, so a test can reopen a Prefs on the
+// same storage and see exactly what a restart would.
+class MemoryPrefsStorage : public PrefsStorage {
+ public:
+  PrefsMap Load() override { return stored_; }
+  bool Store(const PrefsMap& entries) override {
+    stored_ = entries;
+    ++stores_;
+    return true;
+  }
+
+  const PrefsMap& Stored() const { return stored_; }
+  int StoreCount() const { return stores_; }
+
+ private:
+  PrefsMap stored_;
+  int stores_ = 0;
+};
+
+}  // namespace engine
