@@ -11,7 +11,10 @@
 namespace engine {
 namespace {
 thread_local Game* current_game = nullptr;
-}
+// Live games of this thread, oldest first: when the current one goes, the
+// newest one left becomes current (games need not end in reverse order).
+thread_local std::vector<Game*> live_games;
+}  // namespace
 
 // Counts a running frame or handler; leaving the outermost one is a safe point.
 // The game is current on this thread while it runs code, and the one before comes back after.
@@ -37,7 +40,8 @@ struct Game::DepthScope {
   DepthScope& operator=(const DepthScope&) = delete;
 };
 
-Game::Game() : previous_(current_game) {
+Game::Game() {
+  live_games.push_back(this);
   current_game = this;
   ui_.SetDispatcher([this](const std::function<void()>& fn) { Dispatch(fn); },
                     [this] { return InDispatch(); });
@@ -46,14 +50,19 @@ Game::Game() : previous_(current_game) {
 Game::~Game() {
   shutting_down_ = true;
   ++depth_;
-  for (auto& object : objects_) {
-    if (!object->destroyed_) MarkDestroyed(*object);
+  Game* const was_current = current_game;
+  current_game = this;
+  // Index loop: an OnDestroy may still create objects; they go the same way.
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    if (!objects_[i]->destroyed_) MarkDestroyed(*objects_[i]);
   }
-  for (auto& object : objects_) {
-    if (object->on_destroy_done_) continue;
-    object->on_destroy_done_ = true;
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    SceneObject& object = *objects_[i];
+    if (!object.destroyed_) MarkDestroyed(object);
+    if (object.on_destroy_done_) continue;
+    object.on_destroy_done_ = true;
     try {
-      object->OnDestroy();
+      object.OnDestroy();
     } catch (...) {
       // Nothing can be done about it while the game goes.
     }
@@ -61,7 +70,12 @@ Game::~Game() {
   ui_.DropAll();
   objects_.clear();
   services_.clear();
-  if (current_game == this) current_game = previous_;
+  std::erase(live_games, this);
+  if (was_current != this) {
+    current_game = was_current;
+  } else {
+    current_game = live_games.empty() ? nullptr : live_games.back();
+  }
 }
 
 Game& Game::Current() {

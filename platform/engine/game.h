@@ -35,7 +35,8 @@ class Game {
   Game& operator=(const Game&) = delete;
 
   // The game of the calling thread: the one made current last (a new Game is
-  // current from construction until it is destroyed).
+  // current from construction; a game runs its frames and handlers as the
+  // current one; when the current game ends, the newest live one takes over).
   static Game& Current();
   static Game* TryCurrent();
   void MakeCurrent();
@@ -207,7 +208,6 @@ class Game {
   void Forget(const SceneObject* object);
   bool Ask(const SceneManager::Scene* scene, const std::shared_ptr<SceneLoadOperation::State>& op);
 
-  Game* previous_ = nullptr;
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
 
   Clock clock_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,19 @@ TEST(GameTest, ServicesLiveInTheirOwnGame) {
   }
   EXPECT_EQ(&engine::Game::Current(), &first);
   EXPECT_EQ(first.Service<Counter>().value, 5);
+}
+
+TEST(GameTest, GamesEndingOutOfOrderNeverLeaveADanglingCurrent) {
+  auto first = std::make_unique<engine::Game>();
+  auto second = std::make_unique<engine::Game>();
+  first.reset();  // not current: the current one stays
+  EXPECT_EQ(engine::Game::TryCurrent(), second.get());
+  auto third = std::make_unique<engine::Game>();
+  second->MakeCurrent();
+  second.reset();  // current: the newest live game takes over
+  EXPECT_EQ(engine::Game::TryCurrent(), third.get());
+  third.reset();
+  EXPECT_EQ(engine::Game::TryCurrent(), nullptr);
 }
 
 TEST(GameTest, SteppingAGameMakesItCurrentForItsCode) {
