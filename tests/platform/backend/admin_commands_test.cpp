@@ -14,7 +14,7 @@ namespace {
 
 class AdminCommandsTest : public BackendTest {
  protected:
-  int Admin(std::vector<std::string> args) {
+  int Admin(const std::vector<std::string>& args) {
     out_.str("");
     err_.str("");
     admin::AdminPaths paths{DbPath(), dir_.Path() / "charts"};

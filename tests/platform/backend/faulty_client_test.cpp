@@ -58,6 +58,7 @@ TEST_F(FaultyClientTest, FaultsHitOnlyTheirCallInOrderForTheirCount) {
   faulty_->Inject("GetServerTime", Fault::Fail("404"));
   EXPECT_TRUE(faulty_->GetServerStatus().success);  // another call is untouched
   std::vector<std::string> statuses;
+  statuses.reserve(4);
   for (int i = 0; i < 4; ++i) statuses.push_back(faulty_->GetServerTime().status_code);
   EXPECT_EQ(statuses, (std::vector<std::string>{"500", "500", "404", "200"}));
   EXPECT_EQ(faulty_->Calls("GetServerTime"), 4u);

@@ -103,6 +103,13 @@ TEST_F(StorageTest, ALockedDatabaseGivesAClearFailureAndRecovers) {
   EXPECT_EQ(blocked.error_code, errors::kServiceUnavailable);
   EXPECT_NE(blocked.message.find("locked"), std::string::npos) << blocked.message;
   EXPECT_TRUE(hero->GetMyPrivateRows("character").success);  // readers go on under WAL
+  try {
+    EmbeddedService::Open(DbPath(), Options());  // a second service cannot start its checks
+    ADD_FAILURE() << "opened under another writer's lock";
+  } catch (const StorageError& e) {
+    EXPECT_TRUE(e.Busy());
+    EXPECT_NE(std::string(e.what()).find("locked"), std::string::npos) << e.what();
+  }
 
   ASSERT_EQ(other.Exec("COMMIT"), SQLITE_OK);
   EXPECT_TRUE(hero->Insert("character", Param().Add("a", 1)).success);
