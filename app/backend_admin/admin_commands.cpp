@@ -36,8 +36,8 @@ int Usage(std::ostream& err, std::string_view problem) {
   return 2;
 }
 
-int Run(EmbeddedService& service, const std::vector<std::string>& cmd, const AdminPaths& paths, std::ostream& out,
-        std::ostream& err) {
+int Run(EmbeddedService& service, const std::vector<std::string>& cmd, const AdminPaths& paths,
+        std::ostream& out, std::ostream& err) {
   const std::string& name = cmd[0];
   const std::size_t argc = cmd.size() - 1;
   if (name == "status" && argc <= 1) {
@@ -95,7 +95,8 @@ int Run(EmbeddedService& service, const std::vector<std::string>& cmd, const Adm
 
 }  // namespace
 
-int RunAdmin(const std::vector<std::string>& args, const AdminPaths& paths, std::ostream& out, std::ostream& err) {
+int RunAdmin(const std::vector<std::string>& args, const AdminPaths& paths, std::ostream& out,
+             std::ostream& err) {
   std::filesystem::path database = paths.database;
   std::vector<std::string> cmd;
   for (std::size_t i = 0; i < args.size(); ++i) {

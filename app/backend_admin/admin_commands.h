@@ -8,12 +8,13 @@
 namespace backend::admin {
 
 struct AdminPaths {
-  std::filesystem::path database;        // used when no --db is given
-  std::filesystem::path charts_folder;   // used when "charts" names no folder
+  std::filesystem::path database;       // used when no --db is given
+  std::filesystem::path charts_folder;  // used when "charts" names no folder
 };
 
 // args excludes the program name. Returns the process exit code: 0 done,
 // 1 the command failed, 2 a usage error.
-int RunAdmin(const std::vector<std::string>& args, const AdminPaths& paths, std::ostream& out, std::ostream& err);
+int RunAdmin(const std::vector<std::string>& args, const AdminPaths& paths, std::ostream& out,
+             std::ostream& err);
 
 }  // namespace backend::admin

@@ -16,11 +16,12 @@ Reply Guarded(const BackendCall& call) {
 }
 
 void AsyncCaller::Run(BackendCall call, ReplyHandler on_main_thread) {
-  worker_.Post([call = std::move(call), handler = std::move(on_main_thread), &queue = main_thread_]() mutable {
-    Reply reply = Guarded(call);
-    if (!handler) return;
-    queue.Post([handler = std::move(handler), reply = std::move(reply)] { handler(reply); });
-  });
+  worker_.Post(
+      [call = std::move(call), handler = std::move(on_main_thread), &queue = main_thread_]() mutable {
+        Reply reply = Guarded(call);
+        if (!handler) return;
+        queue.Post([handler = std::move(handler), reply = std::move(reply)] { handler(reply); });
+      });
 }
 
 void AsyncCaller::RunWithCompletion(BackendCall call, ReplyHandler on_worker) {

@@ -67,12 +67,14 @@ void ChartStore::Put(std::string_view name, const Json& rows, std::int64_t now_m
     auto next = db_.Prepare("SELECT coalesce(max(file_id), 0) + 1 FROM charts");
     if (next.Step()) file_id = next.Int(0);
   }
-  auto stmt = db_.Prepare(
-      "INSERT INTO charts(name, file_id, uuid, contents, updated_at) VALUES(?1, ?2, ?3, ?4, ?5)");
+  auto stmt =
+      db_.Prepare("INSERT INTO charts(name, file_id, uuid, contents, updated_at) VALUES(?1, ?2, ?3, ?4, ?5)");
   stmt.Bind(1, name).Bind(2, file_id).Bind(3, NewUuid()).Bind(4, contents).Bind(5, now_ms).Run();
 }
 
-std::vector<StoredChart> ChartStore::List() { return Select("", std::nullopt); }
+std::vector<StoredChart> ChartStore::List() {
+  return Select("", std::nullopt);
+}
 
 std::optional<StoredChart> ChartStore::Find(std::string_view file_id_or_uuid) {
   auto found = Select("WHERE CAST(file_id AS TEXT) = ?1 OR uuid = ?1", file_id_or_uuid);

@@ -14,7 +14,8 @@ void CheckColumns(const Json& columns, std::string_view what) {
   if (!columns.is_object()) ThrowBadParameter(fmt::format("{}s must be named values", what));
   for (const auto& [name, value] : columns.items()) {
     CheckName(what, name, kMaxColumnNameBytes);
-    if (!IsWrapped(value)) ThrowBadParameter(fmt::format("{} '{}' has no well-formed typed value", what, name));
+    if (!IsWrapped(value))
+      ThrowBadParameter(fmt::format("{} '{}' has no well-formed typed value", what, name));
   }
 }
 

@@ -13,19 +13,29 @@ Session EmbeddedClient::CurrentSession() const {
   return session_;
 }
 
-Reply EmbeddedClient::Initialize() { return service_->Ping(); }
+Reply EmbeddedClient::Initialize() {
+  return service_->Ping();
+}
 
-Reply EmbeddedClient::GetServerStatus() { return service_->ServerStatus(); }
+Reply EmbeddedClient::GetServerStatus() {
+  return service_->ServerStatus();
+}
 
-Reply EmbeddedClient::GetLatestVersion() { return service_->LatestVersion(); }
+Reply EmbeddedClient::GetLatestVersion() {
+  return service_->LatestVersion();
+}
 
-Reply EmbeddedClient::GetServerTime() { return service_->ServerTime(); }
+Reply EmbeddedClient::GetServerTime() {
+  return service_->ServerTime();
+}
 
-Reply EmbeddedClient::CustomSignUp(std::string_view id, std::string_view password, std::string_view /*extra*/) {
+Reply EmbeddedClient::CustomSignUp(std::string_view id, std::string_view password,
+                                   std::string_view /*extra*/) {
   return service_->SignUp(id, password);
 }
 
-Reply EmbeddedClient::CustomLogin(std::string_view id, std::string_view password, std::string_view /*extra*/) {
+Reply EmbeddedClient::CustomLogin(std::string_view id, std::string_view password,
+                                  std::string_view /*extra*/) {
   LoginResult result = service_->Login(id, password);
   std::lock_guard lock(mutex_);
   // A failed login leaves this device logged out, as a real service does.
@@ -39,7 +49,9 @@ Reply EmbeddedClient::Logout() {
   return Reply::Ok(Json::object(), "204");
 }
 
-Reply EmbeddedClient::GetUserInfo() { return service_->UserInfo(CurrentSession()); }
+Reply EmbeddedClient::GetUserInfo() {
+  return service_->UserInfo(CurrentSession());
+}
 
 Reply EmbeddedClient::CreateNickname(std::string_view nickname) {
   return service_->SetNickname(CurrentSession(), nickname);
@@ -49,7 +61,9 @@ Reply EmbeddedClient::UpdateNickname(std::string_view nickname) {
   return service_->SetNickname(CurrentSession(), nickname);
 }
 
-Reply EmbeddedClient::RegisterPushDevice() { return Reply::Ok(Json::object(), "204"); }
+Reply EmbeddedClient::RegisterPushDevice() {
+  return Reply::Ok(Json::object(), "204");
+}
 
 Reply EmbeddedClient::Insert(std::string_view table, const Param& columns) {
   return service_->Insert(CurrentSession(), table, columns);
@@ -76,7 +90,9 @@ Reply EmbeddedClient::InsertLog(std::string_view log_type, const Param& fields) 
   return service_->InsertLog(CurrentSession(), log_type, fields);
 }
 
-Reply EmbeddedClient::GetChartList() { return service_->ChartList(CurrentSession()); }
+Reply EmbeddedClient::GetChartList() {
+  return service_->ChartList(CurrentSession());
+}
 
 Reply EmbeddedClient::GetChartContents(std::string_view file_id) {
   return service_->ChartContents(CurrentSession(), file_id);

@@ -30,7 +30,8 @@ class EmbeddedClient final : public BackendClient {
 
   Reply Insert(std::string_view table, const Param& columns) override;
   Reply Update(std::string_view table, std::string_view row_in_date, const Param& columns) override;
-  Reply UpdateWithAddition(std::string_view table, std::string_view row_in_date, const Param& amounts) override;
+  Reply UpdateWithAddition(std::string_view table, std::string_view row_in_date,
+                           const Param& amounts) override;
   Reply GetMyPrivateRows(std::string_view table) override;
   Reply GetPublicRows(std::string_view table, std::string_view owner_in_date) override;
 

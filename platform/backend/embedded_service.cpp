@@ -84,7 +84,9 @@ auto EmbeddedService::Operate(bool write, F&& body) {
   }
 }
 
-std::int64_t EmbeddedService::NowMs() const { return ToUnixMillis(clock_->Now()); }
+std::int64_t EmbeddedService::NowMs() const {
+  return ToUnixMillis(clock_->Now());
+}
 
 Reply EmbeddedService::Ping() {
   return Call(false, [&] {
@@ -200,7 +202,8 @@ Reply EmbeddedService::UpdateWithAddition(const Session& session, std::string_vi
 }
 
 Reply EmbeddedService::OwnRows(const Session& session, std::string_view table) {
-  return Call(false, [&] { return Reply::Ok(RowsBody(RowStore(*db_).OwnRows(RequireSession(session), table))); });
+  return Call(false,
+              [&] { return Reply::Ok(RowsBody(RowStore(*db_).OwnRows(RequireSession(session), table))); });
 }
 
 Reply EmbeddedService::RowsOf(const Session& session, std::string_view table, std::string_view owner) {

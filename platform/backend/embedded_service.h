@@ -26,8 +26,8 @@ class Param;
 
 struct ServiceOptions {
   PasswordLimits password_limits = PasswordLimits::Interactive();
-  std::shared_ptr<const ServerClock> clock;  // the system clock when null
-  int busy_timeout_ms = 2000;                // how long a call waits for another connection's lock
+  std::shared_ptr<const ServerClock> clock;    // the system clock when null
+  int busy_timeout_ms = 2000;                  // how long a call waits for another connection's lock
   std::string initial_latest_version = "1.0";  // written only into a new database
   // Tables made sure of at open (an existing table keeps its rows).
   std::vector<std::pair<std::string, TableVisibility>> tables;

@@ -16,7 +16,8 @@ class GameDataApi {
   // "403" when the row is another account's, "404" when there is no such row.
   virtual Reply Update(std::string_view table, std::string_view row_in_date, const Param& columns) = 0;
   // Adds each number to its column on the server (a missing column counts as 0).
-  virtual Reply UpdateWithAddition(std::string_view table, std::string_view row_in_date, const Param& amounts) = 0;
+  virtual Reply UpdateWithAddition(std::string_view table, std::string_view row_in_date,
+                                   const Param& amounts) = 0;
   // The caller's own rows (of a private or a public table).
   virtual Reply GetMyPrivateRows(std::string_view table) = 0;
   // A player's rows of a public table; "403" for another player's private rows.

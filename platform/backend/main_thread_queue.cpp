@@ -24,7 +24,8 @@ std::size_t MainThreadQueue::Drain() {
     } catch (...) {
       std::lock_guard lock(mutex_);
       // The rest run before anything posted since.
-      tasks_.insert(tasks_.begin(), std::make_move_iterator(batch.begin()), std::make_move_iterator(batch.end()));
+      tasks_.insert(tasks_.begin(), std::make_move_iterator(batch.begin()),
+                    std::make_move_iterator(batch.end()));
       throw;
     }
     ++ran;

@@ -4,7 +4,9 @@
 
 namespace backend {
 
-void ManualExecutor::Post(std::function<void()> job) { jobs_.push_back(std::move(job)); }
+void ManualExecutor::Post(std::function<void()> job) {
+  jobs_.push_back(std::move(job));
+}
 
 bool ManualExecutor::Run(std::size_t index) {
   if (index >= jobs_.size()) return false;

@@ -1,5 +1,5 @@
 #pragma once
-// For tests: jobs wait until the test runs them, one by one, in any order,
+// For tests (one thread): jobs wait until the test runs them, one by one, in any order,
 // or drops them (the call never happens and its callback never comes).
 #include <cstddef>
 #include <functional>

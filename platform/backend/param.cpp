@@ -6,11 +6,17 @@
 
 namespace backend {
 
-Param& Param::Add(std::string_view name, std::string_view text) { return Put(name, WrapText(text)); }
+Param& Param::Add(std::string_view name, std::string_view text) {
+  return Put(name, WrapText(text));
+}
 
-Param& Param::Add(std::string_view name, double number) { return Put(name, WrapNumber(number)); }
+Param& Param::Add(std::string_view name, double number) {
+  return Put(name, WrapNumber(number));
+}
 
-Param& Param::Add(std::string_view name, bool value) { return Put(name, WrapBool(value)); }
+Param& Param::Add(std::string_view name, bool value) {
+  return Put(name, WrapBool(value));
+}
 
 Param& Param::Add(std::string_view name, const std::vector<std::string>& texts) {
   Json elements = Json::array();
@@ -22,9 +28,13 @@ Param& Param::AddMap(std::string_view name, const Param& members) {
   return Put(name, WrapMap(members.ToJson()));
 }
 
-Param& Param::AddWrapped(std::string_view name, Json wrapped) { return Put(name, std::move(wrapped)); }
+Param& Param::AddWrapped(std::string_view name, Json wrapped) {
+  return Put(name, std::move(wrapped));
+}
 
-Param& Param::AddNumber(std::string_view name, std::int64_t number) { return Put(name, WrapNumber(number)); }
+Param& Param::AddNumber(std::string_view name, std::int64_t number) {
+  return Put(name, WrapNumber(number));
+}
 
 Param& Param::AddNumberList(std::string_view name, const std::vector<std::int64_t>& numbers) {
   Json elements = Json::array();
@@ -32,7 +42,9 @@ Param& Param::AddNumberList(std::string_view name, const std::vector<std::int64_
   return Put(name, WrapList(std::move(elements)));
 }
 
-bool Param::Contains(std::string_view name) const { return Find(name) != nullptr; }
+bool Param::Contains(std::string_view name) const {
+  return Find(name) != nullptr;
+}
 
 const Json* Param::Find(std::string_view name) const {
   auto it = std::find_if(entries_.begin(), entries_.end(), [&](const auto& e) { return e.first == name; });

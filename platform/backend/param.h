@@ -19,16 +19,15 @@ class Param {
   Param& Add(std::string_view name, const char* text) { return Add(name, std::string_view(text)); }
   Param& Add(std::string_view name, const std::string& text) { return Add(name, std::string_view(text)); }
   template <std::integral T>
-    requires(!std::same_as<T, bool>)
-  Param& Add(std::string_view name, T number) {  // "N"
+  requires(!std::same_as<T, bool>) Param& Add(std::string_view name, T number) {  // "N"
     return AddNumber(name, static_cast<std::int64_t>(number));
   }
   Param& Add(std::string_view name, double number);  // "N"
   Param& Add(std::string_view name, float number) { return Add(name, static_cast<double>(number)); }
   Param& Add(std::string_view name, bool value);  // "BOOL"
   template <std::integral T>
-    requires(!std::same_as<T, bool>)
-  Param& Add(std::string_view name, const std::vector<T>& numbers) {  // "L" of "N"
+  requires(!std::same_as<T, bool>) Param& Add(std::string_view name,
+                                              const std::vector<T>& numbers) {  // "L" of "N"
     std::vector<std::int64_t> wide(numbers.begin(), numbers.end());
     return AddNumberList(name, wide);
   }

@@ -15,7 +15,8 @@ namespace {
 void CheckRowColumns(const Json& columns) {
   CheckColumns(columns, "column");
   for (const auto& [name, value] : columns.items()) {
-    if (name == kRowIdKey || name == kOwnerKey) ThrowBadParameter(fmt::format("column '{}' is reserved", name));
+    if (name == kRowIdKey || name == kOwnerKey)
+      ThrowBadParameter(fmt::format("column '{}' is reserved", name));
   }
 }
 
@@ -30,7 +31,8 @@ Json AddNumbers(const Json* current, const Json& amount, const std::string& name
   auto b = ParseInt(*amount_text);
   if (a && b) {
     std::int64_t sum = 0;
-    if (__builtin_add_overflow(*a, *b, &sum)) ThrowBadParameter(fmt::format("column '{}' would overflow", name));
+    if (__builtin_add_overflow(*a, *b, &sum))
+      ThrowBadParameter(fmt::format("column '{}' would overflow", name));
     return WrapNumber(sum);
   }
   return WrapNumber(*ParseDouble(current_text) + *ParseDouble(*amount_text));
@@ -69,7 +71,12 @@ void RowStore::Insert(std::string_view caller, std::string_view table, const std
   auto stmt = db_.Prepare(
       "INSERT INTO game_rows(row_id, table_name, owner, data, created_at, updated_at) "
       "VALUES(?1, ?2, ?3, ?4, ?5, ?5)");
-  stmt.Bind(1, row_id).Bind(2, table).Bind(3, caller).Bind(4, SerializeColumns(columns)).Bind(5, now_ms).Run();
+  stmt.Bind(1, row_id)
+      .Bind(2, table)
+      .Bind(3, caller)
+      .Bind(4, SerializeColumns(columns))
+      .Bind(5, now_ms)
+      .Run();
 }
 
 void RowStore::Update(std::string_view caller, std::string_view table, std::string_view row_id,
@@ -95,7 +102,8 @@ std::vector<StoredRow> RowStore::OwnRows(std::string_view caller, std::string_vi
   return Select("WHERE table_name = ?1 AND owner = ?2", {table, caller});
 }
 
-std::vector<StoredRow> RowStore::RowsOf(std::string_view caller, std::string_view table, std::string_view owner) {
+std::vector<StoredRow> RowStore::RowsOf(std::string_view caller, std::string_view table,
+                                        std::string_view owner) {
   if (RequireTable(table) == TableVisibility::kPrivate && caller != owner) {
     throw ServiceError("403", errors::kForbidden, fmt::format("table '{}' is private", table));
   }
@@ -135,15 +143,17 @@ void RowStore::Save(const StoredRow& row, std::int64_t now_ms) {
   stmt.Bind(1, row.row_id).Bind(2, SerializeColumns(row.columns)).Bind(3, now_ms).Run();
 }
 
-std::vector<StoredRow> RowStore::Select(std::string_view where, std::initializer_list<std::string_view> values) {
+std::vector<StoredRow> RowStore::Select(std::string_view where,
+                                        std::initializer_list<std::string_view> values) {
   auto stmt = db_.Prepare(fmt::format(
-      "SELECT row_id, table_name, owner, data, created_at, updated_at FROM game_rows {} ORDER BY seq", where));
+      "SELECT row_id, table_name, owner, data, created_at, updated_at FROM game_rows {} ORDER BY seq",
+      where));
   int index = 1;
   for (std::string_view value : values) stmt.Bind(index++, value);
   std::vector<StoredRow> rows;
   while (stmt.Step()) {
-    rows.push_back(StoredRow{stmt.Text(0), stmt.Text(1), stmt.Text(2), ParseStored(db_, stmt.Text(3)), stmt.Int(4),
-                             stmt.Int(5)});
+    rows.push_back(StoredRow{stmt.Text(0), stmt.Text(1), stmt.Text(2), ParseStored(db_, stmt.Text(3)),
+                             stmt.Int(4), stmt.Int(5)});
   }
   return rows;
 }

@@ -20,8 +20,8 @@ enum class TableVisibility { kPublic, kPrivate };
 struct StoredRow {
   std::string row_id;  // "inDate"
   std::string table;
-  std::string owner;   // the owner's account "inDate"
-  Json columns;        // {name: wrapped value}
+  std::string owner;  // the owner's account "inDate"
+  Json columns;       // {name: wrapped value}
   std::int64_t created_ms = 0;
   std::int64_t updated_ms = 0;
 };

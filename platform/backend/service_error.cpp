@@ -4,6 +4,8 @@
 
 namespace backend {
 
-void ThrowBadParameter(const std::string& message) { throw ServiceError("400", errors::kBadParameter, message); }
+void ThrowBadParameter(const std::string& message) {
+  throw ServiceError("400", errors::kBadParameter, message);
+}
 
 }  // namespace backend

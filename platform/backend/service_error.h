@@ -9,7 +9,9 @@ namespace backend {
 class ServiceError : public std::runtime_error {
  public:
   ServiceError(std::string status_code, std::string error_code, const std::string& message)
-      : std::runtime_error(message), status_code_(std::move(status_code)), error_code_(std::move(error_code)) {}
+      : std::runtime_error(message),
+        status_code_(std::move(status_code)),
+        error_code_(std::move(error_code)) {}
   const std::string& StatusCode() const { return status_code_; }
   const std::string& ErrorCode() const { return error_code_; }
 

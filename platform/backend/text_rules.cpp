@@ -52,7 +52,9 @@ bool HasControlCharacter(std::string_view text) {
 }
 
 bool HasOuterWhitespace(std::string_view text) {
-  auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
+  auto space = [](char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+  };
   return !text.empty() && (space(text.front()) || space(text.back()));
 }
 

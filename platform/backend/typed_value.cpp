@@ -17,13 +17,21 @@ const Json* Member(const Json* wrapped, const char* type) {
 
 }  // namespace
 
-Json WrapText(std::string_view text) { return Json{{kText, std::string(text)}}; }
+Json WrapText(std::string_view text) {
+  return Json{{kText, std::string(text)}};
+}
 
-Json WrapNumber(std::int64_t number) { return Json{{kNumber, std::to_string(number)}}; }
+Json WrapNumber(std::int64_t number) {
+  return Json{{kNumber, std::to_string(number)}};
+}
 
-Json WrapNumber(double number) { return Json{{kNumber, NumberText(number)}}; }
+Json WrapNumber(double number) {
+  return Json{{kNumber, NumberText(number)}};
+}
 
-Json WrapBool(bool value) { return Json{{kBool, value}}; }
+Json WrapBool(bool value) {
+  return Json{{kBool, value}};
+}
 
 Json WrapList(Json wrapped_elements) {
   Json out = Json::object();
@@ -50,7 +58,8 @@ bool IsWrapped(const Json& value) {
   const std::string& type = first.key();
   const Json& inner = first.value();
   if (type == kText) return inner.is_string();
-  if (type == kNumber) return inner.is_string() && ParseDouble(inner.get_ref<const std::string&>()).has_value();
+  if (type == kNumber)
+    return inner.is_string() && ParseDouble(inner.get_ref<const std::string&>()).has_value();
   if (type == kBool) return inner.is_boolean();
   if (type == kList) {
     if (!inner.is_array()) return false;
@@ -152,4 +161,3 @@ Json Unwrap(const Json& wrapped) {
 }
 
 }  // namespace backend
-

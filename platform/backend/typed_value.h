@@ -35,13 +35,13 @@ bool IsWrapped(const Json& value);
 // One column of a row (or member of a map); null when absent.
 const Json* Field(const Json& row, std::string_view name);
 
-std::optional<std::string> ReadText(const Json* wrapped);         // "S"
-std::optional<std::string> ReadNumberText(const Json* wrapped);   // "N", as written
-std::optional<std::int64_t> ReadInt(const Json* wrapped);         // "N" holding a whole number
-std::optional<double> ReadDouble(const Json* wrapped);            // "N"
-std::optional<bool> ReadBool(const Json* wrapped);                // "BOOL"
-const Json* ReadList(const Json* wrapped);                        // the "L" array
-const Json* ReadMap(const Json* wrapped);                         // the "M" object
+std::optional<std::string> ReadText(const Json* wrapped);        // "S"
+std::optional<std::string> ReadNumberText(const Json* wrapped);  // "N", as written
+std::optional<std::int64_t> ReadInt(const Json* wrapped);        // "N" holding a whole number
+std::optional<double> ReadDouble(const Json* wrapped);           // "N"
+std::optional<bool> ReadBool(const Json* wrapped);               // "BOOL"
+const Json* ReadList(const Json* wrapped);                       // the "L" array
+const Json* ReadMap(const Json* wrapped);                        // the "M" object
 
 // Convenience: the same readers on a row's column.
 inline std::optional<std::string> ReadText(const Json& row, std::string_view name) {
@@ -56,8 +56,12 @@ inline std::optional<double> ReadDouble(const Json& row, std::string_view name) 
 inline std::optional<bool> ReadBool(const Json& row, std::string_view name) {
   return ReadBool(Field(row, name));
 }
-inline const Json* ReadList(const Json& row, std::string_view name) { return ReadList(Field(row, name)); }
-inline const Json* ReadMap(const Json& row, std::string_view name) { return ReadMap(Field(row, name)); }
+inline const Json* ReadList(const Json& row, std::string_view name) {
+  return ReadList(Field(row, name));
+}
+inline const Json* ReadMap(const Json& row, std::string_view name) {
+  return ReadMap(Field(row, name));
+}
 
 // Strict parses of number text (the whole text must be the number).
 std::optional<std::int64_t> ParseInt(std::string_view text);

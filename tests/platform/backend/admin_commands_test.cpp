@@ -36,7 +36,8 @@ TEST_F(AdminCommandsTest, StatusAndVersionReachTheGamesClients) {
 
 TEST_F(AdminCommandsTest, ChartsLoadFromTheChartsFolder) {
   std::filesystem::create_directories(dir_.Path() / "charts");
-  std::ofstream(dir_.Path() / "charts" / "Coupon.json") << R"([{"couponid": "WELCOME", "Itemid": 1001, "howmany": 3}])";
+  std::ofstream(dir_.Path() / "charts" / "Coupon.json")
+      << R"([{"couponid": "WELCOME", "Itemid": 1001, "howmany": 3}])";
   EXPECT_EQ(Admin({"charts"}), 0) << err_.str();
   EXPECT_EQ(out_.str(), "chart Coupon: 1 rows\n");
   auto hero = Player("hero");
@@ -61,7 +62,8 @@ TEST_F(AdminCommandsTest, BlockAndUnblockAnAccount) {
 
 TEST_F(AdminCommandsTest, RowsAndLogsOfAnAccountAreListedWithoutSecrets) {
   auto hero = Player("hero");
-  ASSERT_TRUE(hero->Insert("character", Param().Add("골드", "100").Add("인벤토리", std::vector<int>{7})).success);
+  ASSERT_TRUE(
+      hero->Insert("character", Param().Add("골드", "100").Add("인벤토리", std::vector<int>{7})).success);
   ASSERT_TRUE(hero->InsertLog("강화", Param().Add("로그타입", "강화").Add("남은 골드:", "90")).success);
 
   EXPECT_EQ(Admin({"rows", "hero"}), 0);

@@ -25,7 +25,8 @@ class AsyncTest : public BackendTest {
 
 TEST_F(AsyncTest, ACallbackRunsOnlyWhenTheMainThreadDrains) {
   auto hero = Player("hero");
-  const std::string row = hero->Insert("character", Param().Add("RaidCount", std::vector<int>{3})).body["inDate"];
+  const std::string row =
+      hero->Insert("character", Param().Add("RaidCount", std::vector<int>{3})).body["inDate"];
   std::vector<std::string> seen;
   async_.Run([&] { return hero->Update("character", row, Param().Add("RaidCount", std::vector<int>{2})); },
              [&](const Reply& reply) { seen.push_back(reply.success ? "ok" : "failed"); });
@@ -45,15 +46,18 @@ TEST_F(AsyncTest, ACallbackRunsOnlyWhenTheMainThreadDrains) {
 
 TEST_F(AsyncTest, TwoUpdatesCompletedInReverseOrderAreBothAppliedInCompletionOrder) {
   auto hero = Player("hero");
-  const std::string row = hero->Insert("character", Param().Add("RaidCount", std::vector<int>{5, 5})).body["inDate"];
+  const std::string row =
+      hero->Insert("character", Param().Add("RaidCount", std::vector<int>{5, 5})).body["inDate"];
   std::vector<int> handled;
   for (int first : {4, 3}) {  // two uses of a counter in quick succession
-    async_.Run([&hero, row, first] {
-      return hero->Update("character", row, Param().Add("RaidCount", std::vector<int>{first, 5}));
-    }, [&handled, first](const Reply& reply) {
-      EXPECT_TRUE(reply.success);
-      handled.push_back(first);
-    });
+    async_.Run(
+        [&hero, row, first] {
+          return hero->Update("character", row, Param().Add("RaidCount", std::vector<int>{first, 5}));
+        },
+        [&handled, first](const Reply& reply) {
+          EXPECT_TRUE(reply.success);
+          handled.push_back(first);
+        });
   }
   ASSERT_EQ(worker_.Pending(), 2u);
   ASSERT_TRUE(worker_.RunLast());  // the second call completes first
@@ -67,7 +71,8 @@ TEST_F(AsyncTest, TwoUpdatesCompletedInReverseOrderAreBothAppliedInCompletionOrd
 TEST_F(AsyncTest, ADroppedCallNeverRunsNorAnswers) {
   auto hero = Player("hero");
   bool answered = false;
-  async_.Run([&] { return hero->InsertLog("T", Param().Add("로그타입", "x")); }, [&](const Reply&) { answered = true; });
+  async_.Run([&] { return hero->InsertLog("T", Param().Add("로그타입", "x")); },
+             [&](const Reply&) { answered = true; });
   ASSERT_TRUE(worker_.Drop(0));
   main_.Drain();
   EXPECT_FALSE(answered);
@@ -77,11 +82,12 @@ TEST_F(AsyncTest, ADroppedCallNeverRunsNorAnswers) {
 TEST_F(AsyncTest, ACompletionRunsOnTheWorkerBeforeAnyDrain) {
   auto client = NewClient();
   bool completed = false;
-  async_.RunWithCompletion([&] { return client->Initialize(); }, [&](const Reply& reply) {
-    completed = reply.success;
-    // The game's own posting primitive carries the rest to the main thread.
-    async_.MainThread().Post([] {});
-  });
+  async_.RunWithCompletion([&] { return client->Initialize(); },
+                           [&](const Reply& reply) {
+                             completed = reply.success;
+                             // The game's own posting primitive carries the rest to the main thread.
+                             async_.MainThread().Post([] {});
+                           });
   worker_.RunNext();
   EXPECT_TRUE(completed);
   EXPECT_EQ(main_.Pending(), 1u);
@@ -89,7 +95,8 @@ TEST_F(AsyncTest, ACompletionRunsOnTheWorkerBeforeAnyDrain) {
 
 TEST_F(AsyncTest, ACallThatThrowsCompletesWithAFailedReply) {
   Reply got;
-  async_.Run([]() -> Reply { throw std::runtime_error("network gone"); }, [&](const Reply& reply) { got = reply; });
+  async_.Run([]() -> Reply { throw std::runtime_error("network gone"); },
+             [&](const Reply& reply) { got = reply; });
   worker_.RunAll();
   main_.Drain();
   EXPECT_FALSE(got.success);

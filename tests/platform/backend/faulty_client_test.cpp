@@ -20,7 +20,9 @@ class FaultyClientTest : public BackendTest {
     faulty_ = std::make_unique<FaultyClient>(*inner_);
     row_ = inner_->Insert("character", Param().Add("n", 1)).body["inDate"];
   }
-  std::optional<std::int64_t> StoredN() { return ReadInt(inner_->GetMyPrivateRows("character").Rows()[0], "n"); }
+  std::optional<std::int64_t> StoredN() {
+    return ReadInt(inner_->GetMyPrivateRows("character").Rows()[0], "n");
+  }
 
   std::unique_ptr<EmbeddedClient> inner_;
   std::unique_ptr<FaultyClient> faulty_;

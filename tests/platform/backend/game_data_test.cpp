@@ -111,12 +111,14 @@ TEST_F(GameDataTest, RowsOfOneOwnerComeOldestFirst) {
 
 TEST_F(GameDataTest, UpdateWithAdditionAddsOnTheServer) {
   auto hero = Player("hero");
-  const std::string row_id =
-      InsertRow(*hero, "PVPRANK", Param().Add("PVPRATING2", 490).Add("Win", 3).Add("rate", 1.5).Add("Name", "x"));
+  const std::string row_id = InsertRow(
+      *hero, "PVPRANK", Param().Add("PVPRATING2", 490).Add("Win", 3).Add("rate", 1.5).Add("Name", "x"));
   // Two devices' worth of additions both count: the server adds, nobody overwrites.
-  ASSERT_TRUE(hero->UpdateWithAddition("PVPRANK", row_id, Param().Add("PVPRATING2", 25).Add("Win", 1)).success);
+  ASSERT_TRUE(
+      hero->UpdateWithAddition("PVPRANK", row_id, Param().Add("PVPRATING2", 25).Add("Win", 1)).success);
   ASSERT_TRUE(hero->UpdateWithAddition("PVPRANK", row_id, Param().Add("Win", 1).Add("Lose", 1)).success);
-  ASSERT_TRUE(hero->UpdateWithAddition("PVPRANK", row_id, Param().Add("rate", 0.25).Add("PVPRATING2", -15)).success);
+  ASSERT_TRUE(
+      hero->UpdateWithAddition("PVPRANK", row_id, Param().Add("rate", 0.25).Add("PVPRATING2", -15)).success);
   const Json row = hero->GetMyPrivateRows("PVPRANK").Rows()[0];
   EXPECT_EQ(ReadNumberText(Field(row, "PVPRATING2")), "500");
   EXPECT_EQ(ReadInt(row, "Win"), 5);

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/backend/chart_files.h"
-#include "platform/backend/service_error.h"
 #include "platform/backend/param.h"
+#include "platform/backend/service_error.h"
 #include "platform/backend/typed_value.h"
 #include "tests/platform/backend/backend_fixture.h"
 
@@ -18,7 +18,10 @@ class LogTest : public BackendTest {};
 TEST_F(LogTest, LogsKeepTheirTypeFieldOrderAndTime) {
   auto hero = Player("hero");
   Param enchant;
-  enchant.Add("로그타입", "강화").Add("강화한 아이템:", "검").Add("강화 실패 여부:", "강화실패").Add("남은 불꽃:", "10")
+  enchant.Add("로그타입", "강화")
+      .Add("강화한 아이템:", "검")
+      .Add("강화 실패 여부:", "강화실패")
+      .Add("남은 불꽃:", "10")
       .Add("남은 골드:", "2500");
   ASSERT_TRUE(hero->InsertLog("강화", enchant).success);
   clock_->Advance(std::chrono::minutes(5));
@@ -47,8 +50,10 @@ class ChartTest : public BackendTest {
 };
 
 TEST_F(ChartTest, TheListNamesEachChartWithItsFileIdAndUuid) {
-  Service().PutCharts({{"DailyReward", Rows(R"([{"Id": "1001", "howmany": 5, "day": 1}, {"Id": "1002", "howmany": 1, "day": 2}])")},
-                       {"Coupon", Rows(R"([{"couponid": "WELCOME", "Itemid": "1001", "howmany": "3"}])")}});
+  Service().PutCharts(
+      {{"DailyReward",
+        Rows(R"([{"Id": "1001", "howmany": 5, "day": 1}, {"Id": "1002", "howmany": 1, "day": 2}])")},
+       {"Coupon", Rows(R"([{"couponid": "WELCOME", "Itemid": "1001", "howmany": "3"}])")}});
   auto hero = Player("hero");
   Reply list = hero->GetChartList();
   ASSERT_TRUE(list.success);
@@ -85,7 +90,8 @@ TEST_F(ChartTest, ReplacingAChartKeepsItsPlaceAndIds) {
   Service().PutCharts({{"A", Rows(R"([{"x": "changed"}, {"x": "more"}])")}});
   const Json after = hero->GetChartList().body;
   EXPECT_EQ(after, before);
-  Reply contents = hero->GetChartContents(ReadNumberText(Field(after["rows"][0], "selectedChartFileId")).value());
+  Reply contents =
+      hero->GetChartContents(ReadNumberText(Field(after["rows"][0], "selectedChartFileId")).value());
   ASSERT_EQ(contents.Rows().size(), 2u);
   EXPECT_EQ(ReadText(contents.Rows()[0], "x"), "changed");
 }
@@ -93,7 +99,8 @@ TEST_F(ChartTest, ReplacingAChartKeepsItsPlaceAndIds) {
 TEST_F(ChartTest, ABadChartInABatchPutsNone) {
   Service().PutCharts({{"A", Rows(R"([{"x": "1"}])")}});
   for (const char* bad : {R"({"x": "not a list"})", R"([["a"]])", R"([{"x": {"nested": 1}}])"}) {
-    EXPECT_THROW(Service().PutCharts({{"A", Rows(R"([{"x": "new"}])")}, {"B", Rows(bad)}}), ServiceError) << bad;
+    EXPECT_THROW(Service().PutCharts({{"A", Rows(R"([{"x": "new"}])")}, {"B", Rows(bad)}}), ServiceError)
+        << bad;
   }
   auto hero = Player("hero");
   ASSERT_EQ(hero->GetChartList().Rows().size(), 1u);

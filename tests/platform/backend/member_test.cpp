@@ -30,8 +30,9 @@ TEST_F(MemberTest, LoginAnswersByCredentialsAndBlock) {
       {"hero", "wrong", false, "401", errors::kBadUnauthorized},
       {"Hero", "secret1", false, "401", errors::kBadUnauthorized},  // ids are exact
       {"nobody", "secret1", false, "401", errors::kBadUnauthorized},
-      {"villain", "secret2", false, "403", "매크로 사용"},          // the reason is the error code
-      {"villain", "wrong", false, "401", errors::kBadUnauthorized},  // no hint of the block without the password
+      {"villain", "secret2", false, "403", "매크로 사용"},  // the reason is the error code
+      {"villain", "wrong", false, "401",
+       errors::kBadUnauthorized},  // no hint of the block without the password
       {"", "secret1", false, "401", errors::kBadUnauthorized},
   };
   for (const auto& c : cases) {
@@ -144,7 +145,9 @@ TEST_F(MemberTest, ThePasswordIsStoredOnlyAsAnArgon2idHash) {
   }
 }
 
-TEST_F(MemberTest, PushRegistrationIsAccepted) { EXPECT_TRUE(NewClient()->RegisterPushDevice().success); }
+TEST_F(MemberTest, PushRegistrationIsAccepted) {
+  EXPECT_TRUE(NewClient()->RegisterPushDevice().success);
+}
 
 }  // namespace
 }  // namespace backend::testing

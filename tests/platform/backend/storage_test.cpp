@@ -33,7 +33,8 @@ TEST_F(StorageTest, AReopenKeepsEverything) {
   {
     auto hero = Player("hero");
     ASSERT_TRUE(hero->CreateNickname("용사").success);
-    row_id = hero->Insert("character", Param().Add("골드", "100").Add("인벤토리", std::vector<int>{1, 2})).body["inDate"];
+    row_id = hero->Insert("character", Param().Add("골드", "100").Add("인벤토리", std::vector<int>{1, 2}))
+                 .body["inDate"];
     ASSERT_TRUE(hero->InsertLog("TimeSave", Param().Add("로그타입", "시간체크")).success);
     Service().SetServerStatus("2");
     Service().SetLatestVersion("1.2.3");
@@ -73,7 +74,8 @@ TEST_F(StorageTest, AFailedTransactionLeavesNothingPartial) {
                        "BEGIN SELECT RAISE(ABORT, 'refused'); END"),
               SQLITE_OK);
   }
-  EXPECT_THROW(Service().PutCharts({{"A", Json::parse(R"([{"x": "new"}])")}, {"B", Json::parse("[]")}}), StorageError);
+  EXPECT_THROW(Service().PutCharts({{"A", Json::parse(R"([{"x": "new"}])")}, {"B", Json::parse("[]")}}),
+               StorageError);
   Reply failed = hero->Insert("character", Param().Add("a", 1));
   EXPECT_FALSE(failed.success);
   EXPECT_EQ(failed.status_code, "503");

@@ -73,7 +73,8 @@ TEST(TypedValueTest, NumberTextReadsBackTheSameValue) {
     double value;
     std::string text;
   };
-  const Case cases[] = {{0.0, "0"}, {1500.0, "1500"}, {-3.0, "-3"}, {0.1, "0.1"}, {1500.9, "1500.9"}, {1e20, "1e+20"}};
+  const Case cases[] = {{0.0, "0"},   {1500.0, "1500"},   {-3.0, "-3"},
+                        {0.1, "0.1"}, {1500.9, "1500.9"}, {1e20, "1e+20"}};
   for (const auto& c : cases) {
     EXPECT_EQ(NumberText(c.value), c.text) << c.value;
     EXPECT_EQ(ParseDouble(NumberText(c.value)), c.value) << c.value;
@@ -90,14 +91,15 @@ TEST(TypedValueTest, ParseIntTakesOnlyAWholeNumberText) {
 
 TEST(TypedValueTest, IsWrappedChecksEveryLevel) {
   EXPECT_TRUE(IsWrapped(Json::parse(R"({"L": [{"M": {"a": {"N": "1"}}}]})")));
-  for (const char* bad : {R"({"N": "x"})", R"({"S": 1})", R"({"BOOL": "true"})", R"({"L": [1]})", R"({"X": "1"})",
-                          R"("text")", R"({"S": "a", "N": "1"})", R"({"M": {"a": 1}})"}) {
+  for (const char* bad : {R"({"N": "x"})", R"({"S": 1})", R"({"BOOL": "true"})", R"({"L": [1]})",
+                          R"({"X": "1"})", R"("text")", R"({"S": "a", "N": "1"})", R"({"M": {"a": 1}})"}) {
     EXPECT_FALSE(IsWrapped(Json::parse(bad))) << bad;
   }
 }
 
 TEST(TypedValueTest, UnwrapDropsTheTypeKeys) {
-  const Json row = Json::parse(R"({"a": {"S": "x"}, "b": {"L": [{"N": "1"}, {"BOOL": true}]}, "c": {"M": {"d": {"N": "2"}}}})");
+  const Json row = Json::parse(
+      R"({"a": {"S": "x"}, "b": {"L": [{"N": "1"}, {"BOOL": true}]}, "c": {"M": {"d": {"N": "2"}}}})");
   EXPECT_EQ(Unwrap(row), Json::parse(R"({"a": "x", "b": ["1", true], "c": {"d": "2"}})"));
 }
 
