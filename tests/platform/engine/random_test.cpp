@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -12,6 +13,7 @@ using engine::Random;
 
 std::vector<int> Draws(Random& random, int count) {
   std::vector<int> out;
+  out.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) out.push_back(random.Range(0, 1000000));
   return out;
 }
@@ -68,12 +70,12 @@ TEST(RandomTest, WholeNumberDrawsAreEvenlySpread) {
   std::array<int, 5> counts{};
   constexpr int kDraws = 100000;
   for (int i = 0; i < kDraws; ++i) ++counts.at(static_cast<std::size_t>(random.Range(0, 5)));
-  for (const int count : counts) EXPECT_NEAR(count, kDraws / 5, kDraws / 100);
+  for (const int count : counts) EXPECT_LE(std::abs(count - kDraws / 5), kDraws / 100) << count;
 
   // Percent rolls as the game makes them: a draw from 0 to 99 at most the chance.
   int passed = 0;
   for (int i = 0; i < kDraws; ++i) passed += random.Range(0, 100) <= 29 ? 1 : 0;
-  EXPECT_NEAR(passed, kDraws * 30 / 100, kDraws / 100);
+  EXPECT_LE(std::abs(passed - kDraws * 30 / 100), kDraws / 100) << passed;
 }
 
 TEST(RandomTest, FloatDrawsStayBetweenTheEnds) {
