@@ -143,7 +143,8 @@ class Player : public engine::SceneSingleton<Player> {
   bool UsingFire(int FireAmmount);
   bool HaveGold(const core::Decimal& GoldAmmount) const { return GoldAmmount <= Money; }
   bool HaveFire(const core::Decimal& FireAmmount) const { return FireAmmount <= Cash_fire2; }
-  // Missing or empty text keeps the balance; text that is no decimal also keeps it.
+  // Missing or empty text keeps the balance; text that is no decimal throws
+  // std::invalid_argument.
   void SetInitMoney_ServerOn(const std::optional<std::string>& gold);
   void SetInitFire_ServerOn(const std::optional<std::string>& fire);
 

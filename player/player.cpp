@@ -1,0 +1,247 @@
+#include "player/player.h"
+
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+#include "core/text.h"
+#include "data/tables/job_db.h"
+#include "platform/engine/device.h"
+#include "platform/engine/game.h"
+#include "shell/backend_link.h"
+#include "shell/local_clock.h"
+#include "shell/localization_terms.h"
+#include "shell/player_seams.h"
+#include "shell/ui_manager.h"
+
+namespace game {
+namespace {
+
+PlayerSeams& Seams() { return engine::Game::Current().Service<PlayerSeams>(); }
+
+int ParseWhole(std::string_view text, std::string_view what) {
+  if (auto value = core::TryParseInt(text)) return *value;
+  throw std::invalid_argument(std::string(what) + " is not a whole number: " + std::string(text));
+}
+
+core::Decimal ParseDecimal(std::string_view text, std::string_view what) {
+  if (auto value = core::Decimal::Parse(text)) return *value;
+  throw std::invalid_argument(std::string(what) + " is not a decimal: " + std::string(text));
+}
+
+}  // namespace
+
+Player& Player::Ensure(engine::Game& game) {
+  if (Player* found = game.FindObject<Player>()) return *found;
+  return game.Create<Player>("Player");
+}
+
+void Player::Awake() {
+  SetPersistent(true);
+  engine::Game& game = GetGame();
+  game.SetTargetFrameRate(80);
+  auto& device = game.Service<engine::Device>();
+  device.SetTargetFrameRate(80);
+  device.SetVSyncCount(0);
+  device.SetSleepTimeout(engine::Device::kSleepNever);
+  device.SetResolution(480, 800, true);
+}
+
+std::string Player::Localization(std::string_view keyname) {
+  return engine::Game::Current().Service<LocalizationTerms>().Find(keyname).value_or("");
+}
+
+// ---- Currencies -------------------------------------------------------------------
+
+void Player::SetMoney(const core::Decimal& cost) {
+  Money += cost;
+  Seams().RefreshMoney();
+}
+
+void Player::SetFire(int cost) {
+  Cash_fire2 += cost;
+  Seams().RefreshMoney();
+}
+
+bool Player::UsingGold(const core::Decimal& GoldAmmount) {
+  if (GoldAmmount <= Money) {
+    Money -= GoldAmmount;
+    Seams().RefreshMoney();
+    return true;
+  }
+  UIManager::Toast("골드가 부족합니다", false);
+  return false;
+}
+
+bool Player::UsingFire(int FireAmmount) {
+  if (core::Decimal(FireAmmount) <= Cash_fire2) {
+    Cash_fire2 -= FireAmmount;
+    Seams().RefreshMoney();
+    return true;
+  }
+  UIManager::Toast("불꽃이 부족합니다", false);
+  return false;
+}
+
+void Player::SetInitMoney_ServerOn(const std::optional<std::string>& gold) {
+  if (!gold || gold->empty()) return;
+  Money = ParseDecimal(*gold, "gold");
+}
+
+void Player::SetInitFire_ServerOn(const std::optional<std::string>& fire) {
+  if (!fire || fire->empty()) return;
+  Cash_fire2 = ParseDecimal(*fire, "fire");
+  Seams().RefreshMoney();
+}
+
+// ---- Bag checks ---------------------------------------------------------------------
+
+bool Player::HaveItem(int ItemID, int Howmany) const { return Seams().BagHasCell(ItemID, Howmany); }
+
+bool Player::UsingItem(int ItemID, int Howmany) const {
+  if (HaveItem(ItemID, Howmany)) return true;
+  UIManager::Toast("아이템이 부족합니다", false);
+  return false;
+}
+
+// ---- Experience and level -------------------------------------------------------------
+
+bool Player::EarnExp(const core::Decimal& MonExp) {
+  core::Decimal gain = MonExp * 2;
+  if (isPremium) gain += gain * PremiumBonusExp;
+  gain += gain * (Seams().HotTimeExp() + Expp);
+  return AddExp(gain);
+}
+
+bool Player::EarnExp_Nobonus(const core::Decimal& MonExp) { return AddExp(MonExp); }
+
+bool Player::AddExp(core::Decimal gain) {
+  if (Lv >= kMaxLevel) {
+    EXP = 0;
+    return false;
+  }
+  if (gain.IsNegative()) return true;
+  const JobDB& jobs = JobDB::Instance();
+  while (gain + EXP >= MaxExp) {
+    // The last row of the job: the carry stops here, it never walks into rows
+    // that are not there.
+    const JobDBRow* here = jobs.Find_ID(std::to_string(JobID));
+    const JobDBRow* next = jobs.Find_ID(std::to_string(JobID + 1));
+    const auto here_level = here == nullptr ? std::nullopt : core::TryParseInt(here->Lv);
+    if (next == nullptr || !here_level || *here_level >= kMaxLevel || Lv >= kMaxLevel) {
+      EXP = 0;
+      Seams().RefreshExpBar(EXP, MaxExp);
+      return true;
+    }
+    gain = gain + EXP - MaxExp;
+    LvUp();
+  }
+  EXP += gain;
+  Seams().RefreshExpBar(EXP, MaxExp);
+  return true;
+}
+
+void Player::AfterLevelChange() {
+  if (JobID == 1051 || JobID == 1101) Seams().ShowReviewPanel();
+  PlayerSeams& seams = Seams();
+  seams.SetStat();
+  seams.RefreshExpBar(EXP, MaxExp);
+  seams.LvAnimatorStart();
+  seams.ResetHPMP();
+  seams.SavePlayerStat();
+}
+
+void Player::LvUp() {
+  JobID += 1;
+  EXP = 0;
+  AfterLevelChange();
+}
+
+void Player::LvUp(int level) {
+  const int target = level + (kFirstJobRow - 1);
+  if (JobID > target) {
+    UIManager::Toast("레벨을 초과 합니다.", false);
+    return;
+  }
+  JobID = target;
+  EXP = 0;
+  AfterLevelChange();
+}
+
+// ---- Stats and time ---------------------------------------------------------------------
+
+void Player::GetTotalStats() { Seams().GetTotalStats(); }
+
+core::DateTime Player::GetServerTime() {
+  engine::Game& game = GetGame();
+  const LocalClock& clock = game.Service<LocalClock>();
+  try {
+    const backend::Reply reply = BackendLink::Client(game).GetServerTime();
+    if (reply.success) {
+      const backend::Json* text = reply.body.contains("utcTime") ? &reply.body["utcTime"] : nullptr;
+      if (text != nullptr && text->is_string()) {
+        const std::string value = text->get<std::string>();
+        if (auto parsed = core::DateTime::ParseIso8601(value)) {
+          Seams().ShowInternetPanel(false);
+          // A zoned text is UTC now; an unzoned one is taken as it stands.
+          const bool zoned = !value.empty() && (value.back() == 'Z' || value.find('+', 10) != std::string::npos ||
+                                                value.find('-', 10) != std::string::npos);
+          return zoned ? clock.ToLocal(*parsed) : *parsed;
+        }
+      }
+    }
+  } catch (const std::exception&) {
+    // Answered below like any other failure.
+  }
+  UIManager::Toast("인터넷이 원활하지 않습니다.", false);
+  Seams().ShowInternetPanel(true);
+  return clock.Now().Date();
+}
+
+void Player::SetPremiumTime() {
+  isPremium = GetServerTime() < PremiumDeleteTime;
+  Seams().SetPremiumService();
+}
+
+std::string Player::NowLeftPremium_String() { return (PremiumDeleteTime - GetServerTime()).ToString(); }
+
+// ---- Start and load ------------------------------------------------------------------------
+
+void Player::LoadMainStatData(std::string_view JobId, std::string_view _Racenum, std::string_view _Sexnum,
+                              std::string_view _hairnum, std::string_view _Beardnum,
+                              const std::optional<std::string>& Money_, const std::optional<std::string>& Fire_,
+                              std::string_view Exp_) {
+  JobID = ParseWhole(JobId, "job row");
+  Racenum = ParseWhole(_Racenum, "race");
+  SexNum = ParseWhole(_Sexnum, "sex");
+  hairNum = ParseWhole(_hairnum, "hair");
+  BeardNum = ParseWhole(_Beardnum, "beard");
+  SetInitMoney_ServerOn(Money_);
+  SetInitFire_ServerOn(Fire_);
+  EXP = ParseDecimal(Exp_, "experience");
+}
+
+void Player::GameStartSetting(float _Str, float _Dex, float _Int, int _Racenum, int _Sexnum, int _Raceskillnum,
+                              int _hairnum, int _Beardnum) {
+  GameStartSetting_UsingItem(_Str, _Dex, _Int, _Racenum, _Sexnum, _Raceskillnum, _hairnum, _Beardnum);
+  JobID = kFirstJobRow;
+  Money = 0;
+  Cash_fire2 = 0;
+  isNew = true;
+  Seams().ResetInventory();
+}
+
+void Player::GameStartSetting_UsingItem(float _Str, float _Dex, float _Int, int _Racenum, int _Sexnum,
+                                        int _Raceskillnum, int _hairnum, int _Beardnum) {
+  BasicStr = _Str;
+  BasicDex = _Dex;
+  BasicInt = _Int;
+  Racenum = _Racenum;
+  Raceskillnum = _Raceskillnum;
+  SexNum = _Sexnum;
+  hairNum = _hairnum;
+  BeardNum = _Beardnum;
+  NowLocate = kTownMap;
+}
+
+}  // namespace game

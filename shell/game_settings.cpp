@@ -1,0 +1,51 @@
+#include "shell/game_settings.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+namespace {
+
+std::string TextEntry(const nlohmann::json& json, const char* name, const std::string& fallback) {
+  if (!json.contains(name)) return fallback;
+  if (!json[name].is_string()) throw std::runtime_error(std::string("setting '") + name + "' must be a text");
+  return json[name].get<std::string>();
+}
+
+}  // namespace
+
+GameSettings ParseGameSettings(std::string_view json_text, GameSettings defaults) {
+  const nlohmann::json json = nlohmann::json::parse(json_text, nullptr, false);
+  if (json.is_discarded() || !json.is_object()) throw std::runtime_error("the settings file is no JSON object");
+  GameSettings settings = std::move(defaults);
+  settings.app_version = TextEntry(json, "app_version", settings.app_version);
+  settings.store_url = TextEntry(json, "store_url", settings.store_url);
+  settings.prefs_keys.privateKey = TextEntry(json, "prefs_private_key", settings.prefs_keys.privateKey);
+  if (json.contains("prefs_salts")) {
+    const auto& salts = json["prefs_salts"];
+    if (!salts.is_array() || salts.size() != PrefsIntegrityKeys::kSaltCount) {
+      throw std::runtime_error("setting 'prefs_salts' must be a list of five texts");
+    }
+    for (std::size_t i = 0; i < PrefsIntegrityKeys::kSaltCount; ++i) {
+      if (!salts[i].is_string()) throw std::runtime_error("setting 'prefs_salts' must be a list of five texts");
+      settings.prefs_keys.keys[i] = salts[i].get<std::string>();
+    }
+  }
+  if (!settings.prefs_keys.IsWellFormed()) {
+    throw std::runtime_error("local store keys: a 20-character key and five 8-character salts are needed");
+  }
+  return settings;
+}
+
+GameSettings ReadGameSettings(const std::filesystem::path& file, GameSettings defaults) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return defaults;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return ParseGameSettings(text.str(), std::move(defaults));
+}
+
+}  // namespace game

@@ -1,0 +1,96 @@
+#include "shell/game_setup.h"
+
+#include <memory>
+#include <string>
+
+#include "data/game_data.h"
+#include "platform/backend/database_path.h"
+#include "platform/backend/embedded_client.h"
+#include "platform/backend/thread_executor.h"
+#include "platform/engine/app_services.h"
+#include "platform/engine/device.h"
+#include "platform/engine/game.h"
+#include "shell/backend_link.h"
+#include "shell/encrypted_player_prefs.h"
+#include "shell/logo_scene.h"
+#include "shell/placeholder_scenes.h"
+#include "shell/start_scene.h"
+
+namespace game {
+namespace {
+
+// The server tables the game reads and writes, made sure of when the service opens.
+backend::ServiceOptions ServiceOptionsFor(const GameSettings& settings) {
+  backend::ServiceOptions options;
+  options.initial_latest_version = settings.app_version;
+  options.tables = {{"character", backend::TableVisibility::kPublic},
+                    {"PVPRANK", backend::TableVisibility::kPrivate},
+                    {"lifesystem", backend::TableVisibility::kPublic},
+                    {"Guild", backend::TableVisibility::kPublic}};
+  return options;
+}
+
+// A service that is a part of the link and keeps the whole link alive.
+template <class T>
+void InstallPart(engine::Game& game, const std::shared_ptr<BackendLink>& link, T* part) {
+  if (part != nullptr) game.SetService<T>(std::shared_ptr<T>(link, part));
+}
+
+void InstallBackend(engine::Game& game, const GameSettings& settings) {
+  auto link = std::make_shared<BackendLink>();
+  if (settings.client) {
+    link->client = settings.client;
+    link->service = settings.service;
+  } else {
+    const std::string path = settings.data_dir.empty() ? settings.backend_path
+                                                       : backend::DatabasePathIn(settings.data_dir).string();
+    link->service = settings.service ? settings.service
+                                     : backend::EmbeddedService::Open(path, ServiceOptionsFor(settings));
+    link->client = std::make_shared<backend::EmbeddedClient>(link->service);
+  }
+  link->worker = settings.worker ? settings.worker : std::make_shared<backend::ThreadExecutor>();
+  link->caller = std::make_unique<backend::AsyncCaller>(*link->worker, link->queue);
+
+  game.SetService<BackendLink>(link);
+  InstallPart<backend::BackendClient>(game, link, link->client.get());
+  InstallPart<backend::EmbeddedService>(game, link, link->service.get());
+  InstallPart<backend::Executor>(game, link, link->worker.get());
+  InstallPart<backend::MainThreadQueue>(game, link, &link->queue);
+  InstallPart<backend::AsyncCaller>(game, link, link->caller.get());
+
+  backend::MainThreadQueue* queue = &link->queue;
+  game.AddFrameHook(std::string(kBackendDrainHook), [queue] { queue->Drain(); });
+}
+
+}  // namespace
+
+void SetUpGame(engine::Game& game, const GameSettings& settings) {
+  if (!settings.data_dir.empty()) {
+    engine::InstallAppServices(game, {settings.data_dir, settings.app_version});
+  }
+  game.Service<engine::Device>().SetVersion(settings.app_version);
+  EncryptedPlayerPrefs::InstallKeys(game, settings.prefs_keys);
+
+  // The plain settings stay readable by the scenes; the shared pieces live in
+  // their own services only.
+  auto kept = std::make_shared<GameSettings>(settings);
+  kept->client.reset();
+  kept->service.reset();
+  kept->worker.reset();
+  kept->tables.reset();
+  game.SetService<GameSettings>(kept);
+
+  if (settings.tables) {
+    GameData::Install(game, settings.tables);
+  } else {
+    game.Service<GameData>();
+  }
+  InstallBackend(game, settings);
+
+  game.RegisterScene(0, std::string(kLogoScene), LogoScene::Build);
+  game.RegisterScene(1, std::string(kStartScene), StartScene::Build);
+  game.RegisterScene(2, std::string(kSelectCharacterScene), BuildSelectCharacterPlaceholder);
+  game.RegisterScene(3, std::string(kLoadingScene), BuildLoadingPlaceholder);
+}
+
+}  // namespace game
