@@ -54,6 +54,7 @@ TestGame::TestGame(TestGameOptions options)
 
   settings_.app_version = options_.app_version;
   settings_.client = std::make_shared<backend::EmbeddedClient>(service_);
+  if (options_.wrap_client) settings_.client = options_.wrap_client(settings_.client);
   settings_.service = service_;
   settings_.worker = worker_;
   SetUpGame(*game_, settings_);

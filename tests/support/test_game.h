@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,6 +50,9 @@ struct TestGameOptions {
   // The service's latest version when its database is new.
   std::string latest_version = "1.0";
   std::uint64_t seed = 1234;
+  // Wraps the game's client (a FaultyClient for error paths); the wrapper is
+  // kept alive by the game.
+  std::function<std::shared_ptr<backend::BackendClient>(std::shared_ptr<backend::BackendClient>)> wrap_client;
 };
 
 class TestGame {
