@@ -1,6 +1,8 @@
 #include "platform/engine/prefs_file_storage.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
@@ -63,9 +65,12 @@ std::optional<PrefsMap> FilePrefsStorage::Decode(std::string_view text) {
   if (ints == nullptr || floats == nullptr || texts == nullptr) return std::nullopt;
   for (const auto& [key, value] : ints->items()) {
     if (!value.is_number_integer()) return std::nullopt;
-    const auto wide = value.get<long long>();
-    if (wide < INT32_MIN || wide > INT32_MAX) return std::nullopt;
-    entries.insert_or_assign(key, static_cast<int>(wide));
+    constexpr auto kMax = std::numeric_limits<int>::max();
+    if (value.is_number_unsigned() ? value.get<std::uint64_t>() > kMax
+                                   : value.get<std::int64_t>() < std::numeric_limits<int>::min()) {
+      return std::nullopt;
+    }
+    entries.insert_or_assign(key, value.get<int>());
   }
   for (const auto& [key, value] : floats->items()) {
     const auto f = FloatFromJson(value);

@@ -207,7 +207,9 @@ TEST_F(FilePrefsTest, FailedFlushReportsFalseAndKeepsTheOldFile) {
 
 TEST_F(FilePrefsTest, UnreadableFileIsSetAsideNotOverwritten) {
   for (const char* bad : {"", "not json", R"({"int":{"a":"text"},"float":{},"text":{}})",
-                          R"({"int":{"a":99999999999},"float":{},"text":{}})", R"([1,2])"}) {
+                          R"({"int":{"a":2147483648},"float":{},"text":{}})",
+                          R"({"int":{"a":-2147483649},"float":{},"text":{}})",
+                          R"({"int":{"a":18446744073709551615},"float":{},"text":{}})", R"([1,2])"}) {
     SCOPED_TRACE(bad);
     WriteText(file_, bad);
     auto prefs = Prefs::OpenFile(file_);
