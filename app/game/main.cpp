@@ -1,16 +1,11 @@
-// The game executable. Headless for now: runs the registered scenes for a few
-// frames and prints what the screen shows.
-#include <cstdio>
-#include <string>
+// The game executable: a window where there is a display, else headless.
+#include <iostream>
+#include <string_view>
+#include <vector>
 
-#include "platform/engine/game.h"
+#include "app/game/game_app.h"
 
-int main() {
-  engine::Game game;
-  const auto scenes = game.Scenes().Names();
-  std::printf("[headless] game started, %zu scene(s) registered\n", scenes.size());
-  if (!scenes.empty()) game.LoadScene(scenes.front());
-  game.RunFrames(2);
-  std::fputs(game.Dump().c_str(), stdout);
-  return 0;
+int main(int argc, char** argv) {
+  std::vector<std::string_view> args(argv + 1, argv + argc);
+  return game_app::RunMain(args, std::cout, std::cerr);
 }

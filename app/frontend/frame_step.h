@@ -1,0 +1,12 @@
+#pragma once
+// One frame as every front end runs it: the game takes the frame rate game code
+// set on the device, then steps by the real time the frame took.
+namespace engine {
+class Game;
+}
+
+namespace frontend {
+
+void StepFrame(engine::Game& game, double real_seconds);
+
+}  // namespace frontend

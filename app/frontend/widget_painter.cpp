@@ -1,0 +1,179 @@
+#include "app/frontend/widget_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/frontend/placeholder.h"
+#include "platform/engine/button.h"
+#include "platform/engine/image.h"
+#include "platform/engine/input_field.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scroll_view.h"
+#include "platform/engine/slider.h"
+#include "platform/engine/text.h"
+#include "platform/engine/toggle.h"
+#include "platform/engine/widget_text.h"
+
+namespace frontend {
+
+namespace {
+
+constexpr engine::Color kButton{0.22F, 0.33F, 0.55F, 1};
+constexpr engine::Color kButtonDisabled{0.3F, 0.3F, 0.32F, 1};
+constexpr engine::Color kBorder{0.75F, 0.78F, 0.85F, 1};
+constexpr engine::Color kInput{0.95F, 0.95F, 0.93F, 1};
+constexpr engine::Color kInputText{0.1F, 0.1F, 0.12F, 1};
+constexpr engine::Color kPlaceholder{0.55F, 0.55F, 0.58F, 1};
+constexpr engine::Color kFocus{1.0F, 0.8F, 0.2F, 1};
+constexpr engine::Color kTrack{0.2F, 0.2F, 0.25F, 1};
+constexpr engine::Color kPanelFrame{1, 1, 1, 0.12F};
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0F, 1.0F) * 255.0F + 0.5F); }
+
+engine::Color Times(engine::Color a, engine::Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+SDL_Rect ToSdl(const engine::Rect& r) {
+  return {static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
+          static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
+}
+
+engine::Rect Inset(const engine::Rect& r, float by) {
+  return {r.x + by, r.y + by, std::max(0.0F, r.width - 2 * by), std::max(0.0F, r.height - 2 * by)};
+}
+
+bool IsCaption(const engine::Widget& w) {
+  const auto* button = dynamic_cast<const engine::Button*>(w.Parent());
+  return button != nullptr && &button->Caption() == &w;
+}
+
+}  // namespace
+
+WidgetPainter::WidgetPainter(SDL_Renderer* renderer, TextPainter& text, const engine::Resources* resources)
+    : renderer_(renderer), text_(text), resources_(resources) {}
+
+WidgetPainter::~WidgetPainter() {
+  for (auto& [path, loaded] : pictures_) {
+    if (loaded.texture != nullptr) SDL_DestroyTexture(loaded.texture);
+  }
+}
+
+void WidgetPainter::Fill(const engine::Rect& r, engine::Color c) {
+  SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
+  const SDL_Rect rect = ToSdl(r);
+  SDL_RenderFillRect(renderer_, &rect);
+}
+
+void WidgetPainter::Frame(const engine::Rect& r, engine::Color c) {
+  SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
+  const SDL_Rect rect = ToSdl(r);
+  SDL_RenderDrawRect(renderer_, &rect);
+}
+
+SDL_Texture* WidgetPainter::Picture(const std::string& sprite) {
+  if (auto it = pictures_.find(sprite); it != pictures_.end()) return it->second.texture;
+  SDL_Texture* texture = nullptr;
+  // Only BMP files load without an image library; every other sprite shows as its placeholder.
+  if (resources_ != nullptr) {
+    if (auto file = resources_->SpritePath(sprite); file && file->extension() == ".bmp") {
+      if (SDL_Surface* surface = SDL_LoadBMP(file->c_str())) {
+        texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        SDL_FreeSurface(surface);
+      }
+    }
+  }
+  pictures_[sprite] = Loaded{texture};
+  return texture;
+}
+
+void WidgetPainter::Draw(const engine::Layout& layout, const EditState& edit) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, 24, 26, 34, 255);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderClear(renderer_);
+  for (const auto& item : layout.Items()) {
+    const SDL_Rect clip = ToSdl(item.clip);
+    SDL_RenderSetClipRect(renderer_, &clip);
+    DrawItem(item, edit);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void WidgetPainter::DrawItem(const engine::Layout::Placed& item, const EditState& edit) {
+  const engine::Widget& w = *item.widget;
+  const engine::Rect& r = item.rect;
+  if (const auto* text = dynamic_cast<const engine::Text*>(&w)) {
+    const TextAlign align = IsCaption(w) ? TextAlign::kCenter : TextAlign::kTopLeft;
+    text_.Draw(text->GetText(), text->GetColor(), text->FontSize(), IsCaption(w) ? Inset(r, 4) : r, align);
+    return;
+  }
+  if (const auto* image = dynamic_cast<const engine::Image*>(&w)) {
+    engine::Rect filled = r;
+    filled.width *= image->FillAmount();
+    if (!image->Sprite()) {
+      Fill(filled, image->GetColor());
+      return;
+    }
+    if (SDL_Texture* picture = Picture(*image->Sprite())) {
+      const engine::Color c = image->GetColor();
+      SDL_SetTextureColorMod(picture, Channel(c.r), Channel(c.g), Channel(c.b));
+      SDL_SetTextureAlphaMod(picture, Channel(c.a));
+      const SDL_Rect dst = ToSdl(filled);
+      SDL_RenderCopy(renderer_, picture, nullptr, &dst);
+      return;
+    }
+    Fill(filled, Times(PlaceholderTint(*image->Sprite()), image->GetColor()));
+    Frame(r, {1, 1, 1, 0.35F});
+    if (r.height >= 14 && r.width >= 20) {
+      text_.Draw(PlaceholderLabel(*image->Sprite()), {1, 1, 1, 0.9F}, std::clamp(static_cast<int>(r.height / 3), 9, 14),
+                 Inset(r, 2), TextAlign::kCenter);
+    }
+    return;
+  }
+  if (const auto* button = dynamic_cast<const engine::Button*>(&w)) {
+    Fill(r, button->Interactable() ? kButton : kButtonDisabled);
+    Frame(r, kBorder);
+    return;
+  }
+  if (const auto* toggle = dynamic_cast<const engine::Toggle*>(&w)) {
+    const float side = std::min(24.0F, r.height - 4);
+    const engine::Rect box{r.x + r.width - side - 4, r.y + (r.height - side) / 2, side, side};
+    Fill(box, kInput);
+    Frame(box, kBorder);
+    if (toggle->IsOn()) Fill(Inset(box, 5), toggle->Interactable() ? kButton : kButtonDisabled);
+    return;
+  }
+  if (const auto* slider = dynamic_cast<const engine::Slider*>(&w)) {
+    const float span = slider->Max() - slider->Min();
+    const float t = span > 0 ? (slider->Value() - slider->Min()) / span : 0;
+    const engine::Rect track{r.x + 8, r.y + r.height / 2 - 3, std::max(0.0F, r.width - 16), 6};
+    Fill(track, kTrack);
+    Fill({track.x, track.y, track.width * t, track.height}, slider->Interactable() ? kButton : kButtonDisabled);
+    Fill({track.x + track.width * t - 7, r.y + r.height / 2 - 10, 14, 20}, kBorder);
+    return;
+  }
+  if (const auto* input = dynamic_cast<const engine::InputField*>(&w)) {
+    const bool focused = edit.field == input;
+    Fill(r, input->Interactable() ? kInput : engine::Color{0.7F, 0.7F, 0.7F, 1});
+    Frame(r, focused ? kFocus : kBorder);
+    std::string shown = input->GetContentType() == engine::ContentType::kPassword
+                            ? std::string(engine::widget_text::CountChars(input->GetText()), '*')
+                            : input->GetText();
+    if (focused) shown += edit.composition + "|";
+    const engine::Rect area = Inset(r, 8);
+    if (shown.empty()) {
+      text_.Draw(input->Placeholder(), kPlaceholder, 16, area, TextAlign::kMiddleLeft);
+    } else {
+      // A field shows plain text: tags a player typed are not styles.
+      text_.Draw(shown, kInputText, 16, area, TextAlign::kMiddleLeft, /*rich=*/false);
+    }
+    return;
+  }
+  if (dynamic_cast<const engine::ScrollView*>(&w) != nullptr) {
+    Fill(r, {0, 0, 0, 0.25F});
+    Frame(r, kPanelFrame);
+    return;
+  }
+  if (w.Kind() == "Panel" && w.GetRect() && w.Parent() != nullptr) Frame(r, kPanelFrame);
+}
+
+}  // namespace frontend

@@ -1,0 +1,196 @@
+#include "platform/engine/layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/button.h"
+#include "platform/engine/image.h"
+#include "platform/engine/input_field.h"
+#include "platform/engine/rich_text.h"
+#include "platform/engine/scroll_view.h"
+#include "platform/engine/slider.h"
+#include "platform/engine/text.h"
+#include "platform/engine/toggle.h"
+#include "platform/engine/widget_text.h"
+#include "platform/engine/widget_tree.h"
+
+namespace engine {
+
+namespace {
+
+// Heights of stacked controls, sized for a thumb on a phone screen.
+constexpr float kButtonHeight = 48;
+constexpr float kInputHeight = 44;
+constexpr float kToggleHeight = 36;
+constexpr float kSliderHeight = 32;
+constexpr float kImageHeight = 48;
+constexpr float kScrollViewHeight = 320;
+constexpr float kLineFactor = 1.35F;  // line height per point of font size
+
+bool Contains(const Rect& r, float x, float y) {
+  return x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height;
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.x, b.x);
+  const float y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.x + a.width, b.x + b.width);
+  const float y1 = std::min(a.y + a.height, b.y + b.height);
+  return {x0, y0, std::max(0.0F, x1 - x0), std::max(0.0F, y1 - y0)};
+}
+
+bool TakesTaps(const Widget& w) {
+  return dynamic_cast<const Button*>(&w) != nullptr || dynamic_cast<const Toggle*>(&w) != nullptr ||
+         dynamic_cast<const Slider*>(&w) != nullptr || dynamic_cast<const InputField*>(&w) != nullptr;
+}
+
+bool StopsTaps(const Widget& w) { return TakesTaps(w) || dynamic_cast<const Image*>(&w) != nullptr; }
+
+bool IsScrollView(const Widget& w) { return dynamic_cast<const ScrollView*>(&w) != nullptr; }
+
+bool Visible(const Widget& w) { return w.ActiveSelf() && !w.IsDestroyed(); }
+
+}  // namespace
+
+namespace layout_text {
+
+int LineCount(std::string_view text, int font_size, float width) {
+  const std::string plain = PlainText(text);
+  // An average glyph: Hangul is about a font size wide, Latin about half.
+  const float size = static_cast<float>(std::max(font_size, 1));
+  int lines = 0;
+  std::string_view rest = plain;
+  while (true) {
+    const auto nl = rest.find('\n');
+    const std::string_view line = rest.substr(0, nl);
+    float line_width = 0;
+    for (std::size_t i = 0; i < line.size();) {
+      const auto c = static_cast<unsigned char>(line[i]);
+      const std::size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+      line_width += len >= 3 ? size : size * 0.55F;
+      i += len;
+    }
+    lines += width > 0 ? std::max(1, static_cast<int>(std::ceil(line_width / width))) : 1;
+    if (nl == std::string_view::npos) break;
+    rest.remove_prefix(nl + 1);
+  }
+  return lines;
+}
+
+}  // namespace layout_text
+
+float Layout::NaturalHeight(const Widget& w, float width) const {
+  if (const auto* text = dynamic_cast<const Text*>(&w)) {
+    const int lines = layout_text::LineCount(text->GetText(), text->FontSize(), width);
+    return std::ceil(static_cast<float>(lines * text->FontSize()) * kLineFactor) + 4;
+  }
+  if (dynamic_cast<const Button*>(&w) != nullptr) return kButtonHeight;
+  if (dynamic_cast<const InputField*>(&w) != nullptr) return kInputHeight;
+  if (dynamic_cast<const Toggle*>(&w) != nullptr) return kToggleHeight;
+  if (dynamic_cast<const Slider*>(&w) != nullptr) return kSliderHeight;
+  if (dynamic_cast<const Image*>(&w) != nullptr) return w.ChildCount() > 0 ? StackHeight(w, width) : kImageHeight;
+  if (IsScrollView(w)) return kScrollViewHeight;
+  if (w.Kind() == "Animator") return 0;
+  return StackHeight(w, width);
+}
+
+float Layout::StackHeight(const Widget& parent, float width) const {
+  const float inner = width - 2 * options_.padding;
+  float height = 0;
+  int stacked = 0;
+  for (const Widget* c : parent.Children()) {
+    if (!Visible(*c) || c->GetRect()) continue;
+    if (stacked++ > 0) height += options_.spacing;
+    height += NaturalHeight(*c, inner);
+  }
+  return stacked == 0 ? 0 : height + 2 * options_.padding;
+}
+
+void Layout::Compute(const WidgetTree& tree) {
+  items_.clear();
+  index_.clear();
+  const Rect screen{0, 0, options_.screen_width, options_.screen_height};
+  for (Widget* root : tree.Roots()) {
+    if (!Visible(*root)) continue;
+    Place(*root, root->GetRect().value_or(screen), screen, 0);
+  }
+}
+
+void Layout::Place(Widget& w, const Rect& rect, const Rect& clip, int depth) {
+  index_[&w] = items_.size();
+  items_.push_back(Placed{&w, rect, clip, depth});
+  if (auto* button = dynamic_cast<Button*>(&w)) {
+    Text& caption = button->Caption();
+    if (Visible(caption) && !caption.GetRect()) Place(caption, rect, Intersect(clip, rect), depth + 1);
+    PlaceChildren(w, rect, clip, depth, &caption);
+    return;
+  }
+  if (auto* scroll = dynamic_cast<ScrollView*>(&w)) {
+    Panel& content = scroll->Content();
+    const Rect view_clip = Intersect(clip, rect);
+    if (Visible(content)) {
+      Rect area = content.GetRect().value_or(Rect{0, 0, rect.width, StackHeight(content, rect.width)});
+      const float overflow = std::max(0.0F, area.height - rect.height);
+      area.x += rect.x;
+      area.y += rect.y - (1.0F - scroll->ScrollPosition()) * overflow;
+      Place(content, area, view_clip, depth + 1);
+    }
+    PlaceChildren(w, rect, clip, depth, &content);
+    return;
+  }
+  PlaceChildren(w, rect, clip, depth, nullptr);
+}
+
+void Layout::PlaceChildren(Widget& parent, const Rect& area, const Rect& clip, int depth,
+                           const Widget* skip) {
+  const float pad = options_.padding;
+  const float inner = std::max(0.0F, area.width - 2 * pad);
+  float y = area.y + pad;
+  for (Widget* c : parent.Children()) {
+    if (c == skip || !Visible(*c)) continue;
+    if (const auto& own = c->GetRect()) {
+      Place(*c, Rect{area.x + own->x, area.y + own->y, own->width, own->height}, clip, depth + 1);
+      continue;
+    }
+    const float h = NaturalHeight(*c, inner);
+    Place(*c, Rect{area.x + pad, y, inner, h}, clip, depth + 1);
+    y += h + options_.spacing;
+  }
+}
+
+std::optional<Rect> Layout::RectOf(const Widget& widget) const {
+  auto it = index_.find(&widget);
+  if (it == index_.end()) return std::nullopt;
+  return items_[it->second].rect;
+}
+
+std::optional<Rect> Layout::VisibleRectOf(const Widget& widget) const {
+  auto it = index_.find(&widget);
+  if (it == index_.end()) return std::nullopt;
+  const Placed& p = items_[it->second];
+  return Intersect(p.rect, p.clip);
+}
+
+const Layout::Placed* Layout::TopmostAt(float x, float y, bool (*accept)(const Widget&)) const {
+  for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+    if (!Contains(it->rect, x, y) || !Contains(it->clip, x, y)) continue;
+    if (accept(*it->widget)) return &*it;
+  }
+  return nullptr;
+}
+
+Widget* Layout::HitTest(float x, float y) const {
+  const Placed* top = TopmostAt(x, y, StopsTaps);
+  if (top == nullptr) return nullptr;
+  for (Widget* w = top->widget; w != nullptr; w = w->Parent()) {
+    if (TakesTaps(*w)) return w;
+  }
+  return nullptr;
+}
+
+Widget* Layout::ScrollViewAt(float x, float y) const {
+  const Placed* top = TopmostAt(x, y, IsScrollView);
+  return top == nullptr ? nullptr : top->widget;
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+// The rich-text tags texts carry verbatim ("<color=#ff0000>", "<b>", "<i>",
+// "<size=20>"), read into runs of one style for drawing, or dropped for the
+// plain text a player reads. A tag that is not one of these, or a closing tag
+// with no opening one, is ordinary text, as it shows on the screen.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/color.h"
+
+namespace engine {
+
+struct TextRun {
+  std::string text;  // may hold line breaks
+  Color color;
+  bool bold = false;
+  bool italic = false;
+  int size = 0;  // font size
+  friend bool operator==(const TextRun&, const TextRun&) = default;
+};
+
+// Runs in order; neighbouring text of one style is one run.
+std::vector<TextRun> ParseRichText(std::string_view text, Color base, int base_size);
+std::string PlainText(std::string_view text);
+// "#rgb", "#rrggbb", "#rrggbbaa" or a colour name ("red", "yellow"...).
+bool ParseColor(std::string_view text, Color& out);
+
+}  // namespace engine

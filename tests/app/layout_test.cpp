@@ -1,0 +1,141 @@
+#include "platform/engine/layout.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/button.h"
+#include "platform/engine/image.h"
+#include "platform/engine/input_field.h"
+#include "platform/engine/scroll_view.h"
+#include "platform/engine/text.h"
+#include "platform/engine/widget_tree.h"
+
+namespace {
+
+using engine::Rect;
+
+Rect At(const engine::Layout& layout, const engine::Widget& w) {
+  auto r = layout.RectOf(w);
+  EXPECT_TRUE(r.has_value()) << w.Name();
+  return r.value_or(Rect{});
+}
+
+TEST(LayoutTest, StacksChildrenWithoutRectsFullWidthInOrder) {
+  engine::WidgetTree tree;
+  auto& root = tree.AddRoot<engine::Panel>("Root");
+  auto& first = root.Add<engine::Button>("First", "하나");
+  auto& hidden = root.Add<engine::Button>("Hidden", "숨김");
+  hidden.SetActive(false);
+  auto& input = root.Add<engine::InputField>("Input");
+  auto& placed = root.Add<engine::Image>("Placed");
+  placed.SetRect(Rect{10, 700, 50, 50});
+  auto& last = root.Add<engine::Button>("Last");
+
+  engine::Layout layout;
+  layout.Compute(tree);
+  const float pad = layout.Options().padding;
+  const float gap = layout.Options().spacing;
+
+  EXPECT_EQ(At(layout, root), (Rect{0, 0, 480, 800}));
+  const Rect a = At(layout, first);
+  EXPECT_EQ(a, (Rect{pad, pad, 480 - 2 * pad, layout.NaturalHeight(first, 480 - 2 * pad)}));
+  // The inactive button takes no room and is not placed.
+  EXPECT_FALSE(layout.RectOf(hidden).has_value());
+  const Rect b = At(layout, input);
+  EXPECT_FLOAT_EQ(b.y, a.y + a.height + gap);
+  // A rect of its own is kept and the stack goes on as if it were not there.
+  EXPECT_EQ(At(layout, placed), (Rect{10, 700, 50, 50}));
+  EXPECT_FLOAT_EQ(At(layout, last).y, b.y + b.height + gap);
+  // The caption fills its button.
+  EXPECT_EQ(At(layout, first.Caption()), a);
+}
+
+TEST(LayoutTest, OwnRectsAreRelativeToTheParent) {
+  engine::WidgetTree tree;
+  auto& panel = tree.AddRoot<engine::Panel>("Panel");
+  panel.SetRect(Rect{40, 200, 400, 300});
+  auto& inner = panel.Add<engine::Panel>("Inner");
+  inner.SetRect(Rect{10, 20, 100, 100});
+  auto& stacked = inner.Add<engine::Text>("Label", "가");
+  engine::Layout layout;
+  layout.Compute(tree);
+  EXPECT_EQ(At(layout, inner), (Rect{50, 220, 100, 100}));
+  const float pad = layout.Options().padding;
+  EXPECT_FLOAT_EQ(At(layout, stacked).x, 50 + pad);
+  EXPECT_FLOAT_EQ(At(layout, stacked).y, 220 + pad);
+}
+
+TEST(LayoutTest, TextGrowsWithLinesAndWrapping) {
+  engine::Text one("One", "한 줄");
+  engine::Text two("Two", "첫 줄\n둘째 줄");
+  engine::Text tagged("Tagged", "<color=#ff0000>한 줄</color>");
+  engine::Text wide("Wide", std::string(60 * 3, 'x'));  // wider than the screen
+  engine::Layout layout;
+  const float h1 = layout.NaturalHeight(one, 400);
+  EXPECT_GT(layout.NaturalHeight(two, 400), h1);
+  EXPECT_FLOAT_EQ(layout.NaturalHeight(tagged, 400), h1);  // tags take no room
+  EXPECT_GT(layout.NaturalHeight(wide, 400), h1);
+}
+
+TEST(LayoutTest, HitTestFindsWhatATapReaches) {
+  engine::WidgetTree tree;
+  auto& root = tree.AddRoot<engine::Panel>("Root");
+  auto& button = root.Add<engine::Button>("Button");
+  button.SetRect(Rect{0, 0, 200, 50});
+  auto& icon = button.Add<engine::Image>("Icon");
+  icon.SetRect(Rect{5, 5, 20, 20});
+  auto& label = root.Add<engine::Text>("Label", "글");
+  label.SetRect(Rect{0, 100, 200, 50});
+  auto& under = root.Add<engine::Button>("Under");
+  under.SetRect(Rect{0, 200, 200, 50});
+  auto& modal = tree.AddRoot<engine::Image>("Backdrop");
+  modal.SetRect(Rect{0, 190, 480, 100});
+
+  engine::Layout layout;
+  layout.Compute(tree);
+  struct Case {
+    float x, y;
+    const engine::Widget* expected;
+  };
+  const Case cases[] = {
+      {100, 25, &button},  // the button itself
+      {10, 10, &button},   // its icon passes the tap to it
+      {100, 120, nullptr}, // a text takes no taps
+      {100, 220, nullptr}, // the backdrop above swallows it
+      {300, 400, nullptr}, // nothing there
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(layout.HitTest(c.x, c.y), c.expected) << c.x << "," << c.y;
+  }
+  modal.SetActive(false);
+  layout.Compute(tree);
+  EXPECT_EQ(layout.HitTest(100, 220), &under);
+}
+
+TEST(LayoutTest, ScrollViewScrollsAndClipsItsContent) {
+  engine::WidgetTree tree;
+  auto& root = tree.AddRoot<engine::Panel>("Root");
+  auto& view = root.Add<engine::ScrollView>("List");
+  view.SetRect(Rect{0, 100, 480, 200});
+  std::vector<engine::Button*> rows;
+  for (int i = 0; i < 10; ++i) rows.push_back(&view.Content().Add<engine::Button>("Row" + std::to_string(i)));
+
+  engine::Layout layout;
+  layout.Compute(tree);
+  EXPECT_EQ(layout.ScrollViewAt(100, 150), &view);
+  const Rect content = At(layout, view.Content());
+  ASSERT_GT(content.height, 200);
+  EXPECT_FLOAT_EQ(content.y, 100);  // at the top
+  // A row below the view is placed but cannot be tapped.
+  const Rect last = At(layout, *rows.back());
+  EXPECT_GT(last.y, 300);
+  EXPECT_EQ(layout.HitTest(100, last.y + 5), nullptr);
+  EXPECT_FLOAT_EQ(layout.VisibleRectOf(*rows.back())->height, 0);
+
+  view.SetScrollPosition(0);  // the bottom
+  layout.Compute(tree);
+  EXPECT_FLOAT_EQ(At(layout, view.Content()).y, 100 - (content.height - 200));
+  const Rect moved = At(layout, *rows.back());
+  EXPECT_EQ(layout.HitTest(100, moved.y + 5), rows.back());
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+#include "platform/engine/rich_text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::Color;
+using engine::TextRun;
+
+constexpr Color kWhite = Color::White();
+constexpr Color kRed{1, 0, 0, 1};
+
+TEST(RichTextTest, ReadsTagsIntoRuns) {
+  struct Case {
+    const char* text;
+    std::vector<TextRun> runs;
+  };
+  const Case cases[] = {
+      {"평범한 글", {{"평범한 글", kWhite, false, false, 14}}},
+      {"<color=#ff0000>빨강</color> 흰", {{"빨강", kRed, false, false, 14}, {" 흰", kWhite, false, false, 14}}},
+      {"<color=red><b>굵게</b></color>", {{"굵게", kRed, true, false, 14}}},
+      {"<size=30>큰</size>작은", {{"큰", kWhite, false, false, 30}, {"작은", kWhite, false, false, 14}}},
+      {"<i>기울임</i>", {{"기울임", kWhite, false, true, 14}}},
+      {"<color=#00ff0080>반</color>", {{"반", Color{0, 1, 0, 128.0F / 255.0F}, false, false, 14}}},
+      // Not tags: shown as typed.
+      {"a < b > c", {{"a < b > c", kWhite, false, false, 14}}},
+      {"<unknown>x", {{"<unknown>x", kWhite, false, false, 14}}},
+      {"</b>x", {{"</b>x", kWhite, false, false, 14}}},
+      {"<color=nope>x</color>", {{"<color=nope>x</color>", kWhite, false, false, 14}}},
+      // An open tag never closed styles to the end.
+      {"<b>끝까지", {{"끝까지", kWhite, true, false, 14}}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(engine::ParseRichText(c.text, kWhite, 14), c.runs) << c.text;
+  }
+}
+
+TEST(RichTextTest, PlainTextDropsOnlyRealTags) {
+  EXPECT_EQ(engine::PlainText("<color=#ff0000>공격력</color> <b>+10</b>\n다음"), "공격력 +10\n다음");
+  EXPECT_EQ(engine::PlainText("1 < 2 <3"), "1 < 2 <3");
+}
+
+TEST(RichTextTest, ParsesColourForms) {
+  Color c;
+  ASSERT_TRUE(engine::ParseColor("#f00", c));
+  EXPECT_EQ(c, kRed);
+  ASSERT_TRUE(engine::ParseColor("#FF0000FF", c));
+  EXPECT_EQ(c, kRed);
+  ASSERT_TRUE(engine::ParseColor("Yellow", c));
+  EXPECT_EQ(c, (Color{1, 1, 0, 1}));
+  for (const char* bad : {"", "#", "#ff00", "#gg0000", "#ff00000000", "reddish"}) {
+    EXPECT_FALSE(engine::ParseColor(bad, c)) << bad;
+  }
+}
+
+}  // namespace

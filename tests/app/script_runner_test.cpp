@@ -1,0 +1,128 @@
+#include "app/frontend/script_runner.h"
+
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "login_scene.h"
+#include "platform/engine/toggle.h"
+
+namespace {
+
+class ScriptRunnerTest : public ::testing::Test {
+ protected:
+  ScriptRunnerTest() {
+    app_test::RegisterLoginScene(game);
+    game.LoadScene(app_test::kLoginScene);
+    game.RunFrames(1);
+  }
+  frontend::ScriptResult Play(const char* text) {
+    const auto script = frontend::ParseScript(text);
+    EXPECT_TRUE(script.Ok()) << script.error;
+    return runner.Run(script);
+  }
+
+  engine::Game game;
+  std::ostringstream out;
+  frontend::ScriptRunner runner{game, out};
+};
+
+TEST_F(ScriptRunnerTest, PlaysALoginByNamesAndCaptions) {
+  const auto result = Play(
+      "type IdInput 테스터\n"
+      "type PwInput secret\n"
+      "click 로그인\n"  // the caption, not the name
+      "expect no_text 환영합니다\n"
+      "wait 0.5\n"
+      "expect text \"환영합니다, 테스터\"\n"
+      "expect value IdInput 테스터\n"
+      "expect active LoginButton\n"
+      "expect interactable LoginButton\n"
+      "expect scene Login\n"
+      "dump\n");
+  EXPECT_TRUE(result.ok) << result.line << ": " << result.message;
+  // The dump shows the screen, password hidden.
+  EXPECT_NE(out.str().find("Text \"Message\" \"환영합니다, 테스터\""), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("\"******\" password"), std::string::npos);
+  EXPECT_EQ(out.str().find("secret"), std::string::npos);
+}
+
+TEST_F(ScriptRunnerTest, ExpectationsReadTextsWithoutTags) {
+  const auto result = Play(
+      "click LoginButton\n"
+      "expect text 아이디와\n"
+      "expect no_text color\n");
+  EXPECT_TRUE(result.ok) << result.message;
+}
+
+TEST_F(ScriptRunnerTest, WaitForStepsFramesUntilTheTextShows) {
+  const auto result = Play(
+      "type IdInput a\n"
+      "type PwInput b\n"
+      "click LoginButton\n"
+      "wait_for 환영합니다 2\n");
+  ASSERT_TRUE(result.ok) << result.message;
+  // It stopped soon after the answer, not at its limit.
+  EXPECT_LT(game.GameTime(), 1.0);
+}
+
+TEST_F(ScriptRunnerTest, BackKeyReachesTheGameInTheNextFrame) {
+  const auto result = Play("back\nexpect text \"뒤로 가기\"\n");
+  EXPECT_TRUE(result.ok) << result.message;
+  EXPECT_EQ(game.FindObject<app_test::LoginScreen>()->back_presses, 1);
+}
+
+TEST_F(ScriptRunnerTest, StopsAtTheFirstFailedStepWithItsLineAndScreen) {
+  struct Case {
+    const char* script;
+    int line;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"dump\nexpect text 없는글\nclick LoginButton\n", 2, "not on the screen"},
+      {"click Nothing\n", 1, "nothing to click"},
+      {"click Message\n", 1, "not a button"},
+      {"type LoginButton x\n", 1, "no input field"},
+      {"expect value IdInput x\n", 1, "holds \"\""},
+      {"expect scene Main\n", 1, "not \"Main\""},
+      {"expect inactive LoginButton\n", 1, "is active"},
+      {"expect disabled LoginButton\n", 1, "interactable"},
+      {"expect quit\n", 1, "did not ask to quit"},
+      {"wait_for 없는글 0.5\n", 1, "did not show within 0.5 s"},
+  };
+  for (const auto& c : cases) {
+    out.str("");
+    const auto result = Play(c.script);
+    EXPECT_FALSE(result.ok) << c.script;
+    EXPECT_EQ(result.line, c.line) << c.script;
+    EXPECT_NE(result.message.find(c.reason), std::string::npos) << result.message;
+    EXPECT_NE(out.str().find("---- screen at line"), std::string::npos);
+  }
+  // A failed click ran no handler.
+  EXPECT_EQ(game.FindWidget<engine::Text>("Message")->GetText(), "");
+}
+
+TEST_F(ScriptRunnerTest, DisabledOrHiddenTargetsRefuseTheTap) {
+  auto* button = game.FindWidget<engine::Button>("LoginButton");
+  button->SetInteractable(false);
+  auto result = Play("expect disabled LoginButton\nclick LoginButton\n");
+  EXPECT_EQ(result.line, 2);
+  EXPECT_NE(result.message.find("does not take taps"), std::string::npos);
+  button->SetInteractable(true);
+  button->SetActive(false);
+  result = Play("expect inactive LoginButton\nclick 로그인\n");
+  EXPECT_EQ(result.line, 2);
+  EXPECT_EQ(game.FindWidget<engine::Text>("Message")->GetText(), "");
+}
+
+TEST_F(ScriptRunnerTest, ClicksAToggleByItsLabel) {
+  auto& toggle = game.FindWidget("LoginPanel")->Add<engine::Toggle>("Remember");
+  toggle.Add<engine::Text>("Label", "아이디 저장");
+  const auto result = Play(
+      "expect value Remember off\n"
+      "click \"아이디 저장\"\n"
+      "expect value Remember on\n");
+  EXPECT_TRUE(result.ok) << result.message;
+}
+
+}  // namespace
