@@ -2,6 +2,7 @@
 // Secrets the game must remember (the saved password), kept apart from the
 // prefs. The file-backed store encrypts them at rest under a per-install key;
 // neither file is readable by other users. Nothing here ever logs a secret.
+// Main thread only.
 #include <array>
 #include <filesystem>
 #include <map>

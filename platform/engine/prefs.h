@@ -1,6 +1,7 @@
 #pragma once
 // The local preference store: whole numbers, floats and texts by key, each key
 // keeping the type it was last written with. Changes live in memory until Flush.
+// Main thread only.
 #include <filesystem>
 #include <memory>
 #include <optional>
