@@ -141,7 +141,7 @@ bool Player::AddExp(core::Decimal gain) {
   return true;
 }
 
-void Player::AfterLevelChange() {
+void Player::AfterLevelChange() const {
   if (JobID == 1051 || JobID == 1101) Seams().ShowReviewPanel();
   PlayerSeams& seams = Seams();
   seams.SetStat();
@@ -207,23 +207,23 @@ std::string Player::NowLeftPremium_String() { return (PremiumDeleteTime - GetSer
 
 // ---- Start and load ------------------------------------------------------------------------
 
-void Player::LoadMainStatData(std::string_view JobId, std::string_view _Racenum, std::string_view _Sexnum,
-                              std::string_view _hairnum, std::string_view _Beardnum,
-                              const std::optional<std::string>& Money_, const std::optional<std::string>& Fire_,
-                              std::string_view Exp_) {
-  JobID = ParseWhole(JobId, "job row");
-  Racenum = ParseWhole(_Racenum, "race");
-  SexNum = ParseWhole(_Sexnum, "sex");
-  hairNum = ParseWhole(_hairnum, "hair");
-  BeardNum = ParseWhole(_Beardnum, "beard");
-  SetInitMoney_ServerOn(Money_);
-  SetInitFire_ServerOn(Fire_);
-  EXP = ParseDecimal(Exp_, "experience");
+void Player::LoadMainStatData(std::string_view jobId, std::string_view racenum, std::string_view sexnum,
+                              std::string_view hairnum, std::string_view beardnum,
+                              const std::optional<std::string>& money, const std::optional<std::string>& fire,
+                              std::string_view exp) {
+  JobID = ParseWhole(jobId, "job row");
+  Racenum = ParseWhole(racenum, "race");
+  SexNum = ParseWhole(sexnum, "sex");
+  hairNum = ParseWhole(hairnum, "hair");
+  BeardNum = ParseWhole(beardnum, "beard");
+  SetInitMoney_ServerOn(money);
+  SetInitFire_ServerOn(fire);
+  EXP = ParseDecimal(exp, "experience");
 }
 
-void Player::GameStartSetting(float _Str, float _Dex, float _Int, int _Racenum, int _Sexnum, int _Raceskillnum,
-                              int _hairnum, int _Beardnum) {
-  GameStartSetting_UsingItem(_Str, _Dex, _Int, _Racenum, _Sexnum, _Raceskillnum, _hairnum, _Beardnum);
+void Player::GameStartSetting(float str, float dex, float intel, int racenum, int sexnum, int raceskillnum,
+                              int hairnum, int beardnum) {
+  GameStartSetting_UsingItem(str, dex, intel, racenum, sexnum, raceskillnum, hairnum, beardnum);
   JobID = kFirstJobRow;
   Money = 0;
   Cash_fire2 = 0;
@@ -231,16 +231,16 @@ void Player::GameStartSetting(float _Str, float _Dex, float _Int, int _Racenum, 
   Seams().ResetInventory();
 }
 
-void Player::GameStartSetting_UsingItem(float _Str, float _Dex, float _Int, int _Racenum, int _Sexnum,
-                                        int _Raceskillnum, int _hairnum, int _Beardnum) {
-  BasicStr = _Str;
-  BasicDex = _Dex;
-  BasicInt = _Int;
-  Racenum = _Racenum;
-  Raceskillnum = _Raceskillnum;
-  SexNum = _Sexnum;
-  hairNum = _hairnum;
-  BeardNum = _Beardnum;
+void Player::GameStartSetting_UsingItem(float str, float dex, float intel, int racenum, int sexnum,
+                                        int raceskillnum, int hairnum, int beardnum) {
+  BasicStr = str;
+  BasicDex = dex;
+  BasicInt = intel;
+  Racenum = racenum;
+  Raceskillnum = raceskillnum;
+  SexNum = sexnum;
+  hairNum = hairnum;
+  BeardNum = beardnum;
   NowLocate = kTownMap;
 }
 

@@ -173,14 +173,14 @@ class Player : public engine::SceneSingleton<Player> {
 
   // ---- Start and load ----------------------------------------------------------------
   // All texts; throws std::invalid_argument when one does not parse.
-  void LoadMainStatData(std::string_view JobId, std::string_view _Racenum, std::string_view _Sexnum,
-                        std::string_view _hairnum, std::string_view _Beardnum,
-                        const std::optional<std::string>& Money_, const std::optional<std::string>& Fire_,
-                        std::string_view Exp_);
-  void GameStartSetting(float _Str, float _Dex, float _Int, int _Racenum, int _Sexnum, int _Raceskillnum,
-                        int _hairnum, int _Beardnum);
-  void GameStartSetting_UsingItem(float _Str, float _Dex, float _Int, int _Racenum, int _Sexnum,
-                                  int _Raceskillnum, int _hairnum, int _Beardnum);
+  void LoadMainStatData(std::string_view jobId, std::string_view racenum, std::string_view sexnum,
+                        std::string_view hairnum, std::string_view beardnum,
+                        const std::optional<std::string>& money, const std::optional<std::string>& fire,
+                        std::string_view exp);
+  void GameStartSetting(float str, float dex, float intel, int racenum, int sexnum, int raceskillnum,
+                        int hairnum, int beardnum);
+  void GameStartSetting_UsingItem(float str, float dex, float intel, int racenum, int sexnum,
+                                  int raceskillnum, int hairnum, int beardnum);
 
   // The one Player of the current game, created (persistent) when there is none.
   static Player& Ensure(engine::Game& game);
@@ -190,7 +190,7 @@ class Player : public engine::SceneSingleton<Player> {
 
  private:
   bool AddExp(core::Decimal gain);
-  void AfterLevelChange();
+  void AfterLevelChange() const;
 };
 
 }  // namespace game

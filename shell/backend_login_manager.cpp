@@ -58,7 +58,7 @@ void BackendLoginManager::Start() {
 
 void BackendLoginManager::OnDestroy() { *alive_ = false; }
 
-void BackendLoginManager::ShowVersionPanel(std::string_view text) {
+void BackendLoginManager::ShowVersionPanel(std::string_view text) const {
   UpdateText->SetText(std::string(text));
   VersionPanel->SetActive(true);
 }

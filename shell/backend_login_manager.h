@@ -74,7 +74,7 @@ class BackendLoginManager : public engine::SceneObject {
 
  private:
   void OnClientStarted(const backend::Reply& reply);
-  void ShowVersionPanel(std::string_view text);
+  void ShowVersionPanel(std::string_view text) const;
   void CreateNickname();
   void ForgetIDPW();
   bool English() const;

@@ -26,7 +26,7 @@ ModalPanel* ModalPanel::Instance() {
 
 void ModalPanel::AlertShow(std::string_view text) {
   alert->SetText(std::string(text));
-  _ContentSizeFitter = true;
+  contentSizeFitter = true;
   ++relayouts;
   alertModalPanelObject->SetActive(true);
   button->RemoveAllOnClick();
@@ -34,6 +34,6 @@ void ModalPanel::AlertShow(std::string_view text) {
   button->SetActive(true);
 }
 
-void ModalPanel::CloseAlertPanel() { alertModalPanelObject->SetActive(false); }
+void ModalPanel::CloseAlertPanel() const { alertModalPanelObject->SetActive(false); }
 
 }  // namespace game

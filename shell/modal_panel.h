@@ -16,7 +16,7 @@ class ModalPanel : public engine::SceneObject {
   engine::Button* button = nullptr;
   engine::Panel* alertModalPanelObject = nullptr;
   // Stands for the layout fitter that sizes the box to its text.
-  bool _ContentSizeFitter = false;
+  bool contentSizeFitter = false;
   int relayouts = 0;
 
   // The scene's box; none (and a warning in the log) when the scene has no
@@ -24,7 +24,7 @@ class ModalPanel : public engine::SceneObject {
   static ModalPanel* Instance();
 
   void AlertShow(std::string_view text);
-  void CloseAlertPanel();
+  void CloseAlertPanel() const;
 
  protected:
   void Awake() override;

@@ -82,7 +82,7 @@ TEST(ModalPanelTest, ShowsWithOneCloseHandler) {
   box->AlertShow("두 번째");
   EXPECT_EQ(box->alert->GetText(), "두 번째");
   EXPECT_TRUE(box->alertModalPanelObject->ActiveSelf());
-  EXPECT_TRUE(box->_ContentSizeFitter);
+  EXPECT_TRUE(box->contentSizeFitter);
   EXPECT_EQ(box->button->OnClickCount(), 1U);
   EXPECT_TRUE(game.Click("ModalCloseButton"));
   EXPECT_FALSE(box->alertModalPanelObject->ActiveSelf());

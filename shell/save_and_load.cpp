@@ -1,0 +1,309 @@
+#include "shell/save_and_load.h"
+
+#include <cstddef>
+#include <stdexcept>
+
+#include "core/date_time.h"
+#include "core/decimal.h"
+#include "core/text.h"
+#include "modes/dungeon_collection_holder.h"
+#include "modes/quest_progress_holder.h"
+#include "platform/engine/game.h"
+#include "platform/engine/prefs.h"
+#include "player/altar_level_holder.h"
+#include "player/inventory.h"
+#include "player/player.h"
+#include "player/skill_holder.h"
+#include "shell/encrypted_player_prefs.h"
+#include "shell/gear_seams.h"
+#include "shell/start_up_seams.h"
+#include "shell/ui_manager.h"
+
+namespace game {
+namespace {
+
+using Prefs = EncryptedPlayerPrefs;
+
+template <class T>
+T& Held() {
+  return engine::Game::Current().Service<T>();
+}
+
+// Writes the parts of a list into the same positions of `target`; positions
+// past its end and parts that are no whole number are left alone.
+void FillPositions(std::vector<int>& target, std::string_view text) {
+  const auto parts = SaveAndLoad::ParsePositions(text);
+  for (std::size_t i = 0; i < parts.size() && i < target.size(); ++i) {
+    if (parts[i]) target[i] = *parts[i];
+  }
+}
+
+}  // namespace
+
+std::string SaveAndLoad::Key(std::string_view word) {
+  std::string key = Player::Instance().PlayerName;
+  key += word;
+  return key;
+}
+
+std::string SaveAndLoad::ListText(const std::vector<int>& values) { return core::JoinList(values); }
+
+std::vector<int> SaveAndLoad::ParseList(std::string_view text) {
+  std::vector<int> out;
+  for (const std::string& part : core::SplitList(text)) {
+    if (part.empty()) continue;
+    if (auto value = core::TryParseInt(part)) out.push_back(*value);
+  }
+  return out;
+}
+
+std::vector<std::optional<int>> SaveAndLoad::ParsePositions(std::string_view text) {
+  std::vector<std::string> parts = core::SplitList(text);
+  parts.pop_back();  // SplitList always gives at least one part
+  std::vector<std::optional<int>> out;
+  out.reserve(parts.size());
+  for (const std::string& part : parts) out.push_back(core::TryParseInt(part));
+  return out;
+}
+
+void SaveAndLoad::Flush() { engine::Game::Current().Service<engine::Prefs>().Flush(); }
+
+// ---- Saves ------------------------------------------------------------------------
+
+void SaveAndLoad::SaveInven() {
+  Strinven.clear();
+  StrinvenStack.clear();
+  StrinvenLock.clear();
+  if (const Inventory* bag = Inventory::TryInstance()) {
+    for (int i = 0; i < bag->GetInvenCount(); ++i) {
+      Strinven += std::to_string(bag->GetInvenIndexID(i));
+      Strinven += ',';
+      StrinvenStack += std::to_string(bag->GetInvenStackIndexHowmany(i));
+      StrinvenStack += ',';
+    }
+    Prefs::SetString(Key("Inven"), Strinven);
+    Prefs::SetString(Key("InvenH"), StrinvenStack);
+  }
+  SaveGear();
+  SavePlayerStat();
+  Flush();
+}
+
+void SaveAndLoad::SaveGear() {
+  GearSeams& gear = Held<GearSeams>();
+  Prefs::SetString(Key("PlayerGear"), ListText(gear.GetGears()));
+  Prefs::SetInt(Key("PlayerAvarta"), gear.GetAvarta());
+}
+
+void SaveAndLoad::SavePlayerStat() {
+  const Player& p = Player::Instance();
+  Prefs::SetInt(Key("Racenum"), p.Racenum);
+  Prefs::SetInt(Key("Raceskillnum"), p.Raceskillnum);
+  Prefs::SetInt(Key("SexNum"), p.SexNum);
+  Prefs::SetInt(Key("JobID"), p.JobID);
+  Prefs::SetInt(Key("hairNum"), p.hairNum);
+  Prefs::SetInt(Key("BeardNum"), p.BeardNum);
+  Prefs::SetString(Key("Money"), p.GetMoney().ToString());
+  Prefs::SetString(Key("CashFire"), p.GetFire().ToString());
+  Prefs::SetString(Key("Cur_Exp"), p.EXP.ToString());
+  Prefs::SetInt(Key("HaveSave"), 1);
+  Prefs::SetInt(Key("CloudTime"), p.CloudTime);
+}
+
+void SaveAndLoad::SaveAvarta() { Prefs::SetString(Key("AvartaInven"), ListText(Held<OwnedAvatars>().list)); }
+
+void SaveAndLoad::SaveQuest() {
+  const QuestProgressHolder& q = Held<QuestProgressHolder>();
+  Prefs::SetInt(Key("MainQuestID"), q.MainQuestSlot.QuestID);
+  Prefs::SetFloat(Key("MainQuestH"), q.MainQuestSlot.Nowcount);
+  Prefs::SetInt(Key("ReQuestID"), q.RepeatQuestSlot.QuestID);
+  Prefs::SetFloat(Key("ReQuestH"), q.RepeatQuestSlot.Nowcount);
+}
+
+void SaveAndLoad::SaveMoney() {
+  const Player& p = Player::Instance();
+  Prefs::SetString(Key("Money"), p.GetMoney().ToString());
+  Prefs::SetString(Key("CashFire"), p.GetFire().ToString());
+}
+
+void SaveAndLoad::SaveSkill() {
+  const SkillHolder& s = Held<SkillHolder>();
+  Prefs::SetString(Key("Skillinven"), ListText(s.InventorySkills));
+  Prefs::SetString(Key("SkillEquip"), ListText(s.Equip_Skills));
+}
+
+void SaveAndLoad::SavePremiumTime() {
+  const Player& p = Player::Instance();
+  if (p.isPremium) {
+    Prefs::SetString(Key("PremiumBTime"), p.PremiumBuyTime.ToString());
+    Prefs::SetString(Key("PremiumDTime"), p.PremiumDeleteTime.ToString());
+  }
+  Prefs::SetString(Key("adsb"), core::BoolText(p.isAdsSkip));
+  Prefs::SetString(Key("adsb_reward"), core::BoolText(p.isAdsSkip_Reward));
+}
+
+void SaveAndLoad::SavePassive() { Prefs::SetInt(Key("PassiveID"), Player::Instance().PassiveID); }
+
+void SaveAndLoad::SaveTotemLv() { Prefs::SetInt(Key("TotemID"), Held<AltarLevelHolder>().TotemLvID); }
+
+void SaveAndLoad::SaveDungeonCorrect() {
+  Prefs::SetString(Key("DungeonCorrectCount"), ListText(Held<DungeonCollectionHolder>().DungeonCorrectCount));
+  SaveInven();
+}
+
+void SaveAndLoad::SaveAllLocal() {
+  SaveInven();
+  SaveSkill();
+  SaveAvarta();
+  SavePassive();
+  SaveTotemLv();
+  SaveDungeonCorrect();
+  SavePremiumTime();
+  SaveQuest();
+  SaveMoney();
+  Held<StartUpSeams>().SaveVillageTime();
+  Flush();
+}
+
+void SaveAndLoad::SaveOther() {
+  UIManager::Toast("로컬 자동 저장중...", true);
+  SaveAllLocal();
+}
+
+void SaveAndLoad::StartSave() {
+  InvokeRepeating(std::string(kSaveOtherTimer), kStartSaveFirst, kStartSavePeriod, [this] { SaveOther(); });
+}
+
+// ---- Loads ------------------------------------------------------------------------
+
+bool SaveAndLoad::LoadAllLocal() {
+  if (!Prefs::HasKey(Key("HaveSave"))) return false;
+  LoadStat();
+  LoadAvarta();
+  LoadEquipGears();
+  LoadTotem();
+  LoadDungeonCorrect();
+  LoadPassive();
+  LoadSkill();
+  LoadInven();
+  LoadQuest();
+  return true;
+}
+
+void SaveAndLoad::LoadStat() {
+  if (!Prefs::HasKey(Key("HaveSave"))) return;
+  Player& p = Player::Instance();
+  p.Racenum = Prefs::GetInt(Key("Racenum"));
+  p.Raceskillnum = Prefs::GetInt(Key("Raceskillnum"));
+  p.SexNum = Prefs::GetInt(Key("SexNum"));
+  p.JobID = Prefs::GetInt(Key("JobID"));
+  p.hairNum = Prefs::GetInt(Key("hairNum"));
+  p.BeardNum = Prefs::GetInt(Key("BeardNum"));
+  // A balance text that is no decimal keeps the balance the record has.
+  try {
+    p.SetInitmoneyServerOn(Prefs::GetString(Key("Money")));
+  } catch (const std::invalid_argument&) {
+  }
+  try {
+    p.SetInitfireServerOn(Prefs::GetString(Key("CashFire")));
+  } catch (const std::invalid_argument&) {
+  }
+  p.CloudTime = Prefs::GetInt(Key("CloudTime"));
+  if (auto exp = core::Decimal::Parse(Prefs::GetString(Key("Cur_Exp")))) {
+    p.EXP = *exp;
+  } else {
+    // Older versions kept the experience as a float.
+    p.EXP = core::Decimal::FromFloat(Prefs::GetFloat(Key("Cur_Exp")));
+  }
+  p.NowLocate = Player::kTownMap;
+  if (Prefs::HasKey(Key("PremiumBTime"))) {
+    if (auto t = core::DateTime::Parse(Prefs::GetString(Key("PremiumBTime")))) p.PremiumBuyTime = *t;
+    if (auto t = core::DateTime::Parse(Prefs::GetString(Key("PremiumDTime")))) p.PremiumDeleteTime = *t;
+  }
+  if (Prefs::HasKey(Key("adsb"))) {
+    if (auto b = core::ParseBoolText(Prefs::GetString(Key("adsb")))) p.isAdsSkip = *b;
+  }
+  if (Prefs::HasKey(Key("adsb_reward"))) {
+    if (auto b = core::ParseBoolText(Prefs::GetString(Key("adsb_reward")))) p.isAdsSkip_Reward = *b;
+  }
+}
+
+void SaveAndLoad::LoadAvarta() {
+  if (!Prefs::HasKey(Key("AvartaInven"))) return;
+  std::vector<int> owned = ParseList(Prefs::GetString(Key("AvartaInven")));
+  if (Inventory* bag = Inventory::TryInstance()) {
+    bag->AddAvartaList(std::move(owned));
+  } else {
+    Held<OwnedAvatars>().list = std::move(owned);
+    SaveAvarta();
+  }
+}
+
+void SaveAndLoad::LoadEquipGears() {
+  if (!Prefs::HasKey(Key("PlayerGear"))) return;
+  GearSeams& gear = Held<GearSeams>();
+  for (const auto& id : ParsePositions(Prefs::GetString(Key("PlayerGear")))) {
+    if (id && *id != 0) gear.EquipGears_Load(*id);
+  }
+  if (Prefs::HasKey(Key("PlayerAvarta"))) {
+    gear.EquipAvarta(Prefs::GetInt(Key("PlayerAvarta")));
+    gear.EquipAvarta_Start();
+  }
+}
+
+void SaveAndLoad::LoadTotem() {
+  if (Prefs::HasKey(Key("TotemID"))) Held<AltarLevelHolder>().TotemLvID = Prefs::GetInt(Key("TotemID"));
+}
+
+void SaveAndLoad::LoadDungeonCorrect() {
+  if (!Prefs::HasKey(Key("DungeonCorrectCount"))) return;
+  FillPositions(Held<DungeonCollectionHolder>().DungeonCorrectCount, Prefs::GetString(Key("DungeonCorrectCount")));
+}
+
+void SaveAndLoad::LoadPassive() {
+  if (Prefs::HasKey(Key("PassiveID"))) Player::Instance().PassiveID = Prefs::GetInt(Key("PassiveID"));
+}
+
+void SaveAndLoad::LoadSkill() {
+  SkillHolder& s = Held<SkillHolder>();
+  if (Prefs::HasKey(Key("Skillinven"))) s.InventorySkills = ParseList(Prefs::GetString(Key("Skillinven")));
+  if (Prefs::HasKey(Key("SkillEquip"))) FillPositions(s.Equip_Skills, Prefs::GetString(Key("SkillEquip")));
+}
+
+void SaveAndLoad::LoadInven() {
+  std::vector<int> ids;
+  std::vector<int> counts;
+  if (Prefs::HasKey(Key("Inven"))) {
+    const std::vector<std::string> idParts = core::SplitList(Prefs::GetString(Key("Inven")));
+    const std::vector<std::string> countParts = core::SplitList(Prefs::GetString(Key("InvenH")));
+    for (std::size_t i = 0; i < idParts.size(); ++i) {
+      if (idParts[i].empty()) continue;
+      // An entry whose id or count does not read is dropped whole, so the
+      // two lists stay side by side.
+      const auto id = core::TryParseInt(idParts[i]);
+      const auto count = i < countParts.size() ? core::TryParseInt(countParts[i]) : std::nullopt;
+      if (!id || !count) continue;
+      ids.push_back(*id);
+      counts.push_back(*count);
+    }
+  }
+  if (Inventory* bag = Inventory::TryInstance()) bag->SetInven(std::move(ids), std::move(counts));
+  SaveInven();
+}
+
+void SaveAndLoad::LoadQuest() {
+  QuestProgressHolder& q = Held<QuestProgressHolder>();
+  StartUpSeams& seams = Held<StartUpSeams>();
+  if (Prefs::HasKey(Key("ReQuestID"))) {
+    q.NowReapeatQuestID[0] = Prefs::GetInt(Key("ReQuestID"));
+    q.RepeatQuestSlot.Nowcount = Prefs::GetFloat(Key("ReQuestH"));
+    if (q.NowReapeatQuestID[0] != 0) seams.LoadQuests(0);
+  }
+  if (Prefs::HasKey(Key("MainQuestID"))) {
+    q.NowMainQuestID[0] = Prefs::GetInt(Key("MainQuestID"));
+    q.MainQuestSlot.Nowcount = Prefs::GetFloat(Key("MainQuestH"));
+    if (q.NowMainQuestID[0] != 0) seams.LoadMainQuests(0);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,65 @@
+#include "shell/start_up_seams.h"
+
+#include <cstddef>
+
+#include "combat/battle_state_holder.h"
+#include "data/tables/dungeon_correct_db.h"
+#include "economy/slot_enchant_holder.h"
+#include "modes/dungeon_collection_holder.h"
+#include "modes/quest_progress_holder.h"
+#include "platform/engine/game.h"
+
+namespace game {
+namespace {
+
+template <class T>
+T& Held() {
+  return engine::Game::Current().Service<T>();
+}
+
+// One engraving pair per equipment slot.
+constexpr std::size_t kEngravingSlots = 13;
+
+}  // namespace
+
+StartUpSeams::StartUpSeams() {
+  InitDungeonCollect = [] {
+    DungeonCollectionHolder& d = Held<DungeonCollectionHolder>();
+    d.DungeonCorrectCount.assign(static_cast<std::size_t>(DungeonCorrectDB::Instance().NumRows()), 0);
+    d.DungeonStat.fill(0);
+  };
+  AwakeSkillInven = [] {};
+  InitInventory = [] {};
+  LoadPrefSkils = [] {};
+  RefreshPassive = [] {};
+  TotemRefresh = [] {};
+  LoadMap = [] {};
+  CheckDungeonCorrectStat = [] {};
+  GetGuildPassive = [] {};
+  SlotEnchantGetSkill = [] {
+    SlotEnchantHolder& s = Held<SlotEnchantHolder>();
+    s.E1.assign(kEngravingSlots, 0);
+    s.E2.assign(kEngravingSlots, 0);
+  };
+  SlotEnchantRefreshAll = [] {};
+  InitMonlevel = [] { Held<BattleStateHolder>().MonLevel = 1; };
+  InfinityFieldRefreshPanel = [] {};
+  InfinityTowerGetLevel = [] {};
+  VillageRefreshTimer = [] {};
+  PVPInitSpec = [] {};
+  ArenaGetRating = [] {};
+  LoadQuests = [](int slot) {
+    QuestProgressHolder& q = Held<QuestProgressHolder>();
+    if (slot >= 0 && static_cast<std::size_t>(slot) < q.NowReapeatQuestID.size()) {
+      q.RepeatQuestSlot.QuestID = q.NowReapeatQuestID[static_cast<std::size_t>(slot)];
+    }
+  };
+  LoadMainQuests = [](int) {
+    QuestProgressHolder& q = Held<QuestProgressHolder>();
+    q.MainQuestSlot.QuestID = q.NowMainQuestID[0];
+  };
+  ShowRefrshCheckdmg = [] {};
+  SaveVillageTime = [] {};
+}
+
+}  // namespace game
