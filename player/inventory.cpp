@@ -39,7 +39,7 @@ void Inventory::AddtoInventory_Lobby(int ItemID, int howmany) {
   } else if (ItemID == kGoldItem) {
     Player::Instance().SetMoney(core::Decimal(howmany));
   } else if (ItemID == kExpItem) {
-    Player::Instance().EarnexpNobonus(core::Decimal(howmany));
+    Player::Instance().EarnExp_Nobonus(core::Decimal(howmany));
   } else if (IsStackable(ItemID)) {
     const int at = GetInvenIndexItem(ItemID);
     if (at >= 0) {
