@@ -201,11 +201,11 @@ void SaveAndLoad::LoadStat() {
   p.BeardNum = Prefs::GetInt(Key("BeardNum"));
   // A balance text that is no decimal keeps the balance the record has.
   try {
-    p.SetInitmoneyServerOn(Prefs::GetString(Key("Money")));
+    p.SetInitMoney_ServerOn(Prefs::GetString(Key("Money")));
   } catch (const std::invalid_argument&) {
   }
   try {
-    p.SetInitfireServerOn(Prefs::GetString(Key("CashFire")));
+    p.SetInitFire_ServerOn(Prefs::GetString(Key("CashFire")));
   } catch (const std::invalid_argument&) {
   }
   p.CloudTime = Prefs::GetInt(Key("CloudTime"));
