@@ -10,6 +10,7 @@
 #include "platform/engine/app_services.h"
 #include "platform/engine/device.h"
 #include "platform/engine/game.h"
+#include "player/total_stats.h"
 #include "shell/backend_link.h"
 #include "shell/encrypted_player_prefs.h"
 #include "shell/logo_scene.h"
@@ -19,14 +20,10 @@
 namespace game {
 namespace {
 
-// The server tables the game reads and writes, made sure of when the service opens.
 backend::ServiceOptions ServiceOptionsFor(const GameSettings& settings) {
   backend::ServiceOptions options;
   options.initial_latest_version = settings.app_version;
-  options.tables = {{"character", backend::TableVisibility::kPublic},
-                    {"PVPRANK", backend::TableVisibility::kPrivate},
-                    {"lifesystem", backend::TableVisibility::kPublic},
-                    {"Guild", backend::TableVisibility::kPublic}};
+  options.tables = ServerTables();
   return options;
 }
 
@@ -64,6 +61,13 @@ void InstallBackend(engine::Game& game, const GameSettings& settings) {
 
 }  // namespace
 
+std::vector<std::pair<std::string, backend::TableVisibility>> ServerTables() {
+  return {{"character", backend::TableVisibility::kPublic},
+          {"PVPRANK", backend::TableVisibility::kPrivate},
+          {"lifesystem", backend::TableVisibility::kPublic},
+          {"Guild", backend::TableVisibility::kPublic}};
+}
+
 void SetUpGame(engine::Game& game, const GameSettings& settings) {
   if (!settings.data_dir.empty()) {
     engine::InstallAppServices(game, {settings.data_dir, settings.app_version});
@@ -86,6 +90,7 @@ void SetUpGame(engine::Game& game, const GameSettings& settings) {
     game.Service<GameData>();
   }
   InstallBackend(game, settings);
+  InstallPlayerStats(game);
 
   game.RegisterScene(0, std::string(kLogoScene), LogoScene::Build);
   game.RegisterScene(1, std::string(kStartScene), StartScene::Build);
