@@ -13,4 +13,11 @@ void StepFrame(engine::Game& game, double real_seconds) {
   game.Step(real_seconds);
 }
 
+bool AwaitingStart(const engine::Game& game) {
+  for (const auto* object : game.FindObjects<engine::SceneObject>()) {
+    if (!object->IsStarted()) return true;
+  }
+  return false;
+}
+
 }  // namespace frontend

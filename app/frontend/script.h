@@ -7,8 +7,8 @@
 //   back
 //   wait <game seconds>
 //   frames <count>
-//   wait_for <text> [<max game seconds>, default 10]
-//   expect text <text>            an active text shows it (tags dropped)
+//   wait_for <text> [<max seconds of frames>, default 10]
+//   expect text <text>            the screen shows it (tags dropped; inputs too)
 //   expect no_text <text>
 //   expect active|inactive|interactable|disabled <widget>
 //   expect value <widget> <text>  input text, text, "on"/"off", slider value

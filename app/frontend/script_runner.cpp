@@ -20,6 +20,8 @@ namespace frontend {
 
 namespace {
 
+constexpr int kSettleFrames = 4;
+
 double Number(const std::string& text) {
   double v = 0;
   std::from_chars(text.data(), text.data() + text.size(), v);
@@ -71,7 +73,15 @@ std::string ValueOf(const engine::Widget& w) {
 
 ScriptRunner::ScriptRunner(engine::Game& game, std::ostream& out) : game_(game), out_(out) {}
 
-void ScriptRunner::Frame() { StepFrame(game_, 1.0 / game_.TargetFrameRate()); }
+void ScriptRunner::Frame() {
+  StepFrame(game_, 1.0 / game_.TargetFrameRate());
+  Settle();
+}
+
+void ScriptRunner::Settle() {
+  // A scene loaded in the last frame starts in the next, before a player could tap it.
+  for (int i = 0; i < kSettleFrames && AwaitingStart(game_); ++i) StepFrame(game_, 1.0 / game_.TargetFrameRate());
+}
 
 engine::Widget* ScriptRunner::FindClickTarget(const std::string& name_or_caption) const {
   // An active widget of that name wins over an inactive one found first.
@@ -93,6 +103,14 @@ std::string ScriptRunner::ScreenText() const {
   WalkActive(game_, [&](engine::Widget& w) {
     if (auto* t = dynamic_cast<engine::Text*>(&w)) {
       out += engine::PlainText(t->GetText());
+      out += '\n';
+    } else if (auto* input = dynamic_cast<engine::InputField*>(&w)) {
+      // What the field shows: its placeholder while empty; a password never.
+      if (input->GetText().empty()) {
+        out += input->Placeholder();
+      } else if (input->GetContentType() != engine::ContentType::kPassword) {
+        out += input->GetText();
+      }
       out += '\n';
     }
   });
@@ -137,6 +155,7 @@ std::string ScriptRunner::RunStep(const ScriptStep& step) {
   }
   if (step.verb == "wait") {
     game_.AdvanceGame(Number(a[0]));
+    Settle();
     return {};
   }
   if (step.verb == "frames") {

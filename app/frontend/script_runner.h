@@ -33,12 +33,14 @@ class ScriptRunner {
   // The active, interactable-or-not widget a click step names: by name or path
   // first, else the button or toggle whose caption reads so.
   engine::Widget* FindClickTarget(const std::string& name_or_caption) const;
-  // Every active text of the screen, tags dropped, one per line.
+  // Every active text of the screen, tags dropped, one per line; input fields
+  // give their placeholder while empty, their text unless it is a password.
   std::string ScreenText() const;
 
  private:
   std::string Expect(const ScriptStep& step);
   void Frame();
+  void Settle();
 
   engine::Game& game_;
   std::ostream& out_;

@@ -28,7 +28,7 @@ constexpr engine::Color kFocus{1.0F, 0.8F, 0.2F, 1};
 constexpr engine::Color kTrack{0.2F, 0.2F, 0.25F, 1};
 constexpr engine::Color kPanelFrame{1, 1, 1, 0.12F};
 
-Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0F, 1.0F) * 255.0F + 0.5F); }
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0F, 1.0F) * 255.0F)); }
 
 engine::Color Times(engine::Color a, engine::Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 

@@ -139,14 +139,17 @@ bool WindowFrontEnd::Open() {
   }
   impl_->painter = std::make_unique<WidgetPainter>(impl_->renderer, *impl_->text,
                                                    game_.FindService<engine::Resources>());
-  SDL_StopTextInput();  // keys are text only while a field has the focus
+  // Text input stays on: stopping it would drop typing still queued when the
+  // focus moves from one field to the next. Text with no field focused is ignored.
+  SDL_StartTextInput();
   layout_.Compute(game_.Ui());
   return true;
 }
 
 bool WindowFrontEnd::Frame(double real_seconds) {
   if (closed_ || impl_->renderer == nullptr) return false;
-  HandleEvents();
+  // Input waits while a new scene has not started: the player has not seen it.
+  if (!AwaitingStart(game_)) HandleEvents();
   if (closed_) return false;
   StepFrame(game_, real_seconds);
   Draw();
@@ -176,7 +179,6 @@ void WindowFrontEnd::Draw() {
   if (focused != nullptr && !live) {
     impl_->focused = nullptr;
     impl_->edit = {};
-    SDL_StopTextInput();
   }
   impl_->painter->Draw(layout_, impl_->edit);
 }
@@ -328,7 +330,6 @@ void WindowFrontEnd::Focus(engine::Widget* widget) {
                         static_cast<int>(rect->width * scale_), static_cast<int>(rect->height * scale_)};
     SDL_SetTextInputRect(&area);
   }
-  SDL_StartTextInput();
 }
 
 void WindowFrontEnd::EndEdit() {
@@ -336,7 +337,6 @@ void WindowFrontEnd::EndEdit() {
   if (field == nullptr) return;
   impl_->focused = nullptr;
   impl_->edit = {};
-  SDL_StopTextInput();
   // Leaving the field: the end-of-edit handlers see the final text.
   field->Type(field->GetText());
 }
@@ -372,7 +372,7 @@ void WindowFrontEnd::PushClick(float x, float y) {
   }
 }
 
-void WindowFrontEnd::PushWheel(float x, float y, int steps) {
+void WindowFrontEnd::PushWheel(float x, float y, int steps) const {
   SDL_Event motion{};
   motion.type = SDL_MOUSEMOTION;
   motion.motion.x = static_cast<Sint32>(x * scale_);

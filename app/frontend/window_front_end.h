@@ -58,7 +58,7 @@ class WindowFrontEnd {
   // Input as the operating system would deliver it, taken by the next Frame.
   // Points are in screen units.
   void PushClick(float x, float y);
-  void PushWheel(float x, float y, int steps);
+  void PushWheel(float x, float y, int steps) const;
   void PushText(std::string_view utf8);
   void PushKey(Key key);
   void PushClose();

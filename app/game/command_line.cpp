@@ -32,7 +32,7 @@ std::optional<core::TimeSpan> ParseUtcOffset(std::string_view text) {
   }
   // Zones on Earth run from -12:00 to +14:00.
   if (hours > 14 || minutes >= 60 || (hours == 14 && minutes > 0)) return std::nullopt;
-  return core::TimeSpan::FromMinutes(sign * (hours * 60 + minutes));
+  return core::TimeSpan::FromMinutes(static_cast<std::int64_t>(sign) * (hours * 60 + minutes));
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string_view>& args,

@@ -1,0 +1,93 @@
+// The game executable played whole, headless, on a fresh data folder.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "app/game/game_app.h"
+#include "platform/engine/game.h"
+#include "platform/engine/random.h"
+#include "shell/game_setup.h"
+#include "shell/local_clock.h"
+
+namespace {
+
+class PlayScriptTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("app_play_test_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  int Main(std::vector<std::string> args) {
+    args.insert(args.begin(), {"--data-dir", dir_.string()});
+    std::vector<std::string_view> views(args.begin(), args.end());
+    out_.str("");
+    err_.str("");
+    return game_app::RunMain(views, out_, err_);
+  }
+
+  std::filesystem::path dir_;
+  std::ostringstream out_;
+  std::ostringstream err_;
+};
+
+TEST_F(PlayScriptTest, NewAccountFromTheLogoOn) {
+  ASSERT_EQ(Main({"--script", APP_TEST_SCRIPTS "/new_account.play", "--seed", "3"}), 0) << err_.str() << out_.str();
+  EXPECT_NE(out_.str().find("script passed"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "backend.sqlite3"));
+}
+
+TEST_F(PlayScriptTest, TheBuiltInDemoPlaysHeadless) {
+  ASSERT_EQ(Main({"--headless"}), 0) << err_.str() << out_.str();
+  EXPECT_NE(out_.str().find("---- screen at line"), std::string::npos);
+  // A second run finds the account taken: the database kept it.
+  EXPECT_EQ(Main({"--headless"}), 1);
+  EXPECT_NE(err_.str().find("script failed at line"), std::string::npos) << err_.str();
+}
+
+TEST_F(PlayScriptTest, AFailedExpectationExitsNonZeroWithItsLine) {
+  const auto script = dir_.parent_path() / ("app_play_test_fail_" + std::to_string(::getpid()) + ".play");
+  {
+    std::ofstream(script) << "wait_for 아이디 5\nexpect text \"없는 글\"\n";
+  }
+  EXPECT_EQ(Main({"--script", script.string()}), 1);
+  EXPECT_NE(err_.str().find("script failed at line 2"), std::string::npos) << err_.str();
+  EXPECT_NE(out_.str().find("scene \"1.StartScene\""), std::string::npos);  // the screen at the failure
+  std::filesystem::remove(script);
+}
+
+TEST_F(PlayScriptTest, RefusesBadInvocations) {
+  EXPECT_EQ(Main({"--help"}), 0);
+  EXPECT_NE(out_.str().find("usage:"), std::string::npos);
+  EXPECT_EQ(Main({"--seed", "x"}), 2);
+  EXPECT_EQ(Main({"--script", (dir_ / "missing.play").string()}), 2);
+  EXPECT_NE(err_.str().find("cannot read the script"), std::string::npos);
+}
+
+TEST_F(PlayScriptTest, SettingsReachTheGame) {
+  game_app::AppOptions options;
+  options.data_dir = dir_ / "data";
+  options.database = dir_ / "elsewhere" / "service.sqlite3";
+  std::filesystem::create_directories(options.database.parent_path());
+  options.seed = 99;
+  options.utc_offset = core::TimeSpan::FromMinutes(-300);
+  options.headless = true;
+  game_app::GameApp app(options);
+  app.Start();
+  app.GetGame().RunFrames(1);
+  EXPECT_EQ(app.GetGame().CurrentSceneName(), game::kLogoScene);
+  EXPECT_TRUE(std::filesystem::exists(options.database));
+  EXPECT_FALSE(std::filesystem::exists(options.data_dir / "backend.sqlite3"));
+  EXPECT_EQ(app.GetGame().Service<game::LocalClock>().utcOffset, core::TimeSpan::FromMinutes(-300));
+  engine::Random same(99);
+  EXPECT_EQ(app.GetGame().Service<engine::Random>().Range(0, 1'000'000), same.Range(0, 1'000'000));
+}
+
+}  // namespace

@@ -1,0 +1,219 @@
+// The window front end under a virtual display: taps at the places the
+// layout gives, typing, the back key, a screenshot and closing the window.
+#include "app/frontend/window_front_end.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "app/frontend/font_locator.h"
+#include "app/game/game_app.h"
+#include "login_scene.h"
+#include "platform/engine/prefs.h"
+#include "shell/game_setup.h"
+#include "virtual_display.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+class WindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!frontend::FindKoreanFont() || app_test::VirtualDisplay::FindServer().empty()) return;
+    display_ = new app_test::VirtualDisplay();
+    if (display_->Start()) {
+      setenv("DISPLAY", display_->Display().c_str(), 1);
+    } else {
+      delete display_;
+      display_ = nullptr;
+    }
+  }
+  static void TearDownTestSuite() {
+    delete display_;
+    display_ = nullptr;
+  }
+  void SetUp() override {
+    if (!frontend::FindKoreanFont()) GTEST_SKIP() << "no Korean font (fonts-nanum)";
+    if (display_ == nullptr) GTEST_SKIP() << "no Xvfb";
+    dir_ = std::filesystem::temp_directory_path() /
+           ("app_window_test_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+
+  game_app::AppOptions Options() const {
+    game_app::AppOptions o;
+    o.data_dir = dir_;
+    o.headless = true;  // backend calls between frames: the same run every time
+    o.seed = 7;
+    return o;
+  }
+
+  // Taps the middle of a widget where the last drawn screen shows it.
+  static void Tap(frontend::WindowFrontEnd& window, engine::Game& game, std::string_view name) {
+    engine::Widget* w = game.FindWidget(name);
+    ASSERT_NE(w, nullptr) << name;
+    auto rect = window.GetLayout().VisibleRectOf(*w);
+    ASSERT_TRUE(rect.has_value()) << name << " is not on the screen";
+    ASSERT_GT(rect->height, 0) << name;
+    window.PushClick(rect->x + rect->width / 2, rect->y + rect->height / 2);
+  }
+  static void Frames(frontend::WindowFrontEnd& window, int n) {
+    for (int i = 0; i < n; ++i) ASSERT_TRUE(window.Frame(kFrame));
+  }
+  // Frames (at most `limit`) until the scene is the one named and has started.
+  static bool FramesUntilScene(frontend::WindowFrontEnd& window, engine::Game& game, std::string_view scene,
+                               int limit = 600) {
+    for (int i = 0; i < limit; ++i) {
+      if (game.CurrentSceneName() == scene && game.FrameCount() > 0) {
+        window.Frame(kFrame);
+        return true;
+      }
+      if (!window.Frame(kFrame)) return false;
+    }
+    return false;
+  }
+
+  static app_test::VirtualDisplay* display_;
+  std::filesystem::path dir_;
+};
+
+app_test::VirtualDisplay* WindowTest::display_ = nullptr;
+
+// Pixels of the screenshot inside `r` (screen units) that are near white.
+int BrightPixels(const std::filesystem::path& bmp, const engine::Rect& r, float scale) {
+  SDL_Surface* loaded = SDL_LoadBMP(bmp.c_str());
+  if (loaded == nullptr) return -1;
+  SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  if (shot == nullptr) return -1;
+  int count = 0;
+  const int x0 = static_cast<int>(r.x * scale);
+  const int y0 = static_cast<int>(r.y * scale);
+  const int x1 = std::min(shot->w, static_cast<int>((r.x + r.width) * scale));
+  const int y1 = std::min(shot->h, static_cast<int>((r.y + r.height) * scale));
+  for (int y = std::max(0, y0); y < y1; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(shot->pixels) + y * shot->pitch);
+    for (int x = std::max(0, x0); x < x1; ++x) {
+      Uint8 red = 0;
+      Uint8 green = 0;
+      Uint8 blue = 0;
+      SDL_GetRGB(row[x], shot->format, &red, &green, &blue);
+      if (red > 200 && green > 200 && blue > 200) ++count;
+    }
+  }
+  SDL_FreeSurface(shot);
+  return count;
+}
+
+TEST_F(WindowTest, SignsUpThroughTheLoginPanelAndShowsKoreanText) {
+  game_app::GameApp app(Options());
+  engine::Game& game = app.GetGame();
+  app.Start();
+  frontend::WindowFrontEnd window(game, frontend::WindowOptions{});
+  ASSERT_TRUE(window.Open()) << window.Error();
+  ASSERT_TRUE(FramesUntilScene(window, game, game::kStartScene));
+
+  Tap(window, game, "SignUpTab");
+  Frames(window, 1);
+  ASSERT_TRUE(game.FindWidget("CPWInput")->ActiveInHierarchy());
+  Tap(window, game, "IDInput");
+  window.PushText("tester02");
+  Tap(window, game, "PWInput");
+  window.PushText("비밀번호123");
+  Tap(window, game, "CPWInput");
+  window.PushText("비밀번호123");
+  Frames(window, 1);
+  EXPECT_EQ(game.FindWidget<engine::InputField>("IDInput")->GetText(), "tester02");
+  EXPECT_EQ(game.FindWidget<engine::InputField>("CPWInput")->GetText(), "비밀번호123");
+  EXPECT_EQ(game.FindWidget<engine::InputField>("PWInput")->GetText(), "비밀번호123");
+
+  Tap(window, game, "YesButton");
+  Frames(window, 1);
+  EXPECT_EQ(game.FindWidget<engine::Text>("State_Text")->GetText(), "가입 성공!!!");
+  Tap(window, game, "YesButton");  // now the login button
+  Frames(window, 1);
+  ASSERT_EQ(game.FindWidget<engine::Text>("Title")->GetText(), "닉네임 설정");
+  Tap(window, game, "NNInput");
+  window.PushText("한글용사");
+  Frames(window, 2);
+
+  const auto shot = std::filesystem::path(APP_TEST_ARTIFACTS) / "login_panel.bmp";
+  ASSERT_TRUE(window.SaveScreenshot(shot));
+  ASSERT_TRUE(std::filesystem::exists(shot));
+  // The font draws these as glyphs, and the title's place on the screen has ink.
+  EXPECT_TRUE(window.FontProvides("닉네임 설정가입성공한글용사"));
+  EXPECT_FALSE(window.FontProvides("\xF0\x9F\x82\xA1"));  // a playing card: no glyph
+  auto title = window.GetLayout().VisibleRectOf(*game.FindWidget("Title"));
+  ASSERT_TRUE(title.has_value());
+  EXPECT_GT(BrightPixels(shot, *title, window.Scale()), 20);
+
+  Tap(window, game, "YesButton");  // "게임 시작"
+  ASSERT_TRUE(FramesUntilScene(window, game, game::kSelectCharacterScene, 10));
+}
+
+TEST_F(WindowTest, KeysEditTextAndEscapeIsTheBackKey) {
+  engine::Game game;
+  app_test::RegisterLoginScene(game);
+  game.LoadScene(app_test::kLoginScene);
+  frontend::WindowFrontEnd window(game, frontend::WindowOptions{});
+  ASSERT_TRUE(window.Open()) << window.Error();
+  Frames(window, 2);
+  std::string ended;
+  auto* id = game.FindWidget<engine::InputField>("IdInput");
+  id->AddOnEndEdit([&ended](const std::string& text) { ended = text; });
+
+  Tap(window, game, "IdInput");
+  window.PushText("가나다");
+  window.PushKey(frontend::Key::kBackspace);  // drops one whole character
+  window.PushKey(frontend::Key::kEscape);     // leaves the field, not a back press
+  Frames(window, 1);
+  EXPECT_EQ(id->GetText(), "가나");
+  EXPECT_EQ(ended, "가나");
+  EXPECT_EQ(game.FindObject<app_test::LoginScreen>()->back_presses, 0);
+
+  window.PushKey(frontend::Key::kEscape);
+  Frames(window, 1);
+  EXPECT_EQ(game.FindObject<app_test::LoginScreen>()->back_presses, 1);
+
+  // A tap beside every control reaches nothing; typing then goes nowhere.
+  window.PushClick(5, 790);
+  window.PushText("x");
+  Frames(window, 1);
+  EXPECT_EQ(id->GetText(), "가나");
+}
+
+TEST_F(WindowTest, ClosingTheWindowSavesAndTheNextStartFindsIt) {
+  {
+    game_app::GameApp app(Options());
+    engine::Game& game = app.GetGame();
+    app.Start();
+    frontend::WindowFrontEnd window(game, frontend::WindowOptions{});
+    ASSERT_TRUE(window.Open()) << window.Error();
+    bool saved = false;
+    window.SetOnClose([&] {
+      saved = true;
+      app.SaveForQuit();
+    });
+    ASSERT_TRUE(FramesUntilScene(window, game, game::kStartScene));
+    // A setting changed in this run and not written yet.
+    game.Service<engine::Prefs>().SetString("app_test.unsaved", "닫기 전");
+    window.PushClose();
+    EXPECT_FALSE(window.Frame(kFrame));
+    EXPECT_TRUE(window.Closed());
+    EXPECT_TRUE(saved);
+    EXPECT_FALSE(window.Frame(kFrame));  // nothing runs after the close
+  }
+  game_app::GameApp next(Options());
+  EXPECT_EQ(next.GetGame().Service<engine::Prefs>().GetString("app_test.unsaved"), "닫기 전");
+}
+
+}  // namespace
