@@ -3,7 +3,12 @@
 // keys of the local store, the backend client with its worker and main-thread
 // queue (drained once per frame), the tables, and registers every scene.
 // The app and the tests call it once per game, before the first scene loads.
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/backend/row_store.h"
 
 #include "shell/game_settings.h"
 
@@ -20,6 +25,10 @@ inline constexpr std::string_view kLoadingScene = "3.Loading";
 
 // The frame hook that hands backend completions to the main thread.
 inline constexpr std::string_view kBackendDrainHook = "backend.main_thread";
+
+// The server tables the game reads and writes, made sure of when the embedded
+// service opens.
+std::vector<std::pair<std::string, backend::TableVisibility>> ServerTables();
 
 void SetUpGame(engine::Game& game, const GameSettings& settings);
 

@@ -36,8 +36,7 @@ TestGame::TestGame(TestGameOptions options)
   service_options.clock = clock_;
   service_options.busy_timeout_ms = 0;
   service_options.initial_latest_version = options_.latest_version;
-  service_options.tables = {{"character", backend::TableVisibility::kPublic},
-                            {"PVPRANK", backend::TableVisibility::kPrivate}};
+  service_options.tables = ServerTables();
   service_ = backend::EmbeddedService::Open(options_.backend_path.empty() ? ":memory:" : options_.backend_path,
                                             service_options);
 
