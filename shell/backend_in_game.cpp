@@ -642,7 +642,9 @@ void BackendInGame::ShowSaveNum() {
 
 void BackendInGame::LoadCloud() {
   const BattleStateHolder& battle = Held<BattleStateHolder>();
-  if (battle.isFight || battle.BattleState) {
+  // A field fight being set up or cooling down counts too: the load empties
+  // the worn gear and equipping refuses until the fight is over.
+  if (battle.isFight || battle.BattleState || battle.CantBattle) {
     Toast(kInFight, false);
     return;
   }
