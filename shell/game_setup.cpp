@@ -14,7 +14,10 @@
 #include "shell/backend_link.h"
 #include "shell/encrypted_player_prefs.h"
 #include "shell/logo_scene.h"
-#include "shell/placeholder_scenes.h"
+#include "shell/character_select.h"
+#include "shell/loading_scene.h"
+#include "shell/main_scene.h"
+#include "shell/player_hooks.h"
 #include "shell/start_scene.h"
 
 namespace game {
@@ -90,12 +93,14 @@ void SetUpGame(engine::Game& game, const GameSettings& settings) {
     game.Service<GameData>();
   }
   InstallBackend(game, settings);
+  InstallPlayerHooks(game);
   InstallPlayerStats(game);
 
   game.RegisterScene(0, std::string(kLogoScene), LogoScene::Build);
   game.RegisterScene(1, std::string(kStartScene), StartScene::Build);
-  game.RegisterScene(2, std::string(kSelectCharacterScene), BuildSelectCharacterPlaceholder);
-  game.RegisterScene(3, std::string(kLoadingScene), BuildLoadingPlaceholder);
+  game.RegisterScene(2, std::string(kSelectCharacterScene), CharacterSelect::Build);
+  game.RegisterScene(3, std::string(kLoadingScene), LoadingScene::Build);
+  game.RegisterScene(kMainSceneIndex, std::string(kMainScene), MainScene::Build);
 }
 
 }  // namespace game

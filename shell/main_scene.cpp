@@ -1,0 +1,55 @@
+#include "shell/main_scene.h"
+
+#include "platform/engine/button.h"
+#include "platform/engine/game.h"
+#include "platform/engine/input_field.h"
+#include "player/inventory.h"
+#include "player/player.h"
+#include "player/player_gears.h"
+#include "player/player_visual_manager.h"
+#include "shell/backend_in_game.h"
+#include "shell/change_nickname.h"
+#include "shell/game_managers.h"
+#include "shell/init_manager.h"
+#include "shell/save_and_load.h"
+#include "shell/ui_manager.h"
+
+namespace game {
+
+void MainScene::Build(engine::Game& game) {
+  Player::Ensure(game);
+  game.Create<UIManager>("UIManager");
+  game.Create<Inventory>("Inventory");
+  SaveAndLoad& save = game.Create<SaveAndLoad>("SaveAndLoad");
+  game.Create<GameManagers>("GameManagers");
+  game.Create<PlayerGears>("PlayerGears");
+  game.Create<PlayerVisualManager>("PlayerVisualManager");
+
+  BackendInGame& backend = game.Create<BackendInGame>("BackendInGame");
+  engine::Panel& panel = game.Ui().AddRootOwnedBy<engine::Panel>(&backend, "BackendInGame");
+  backend.savepanel = &panel.Add<engine::Panel>("savepanel");
+  backend.savepanel->SetActive(false);
+  backend.InternetPanel = &panel.Add<engine::Panel>("InternetPanel");
+  backend.InternetPanel->SetActive(false);
+  engine::Panel& cloud = panel.Add<engine::Panel>("CloudPanel");
+  backend.SaveNumText = &cloud.Add<engine::Text>("SaveNumText");
+  backend.SaveDateText = &cloud.Add<engine::Text>("SaveDateText");
+  BackendInGame* row = &backend;
+  cloud.Add<engine::Button>("Bt_SaveToCloud", "클라우드 저장").AddOnClick([row] { row->SaveToCloud(); });
+  cloud.Add<engine::Button>("Bt_LoadCloud", "클라우드 불러오기").AddOnClick([row] { row->LoadCloud(); });
+  cloud.Add<engine::Button>("Bt_Logout", "로그아웃").AddOnClick([row] { row->Logout(); });
+  SaveAndLoad* local = &save;
+  cloud.Add<engine::Button>("Bt_LocalSave", "로컬 저장").AddOnClick([local] { local->SaveOther(); });
+
+  changeNIckname& form = game.Create<changeNIckname>("changeNIckname");
+  engine::Panel& nickname = game.Ui().AddRootOwnedBy<engine::Panel>(&form, "changeNIckname");
+  form.input = &nickname.Add<engine::InputField>("NicknameChangeInput");
+  form.alert = &nickname.Add<engine::Text>("NicknameChangeAlert");
+  changeNIckname* self = &form;
+  nickname.Add<engine::Button>("Bt_ChangeNickname", "변경").AddOnClick([self] { self->ChangeNIckname(); });
+
+  // Last: its creation-time steps run after every other object's Awake.
+  game.Create<InitManager>("InitManager");
+}
+
+}  // namespace game
