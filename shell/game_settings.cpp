@@ -24,6 +24,18 @@ GameSettings ParseGameSettings(std::string_view json_text, GameSettings defaults
   settings.app_version = TextEntry(json, "app_version", settings.app_version);
   settings.store_url = TextEntry(json, "store_url", settings.store_url);
   settings.prefs_keys.privateKey = TextEntry(json, "prefs_private_key", settings.prefs_keys.privateKey);
+  if (json.contains("utc_offset_minutes")) {
+    const auto& offset = json["utc_offset_minutes"];
+    if (!offset.is_number_integer() || offset.get<long long>() < -14 * 60 || offset.get<long long>() > 14 * 60) {
+      throw std::runtime_error("setting 'utc_offset_minutes' must be a whole number from -840 to 840");
+    }
+    settings.utc_offset_minutes = offset.get<int>();
+  }
+  settings.review_url = TextEntry(json, "review_url", settings.review_url);
+  settings.feedback_form_url = TextEntry(json, "feedback_form_url", settings.feedback_form_url);
+  settings.feedback_field_player = TextEntry(json, "feedback_field_player", settings.feedback_field_player);
+  settings.feedback_field_contact = TextEntry(json, "feedback_field_contact", settings.feedback_field_contact);
+  settings.feedback_field_text = TextEntry(json, "feedback_field_text", settings.feedback_field_text);
   if (json.contains("prefs_salts")) {
     const auto& salts = json["prefs_salts"];
     if (!salts.is_array() || salts.size() != PrefsIntegrityKeys::kSaltCount) {

@@ -28,6 +28,16 @@ struct GameSettings {
   // The store page the update panel opens.
   std::string store_url = "https://play.google.com/store/apps/details?id=com.autobattle.rpg";
   PrefsIntegrityKeys prefs_keys = PrefsIntegrityKeys::Defaults();
+  // The players' time zone, minutes east of UTC: every hour and day boundary
+  // of the game's calendar (daily counters, hot time) is taken in it.
+  int utc_offset_minutes = 9 * 60;
+  // The store page the review prompt opens (Korean page).
+  std::string review_url = "https://play.google.com/store/apps/details?id=com.autobattle.rpg&hl=ko";
+  // The feedback form: its address and the ids of its three fields, sent in this order.
+  std::string feedback_form_url = "https://forms.autobattle.rpg/feedback";
+  std::string feedback_field_player = "player";
+  std::string feedback_field_contact = "contact";
+  std::string feedback_field_text = "text";
 
   // Where the app keeps prefs, credentials, the install id and the backend
   // database. Empty: whatever the game already has (the in-memory test services).
