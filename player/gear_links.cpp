@@ -8,6 +8,7 @@
 #include "platform/engine/game.h"
 #include "player/player.h"
 #include "player/skill_holder.h"
+#include "shell/game_managers.h"
 #include "shell/player_seams.h"
 #include "shell/save_and_load.h"
 
@@ -24,7 +25,13 @@ bool CantBattle() { return Fight().CantBattle; }
 bool BattleState() { return Fight().BattleState; }
 
 void SetStat() { G().Service<PlayerSeams>().SetStat(); }
-void SetBattleStat() { Player::Instance().GetTotalStats(); }
+void SetBattleStat() {
+  if (GameManagers* hub = GameManagers::TryInstance()) {
+    hub->SetBattleStat();
+  } else {
+    Player::Instance().GetTotalStats();
+  }
+}
 
 void SaveInven() {
   if (SaveAndLoad* save = SaveAndLoad::TryInstance()) save->SaveInven();
