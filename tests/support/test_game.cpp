@@ -37,8 +37,10 @@ TestGame::TestGame(TestGameOptions options)
   service_options.busy_timeout_ms = 0;
   service_options.initial_latest_version = options_.latest_version;
   service_options.tables = ServerTables();
-  service_ = backend::EmbeddedService::Open(options_.backend_path.empty() ? ":memory:" : options_.backend_path,
-                                            service_options);
+  service_ = options_.shared_service
+                 ? options_.shared_service
+                 : backend::EmbeddedService::Open(options_.backend_path.empty() ? ":memory:" : options_.backend_path,
+                                                  service_options);
 
   game_ = std::make_unique<engine::Game>();
   if (!options_.prefs_storage) options_.prefs_storage = std::make_shared<engine::MemoryPrefsStorage>();
@@ -47,7 +49,7 @@ TestGame::TestGame(TestGameOptions options)
                                                                   : std::make_shared<engine::CredentialStore>());
   game_->SetService<engine::Random>(std::make_shared<engine::Random>(options_.seed));
   game_->SetService<engine::Device>(
-      std::make_shared<engine::Device>(std::string(engine::Device::kTestId), options_.app_version));
+      std::make_shared<engine::Device>(options_.device_id, options_.app_version));
   auto& local = game_->Service<LocalClock>();
   local.utcNow = [clock = clock_] { return backend::ToUtcDateTime(clock->Now()); };
 

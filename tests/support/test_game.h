@@ -50,6 +50,10 @@ struct TestGameOptions {
   // The service's latest version when its database is new.
   std::string latest_version = "1.0";
   std::uint64_t seed = 1234;
+  // The device's install id (two devices on one account need two).
+  std::string device_id = std::string(engine::Device::kTestId);
+  // A service another TestGame already opened, to share one backend; null: open one.
+  std::shared_ptr<backend::EmbeddedService> shared_service;
   // Wraps the game's client (a FaultyClient for error paths); the wrapper is
   // kept alive by the game.
   std::function<std::shared_ptr<backend::BackendClient>(std::shared_ptr<backend::BackendClient>)> wrap_client;
