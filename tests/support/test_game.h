@@ -68,6 +68,7 @@ class TestGame {
 
   engine::Game& Game() { return *game_; }
   backend::EmbeddedService& Service() { return *service_; }
+  std::shared_ptr<backend::EmbeddedService> SharedService() const { return service_; }
   backend::ManualExecutor& Worker() { return *worker_; }
   backend::ManualServerClock& ServerClock() { return *clock_; }
   engine::Prefs& Prefs();
