@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/date_time.h"
+#include "core/decimal.h"
 #include "platform/backend/param.h"
 #include "platform/backend/reply.h"
 #include "platform/engine/scene_singleton.h"
@@ -85,6 +86,34 @@ class BackendInGame : public engine::SceneSingleton<BackendInGame> {
   void InitSave() {}
   void invkoeenable() {}
   void BackendInGames_Invokes() {}
+
+  // ---- Event logs (backend_in_game_logs.cpp) ------------------------------------------
+  static constexpr double kTimeSaveFirst = 0.2;
+  static constexpr double kTimeSavePeriod = 3600;
+  static constexpr std::string_view kTimeSaveTimer = "Log_CheckTime";
+  // The hourly "TimeSave" snapshot, owned by this object (the main scene starts it).
+  void StartTimeSave();
+  void Log_CheckTime();
+  void Log_UserDataBackUp();
+  void Log_Enchant(bool issuccess, std::string_view ItemName);
+  void Log_Sellitem(std::string_view ItemName, int Howmany, const core::Decimal& gold);
+  void Log_BuyInjang(std::string_view ItemName, int Howmany, std::string_view changename, int howmany);
+  void Log_BuyRandomBOx(std::string_view ItemName, std::string_view changename, int howmany);
+  void Log_LVUPTotem();
+  void Log_RaidStart();
+  void Log_usingFire(std::string_view ItemName, int Howmany);
+  void Log_OpenBox(int id);
+  void Log_Ads_Coupon(std::string_view name);
+  void Log_DojunTower();
+  void Log_Chowol(std::string_view ItemName);
+  void Log_SlotEnchant(bool type);
+  // Type words "main" and "sub" (the two ad networks); any other writes nothing.
+  void Log_Ads(std::string_view type);
+  void Log_FinishGuildRaid(std::string_view /*debugstring*/) {}
+  void Log_DailyCheck(std::string_view /*ItemName*/, int /*Howmany*/, int /*day*/) {}
+  // The field lists of the two state copies.
+  static backend::Param TimeSaveFields(int count);
+  static backend::Param UserDataBackUpFields();
 
  private:
   // A fresh read of the account's rows into Player.UserData.

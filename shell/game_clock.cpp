@@ -7,6 +7,7 @@
 #include "platform/engine/game.h"
 #include "shell/backend_link.h"
 #include "shell/game_settings.h"
+#include "shell/local_clock.h"
 #include "shell/player_seams.h"
 #include "shell/ui_manager.h"
 
@@ -44,6 +45,12 @@ std::optional<core::DateTime> GameClock::TryServerNow(engine::Game& game) {
   } catch (const std::exception&) {
     return std::nullopt;
   }
+}
+
+core::DateTime GameClock::ServerNowOrToday(engine::Game& game) {
+  if (auto now = TryServerNow(game)) return *now;
+  ReportNoConnection(game);
+  return ToGameZone(game, game.Service<LocalClock>().UtcNow()).Date();
 }
 
 void GameClock::ReportNoConnection(engine::Game& game) {

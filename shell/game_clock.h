@@ -22,6 +22,9 @@ class GameClock {
   // The service's time now in the game's zone; none when it cannot be asked
   // or answers with no readable time. Shows nothing.
   static std::optional<core::DateTime> TryServerNow(engine::Game& game);
+  // As TryServerNow; on failure the no-connection report and today's
+  // midnight in the game's zone by the device clock.
+  static core::DateTime ServerNowOrToday(engine::Game& game);
   // Reads a "utcTime" text: a zoned text is UTC; one without zone is taken
   // as already in the game's zone.
   static std::optional<core::DateTime> FromUtcText(const engine::Game& game, std::string_view text);

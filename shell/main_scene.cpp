@@ -12,6 +12,7 @@
 #include "shell/game_managers.h"
 #include "shell/init_manager.h"
 #include "shell/save_and_load.h"
+#include "shell/shell_services.h"
 #include "shell/ui_manager.h"
 
 namespace game {
@@ -47,6 +48,8 @@ void MainScene::Build(engine::Game& game) {
   form.alert = &nickname.Add<engine::Text>("NicknameChangeAlert");
   changeNIckname* self = &form;
   nickname.Add<engine::Button>("Bt_ChangeNickname", "변경").AddOnClick([self] { self->ChangeNIckname(); });
+
+  AddShellServices(game);
 
   // Last: its creation-time steps run after every other object's Awake.
   game.Create<InitManager>("InitManager");
