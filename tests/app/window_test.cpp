@@ -16,6 +16,10 @@
 #include "shell/game_setup.h"
 #include "virtual_display.h"
 
+// The system's message bus library keeps a buffer for the life of the
+// process, which the leak checker of the sanitizer build would report.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
@@ -27,6 +31,9 @@ class WindowTest : public ::testing::Test {
     display_ = new app_test::VirtualDisplay();
     if (display_->Start()) {
       setenv("DISPLAY", display_->Display().c_str(), 1);
+      // Drawn in memory, never through a GL driver: the same pixels on every machine.
+      setenv("SDL_RENDER_DRIVER", "software", 1);
+      setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
     } else {
       delete display_;
       display_ = nullptr;
