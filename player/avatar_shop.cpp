@@ -25,14 +25,14 @@ std::optional<std::string> Sprite(std::string_view path) {
 
 }  // namespace
 
-void AvartaSlot::Start() {
+void AvartaSlot::Start() const {
   const AvartaDB::Row& row = Avatar(AvartaID);
   if (Image != nullptr) Image->SetSprite(Sprite(row.spriteimage));
   if (NameText != nullptr) NameText->SetText(Coloured(row.name, CellInt(row, &AvartaDB::Row::rare)));
   InitSelect();
 }
 
-void AvartaSlot::InitSelect() {
+void AvartaSlot::InitSelect() const {
   if (StateText == nullptr) return;
   const int id = CellInt(Avatar(AvartaID), &AvartaDB::Row::id);
   switch (Inventory::Instance().GetAvartaBool(id)) {
@@ -78,11 +78,11 @@ void AvartaShop::Awake() {
 }
 
 void AvartaShop::Start() {
-  for (AvartaSlot& slot : Slots) slot.Start();
+  for (const AvartaSlot& slot : Slots) slot.Start();
 }
 
 void AvartaShop::Refresh() {
-  for (AvartaSlot& slot : Slots) slot.InitSelect();
+  for (const AvartaSlot& slot : Slots) slot.InitSelect();
 }
 
 void AvartaShop::ShowAvartaInfo_Button(int ID) {

@@ -22,9 +22,9 @@ struct AvartaSlot {
   engine::Text* StateText = nullptr;
 
   // Picture, name in its rarity colour, then the state text.
-  void Start();
+  void Start() const;
   // "위장 중", "보유", "아이템 획득" or "구매 하기" by ownership.
-  void InitSelect();
+  void InitSelect() const;
 };
 
 class AvartaShop : public engine::SceneSingleton<AvartaShop> {

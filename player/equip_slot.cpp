@@ -23,7 +23,7 @@ void RecheckSkills() {
 
 }  // namespace
 
-void EquipSlot::AddEquipItem() {
+void EquipSlot::AddEquipItem() const {
   const ITEMDB::Row& item = ITEMDB::Instance().Get_Id(Key(ItemID));
   EquipSeams& seams = Seams();
   if (ItemImage != nullptr) {
@@ -70,7 +70,7 @@ void EquipSlot::RemoveItemSlot_noremove() {
   gear_links::SaveInven();
 }
 
-void EquipSlot::RemoveItem() {
+void EquipSlot::RemoveItem() const {
   if (ItemImage != nullptr) ItemImage->SetActive(false);
   if (ItemEquipText != nullptr) ItemEquipText->SetActive(true);
   if (EquipButton != nullptr) EquipButton->SetActive(false);

@@ -18,11 +18,11 @@ class EquipSlot {
   engine::Text* ItemEquipText = nullptr;  // the empty-slot hint
   engine::Button* EquipButton = nullptr;
 
-  void AddEquipItem();
+  void AddEquipItem() const;
   // The cell's take-off button.
   void RemoveItemSlot();
   void RemoveItemSlot_noremove();
-  void RemoveItem();
+  void RemoveItem() const;
 };
 
 }  // namespace game
