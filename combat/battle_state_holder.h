@@ -1,6 +1,10 @@
 #pragma once
-// The fight flags the shell and the bag look at before they act, until the
-// battle controller owns them (game.Service<BattleStateHolder>()).
+// The fight flags the shell, the bag and equipping look at before they act.
+// They live here, a game service, and the battle controller's and the battle
+// manager's fields of the same names are bound to them (NewBattleManager's
+// CantBattle, BattleState, MonLevel, RaidStartTime, RaidEndTime and
+// BattleManager's isFight), so code that runs without a main scene still
+// reads the same values (game.Service<BattleStateHolder>()).
 #include "core/date_time.h"
 
 namespace game {
