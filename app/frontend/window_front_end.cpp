@@ -49,6 +49,8 @@ struct WindowFrontEnd::Impl {
   engine::InputField* focused = nullptr;
   engine::Widget* pressed = nullptr;
   engine::ScrollView* dragging = nullptr;
+  bool dragging_page = false;
+  std::string scene;  // a new scene starts at the top of its page
   float drag_y = 0;
   float mouse_x = 0;
   float mouse_y = 0;
@@ -172,6 +174,10 @@ void WindowFrontEnd::Run() {
 }
 
 void WindowFrontEnd::Draw() {
+  if (game_.CurrentSceneName() != impl_->scene) {
+    impl_->scene = game_.CurrentSceneName();
+    layout_.SetPageScroll(0);
+  }
   layout_.Compute(game_.Ui());
   const auto* focused = impl_->focused;
   const bool live = std::any_of(layout_.Items().begin(), layout_.Items().end(),
@@ -214,6 +220,8 @@ void WindowFrontEnd::HandleEvents() {
         if (view_rect && content && content->height > view_rect->height) {
           const float overflow = content->height - view_rect->height;
           view->SetScrollPosition(view->ScrollPosition() + static_cast<float>(e.wheel.y) * kWheelStep / overflow);
+        } else if (view == nullptr) {
+          layout_.SetPageScroll(layout_.PageScroll() - static_cast<float>(e.wheel.y) * kWheelStep);
         }
         break;
       }
@@ -271,6 +279,7 @@ void WindowFrontEnd::Tap(float x, float y, bool down) {
     impl_->dragging = nullptr;
     if (hit == nullptr) {
       impl_->dragging = dynamic_cast<engine::ScrollView*>(layout_.ScrollViewAt(x, y));
+      impl_->dragging_page = impl_->dragging == nullptr;
       impl_->drag_y = y;
     }
     if (dynamic_cast<engine::Slider*>(hit) != nullptr) Drag(x, y);
@@ -279,6 +288,7 @@ void WindowFrontEnd::Tap(float x, float y, bool down) {
   engine::Widget* pressed = impl_->pressed;
   impl_->pressed = nullptr;
   impl_->dragging = nullptr;
+  impl_->dragging_page = false;
   if (hit == nullptr || hit != pressed) {
     if (hit == nullptr) EndEdit();
     return;
@@ -314,6 +324,9 @@ void WindowFrontEnd::Drag(float x, float y) {
       const float overflow = content->height - view_rect->height;
       view->SetScrollPosition(view->ScrollPosition() + (y - impl_->drag_y) / overflow);
     }
+    impl_->drag_y = y;
+  } else if (impl_->dragging_page) {
+    layout_.SetPageScroll(layout_.PageScroll() - (y - impl_->drag_y));
     impl_->drag_y = y;
   }
 }

@@ -110,10 +110,27 @@ void Layout::Compute(const WidgetTree& tree) {
   items_.clear();
   index_.clear();
   const Rect screen{0, 0, options_.screen_width, options_.screen_height};
+  float page = 0;
   for (Widget* root : tree.Roots()) {
     if (!Visible(*root)) continue;
-    Place(*root, root->GetRect().value_or(screen), screen, 0);
+    if (const auto& own = root->GetRect()) {
+      Place(*root, *own, screen, 0);
+      continue;
+    }
+    const float h = NaturalHeight(*root, screen.width);
+    Place(*root, Rect{0, page - page_scroll_, screen.width, h}, screen, 0);
+    page += h;
   }
+  page_height_ = page;
+  // The page got shorter than its scroll: place again at the clamped offset.
+  const float asked = page_scroll_;
+  SetPageScroll(asked);
+  if (page_scroll_ != asked) Compute(tree);
+}
+
+void Layout::SetPageScroll(float offset) {
+  const float most = std::max(0.0F, page_height_ - options_.screen_height);
+  page_scroll_ = std::isnan(offset) ? 0.0F : std::clamp(offset, 0.0F, most);
 }
 
 void Layout::Place(Widget& w, const Rect& rect, const Rect& clip, int depth) {
@@ -145,6 +162,22 @@ void Layout::PlaceChildren(Widget& parent, const Rect& area, const Rect& clip, i
                            const Widget* skip) {
   const float pad = options_.padding;
   const float inner = std::max(0.0F, area.width - 2 * pad);
+  // A parent of fixed size squeezes a stack that would run out of it; one
+  // sized by its content (and a scroll view's content) never needs to.
+  float squeeze = 1;
+  const auto* scroll = dynamic_cast<const ScrollView*>(parent.Parent());
+  const bool scrolls = scroll != nullptr && &scroll->Content() == &parent;
+  if (parent.GetRect() && !scrolls) {
+    float natural = 0;
+    int stacked = 0;
+    for (const Widget* c : parent.Children()) {
+      if (c == skip || !Visible(*c) || c->GetRect()) continue;
+      natural += NaturalHeight(*c, inner);
+      ++stacked;
+    }
+    const float room = area.height - 2 * pad - options_.spacing * static_cast<float>(std::max(0, stacked - 1));
+    if (natural > 0 && natural > room) squeeze = std::max(0.0F, room) / natural;
+  }
   float y = area.y + pad;
   for (Widget* c : parent.Children()) {
     if (c == skip || !Visible(*c)) continue;
@@ -152,7 +185,7 @@ void Layout::PlaceChildren(Widget& parent, const Rect& area, const Rect& clip, i
       Place(*c, Rect{area.x + own->x, area.y + own->y, own->width, own->height}, clip, depth + 1);
       continue;
     }
-    const float h = NaturalHeight(*c, inner);
+    const float h = NaturalHeight(*c, inner) * squeeze;
     Place(*c, Rect{area.x + pad, y, inner, h}, clip, depth + 1);
     y += h + options_.spacing;
   }

@@ -3,9 +3,11 @@
 // usable without hand placement. A widget with a rect keeps it (relative to
 // its parent's top-left; for a root that is the screen); one without is
 // stacked below its previous sibling inside the parent, full width, at a
-// height that suits its kind. A root without a rect fills the screen, a
-// button's caption fills the button, and a scroll view's content scrolls
-// inside the view and is clipped by it.
+// height that suits its kind. Roots without a rect stack the same way down
+// one page, which scrolls when it is taller than the screen. Stacked children
+// that overflow a parent of fixed size (a rect of its own) are squeezed to
+// fit it. A button's caption fills the button, and a scroll view's content
+// scrolls inside the view and is clipped by it.
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -54,6 +56,12 @@ class Layout {
   // The innermost scroll view under the point, for the mouse wheel.
   Widget* ScrollViewAt(float x, float y) const;
 
+  // The page of the roots without a rect: its height, and how far it is scrolled.
+  float PageHeight() const { return page_height_; }
+  float PageScroll() const { return page_scroll_; }
+  // Kept within 0 .. PageHeight() - screen height, as of the last Compute.
+  void SetPageScroll(float offset);
+
   // The height a stacked widget of this kind takes at that width.
   float NaturalHeight(const Widget& widget, float width) const;
 
@@ -67,6 +75,8 @@ class Layout {
   const Placed* TopmostAt(float x, float y, bool (*accept)(const Widget&)) const;
 
   LayoutOptions options_;
+  float page_height_ = 0;
+  float page_scroll_ = 0;
   std::vector<Placed> items_;
   std::unordered_map<const Widget*, std::size_t> index_;
 };

@@ -35,7 +35,7 @@ TEST(LayoutTest, StacksChildrenWithoutRectsFullWidthInOrder) {
   const float pad = layout.Options().padding;
   const float gap = layout.Options().spacing;
 
-  EXPECT_EQ(At(layout, root), (Rect{0, 0, 480, 800}));
+  EXPECT_EQ(At(layout, root), (Rect{0, 0, 480, layout.NaturalHeight(root, 480)}));
   const Rect a = At(layout, first);
   EXPECT_EQ(a, (Rect{pad, pad, 480 - 2 * pad, layout.NaturalHeight(first, 480 - 2 * pad)}));
   // The inactive button takes no room and is not placed.
@@ -62,6 +62,56 @@ TEST(LayoutTest, OwnRectsAreRelativeToTheParent) {
   const float pad = layout.Options().padding;
   EXPECT_FLOAT_EQ(At(layout, stacked).x, 50 + pad);
   EXPECT_FLOAT_EQ(At(layout, stacked).y, 220 + pad);
+}
+
+TEST(LayoutTest, RootsWithoutRectsStackDownAPageThatScrolls) {
+  engine::WidgetTree tree;
+  auto& hud = tree.AddRoot<engine::Panel>("Hud");
+  hud.SetRect(Rect{0, 0, 480, 60});
+  auto& first = tree.AddRoot<engine::Panel>("First");
+  for (int i = 0; i < 16; ++i) first.Add<engine::Button>("A" + std::to_string(i));
+  auto& second = tree.AddRoot<engine::Panel>("Second");
+  auto& last = second.Add<engine::Button>("Last");
+  engine::Layout layout;
+  layout.Compute(tree);
+  const float h1 = layout.NaturalHeight(first, 480);
+  const float h2 = layout.NaturalHeight(second, 480);
+  EXPECT_EQ(At(layout, first), (Rect{0, 0, 480, h1}));
+  EXPECT_EQ(At(layout, second), (Rect{0, h1, 480, h2}));
+  ASSERT_GT(layout.PageHeight(), 800);
+  EXPECT_FLOAT_EQ(layout.PageHeight(), h1 + h2);
+
+  // Scrolled to the end the last button is on the screen; the fixed HUD stays put.
+  layout.SetPageScroll(1e6F);
+  EXPECT_FLOAT_EQ(layout.PageScroll(), h1 + h2 - 800);
+  layout.Compute(tree);
+  const Rect r = At(layout, last);
+  EXPECT_LE(r.y + r.height, 800);
+  EXPECT_EQ(layout.HitTest(r.x + 1, r.y + 1), &last);
+  EXPECT_EQ(At(layout, hud), (Rect{0, 0, 480, 60}));
+  // The page shrinks: the scroll follows it back.
+  first.SetActive(false);
+  layout.Compute(tree);
+  EXPECT_FLOAT_EQ(layout.PageScroll(), 0);
+  EXPECT_FLOAT_EQ(At(layout, second).y, 0);
+}
+
+TEST(LayoutTest, AFixedParentSqueezesAStackThatOverflowsIt) {
+  engine::WidgetTree tree;
+  auto& dialog = tree.AddRoot<engine::Panel>("Dialog");
+  dialog.SetRect(Rect{40, 100, 400, 200});
+  std::vector<engine::Button*> buttons;
+  for (int i = 0; i < 6; ++i) buttons.push_back(&dialog.Add<engine::Button>("B" + std::to_string(i)));
+  engine::Layout layout;
+  layout.Compute(tree);
+  const Rect lastRect = At(layout, *buttons.back());
+  EXPECT_LE(lastRect.y + lastRect.height, 300 + 0.01F);  // inside the dialog
+  EXPECT_LT(lastRect.height, layout.NaturalHeight(*buttons.back(), 384));
+  EXPECT_FLOAT_EQ(At(layout, *buttons[0]).height, lastRect.height);
+  // A stack that fits keeps its natural heights.
+  for (int i = 2; i < 6; ++i) buttons[static_cast<std::size_t>(i)]->SetActive(false);
+  layout.Compute(tree);
+  EXPECT_FLOAT_EQ(At(layout, *buttons[1]).height, layout.NaturalHeight(*buttons[1], 384));
 }
 
 TEST(LayoutTest, TextGrowsWithLinesAndWrapping) {
