@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/decimal.h"
+#include "modes/arena_spec_holder.h"
+#include "modes/quest_progress_holder.h"
+#include "platform/backend/embedded_client.h"
+#include "platform/backend/typed_value.h"
+#include "player/altar_level_holder.h"
+#include "player/inventory.h"
+#include "player/player.h"
+#include "shell/backend_in_game.h"
+#include "shell/backend_link.h"
+#include "shell/localization_terms.h"
+#include "shell/main_scene.h"
+#include "tests/support/hooked_client.h"
+#include "tests/support/player_session.h"
+#include "tests/support/test_game.h"
+
+namespace game {
+namespace {
+
+std::vector<std::string> Names(const backend::Param& p) {
+  std::vector<std::string> names;
+  for (const auto& [name, value] : p.Entries()) names.push_back(name);
+  return names;
+}
+
+bool Has(const std::vector<std::string>& names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// An account on the main scene, and a second client of the same account that
+// edits its row behind the game's back.
+class BackendInGameTest : public testing::TestGameTest {
+ protected:
+  testing::TestGameOptions Options() override {
+    testing::TestGameOptions options;
+    options.wrap_client = [this](std::shared_ptr<backend::BackendClient> inner) {
+      auto client = std::make_shared<testing::HookedClient>(std::move(inner));
+      client->before = [this](std::string_view call) { return hook_(call); };
+      return client;
+    };
+    return options;
+  }
+  void SetUp() override {
+    T().CreateAccount("rowtest", "pw1234", "행");
+    editor_ = std::make_unique<backend::EmbeddedClient>(T().SharedService());
+    editor_->CustomLogin("rowtest", "pw1234", "");
+  }
+  void Start() { testing::ReachMainScene(T(), "rowtest", "pw1234"); }
+  backend::Json Row() {
+    const backend::Reply reply = editor_->GetMyPrivateRows("character");
+    return reply.Rows().empty() ? backend::Json() : reply.Rows().front();
+  }
+  std::string RowId() { return *backend::ReadText(Row(), "inDate"); }
+  void Edit(const backend::Param& p) { ASSERT_TRUE(editor_->Update("character", RowId(), p).success); }
+
+  std::function<std::optional<backend::Reply>(std::string_view)> hook_ = [](std::string_view) {
+    return std::optional<backend::Reply>();
+  };
+  std::unique_ptr<backend::EmbeddedClient> editor_;
+};
+
+TEST_F(BackendInGameTest, ANewCharacterIsInsertedWithTheFixedColumnsAndNoBag) {
+  std::vector<std::string> inserted;
+  testing::LogInDirect(T(), "rowtest", "pw1234");
+  T().LoadScene("2.SelectCharacter");
+  T().Frames(1);
+  T().Click("Button_Finish");
+  testing::PassLoading(T());
+  const backend::Json row = Row();
+  for (const auto& [name, value] : row.items()) inserted.push_back(name);
+  const std::vector<std::string> expected = {
+      "Name",     "CloudCount", "CloudTime", "레벨번호",   "종족",       "성별",           "머리",
+      "수염",     "골드",       "불꽃",      "경험치",     "장착아이템", "전투력",         "장착스킬",
+      "패시브",   "장착아바타", "수집",      "제단",       "제단경험치", "인벤스킬",       "아바타인벤",
+      "프리미엄구매시간", "프리미엄만료시간", "반복퀘스트번호", "반복퀘스트개수", "반복퀘스트끝", "메인퀘스트번호",
+      "메인퀘스트개수",   "배너광고없애기",   "보상광고없애기"};
+  std::vector<std::string> columns;
+  for (const std::string& name : inserted) {
+    if (std::find(expected.begin(), expected.end(), name) != expected.end()) columns.push_back(name);
+  }
+  EXPECT_EQ(columns, expected);
+  EXPECT_FALSE(row.contains("인벤토리"));
+  EXPECT_EQ(backend::ReadText(row, "프리미엄구매시간"), "01/01/0001 00:00:00");
+  EXPECT_EQ(backend::ReadInt(row, "제단"), 1000);
+  EXPECT_EQ(backend::ReadText(row, "LoadDevice"), std::nullopt);
+}
+
+TEST_F(BackendInGameTest, UploadColumnsFollowTheState) {
+  T().AddCharacterRow("rowtest", "pw1234");
+  Start();
+  struct Case {
+    const char* name;
+    std::function<void()> setup;
+    std::vector<std::string> present;
+    std::vector<std::string> absent;
+  };
+  const std::vector<Case> cases = {
+      {"empty bag, no quests, altar unset",
+       [] {},
+       {"Name", "레벨번호", "종족", "성별", "골드", "불꽃", "경험치", "프리미엄구매시간", "프리미엄만료시간",
+        "장착아이템", "전투력", "장착스킬", "패시브", "장착아바타", "수집", "제단", "제단경험치", "인벤스킬",
+        "아바타인벤"},
+       {"인벤토리", "인벤토리개수", "반복퀘스트번호", "메인퀘스트번호", "메인퀘스트개수", "머리", "수염",
+        "배너광고없애기", "보상광고없애기", "PVPSpec0", "PVESpec0", "CloudTime", "CloudCount"}},
+      {"bag, running quests and one arena loadout",
+       [] {
+         Inventory::Instance().AddtoInventory_Lobby(1001, 3);
+         QuestProgressHolder& q = engine::Game::Current().Service<QuestProgressHolder>();
+         q.NowReapeatQuestID[0] = 5;
+         q.NowMainQuestID[0] = 9;
+         engine::Game::Current().Service<ArenaSpecHolder>().PlayerSpec[1] = "1,0,0,0,0,0,0,0";
+       },
+       {"인벤토리", "인벤토리개수", "반복퀘스트번호", "반복퀘스트개수", "반복퀘스트끝", "메인퀘스트번호",
+        "메인퀘스트개수", "PVPSpec1"},
+       {"PVPSpec0", "PVPSpec2", "머리", "수염"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.setup();
+    const std::vector<std::string> names = Names(BackendInGame::UploadColumns());
+    for (const auto& name : c.present) EXPECT_TRUE(Has(names, name)) << name;
+    for (const auto& name : c.absent) EXPECT_FALSE(Has(names, name)) << name;
+  }
+  const backend::Param p = BackendInGame::UploadColumns();
+  EXPECT_EQ(backend::ReadInt(p.Find("제단")), 1000);
+  EXPECT_EQ(Names(p).front(), "Name");
+}
+
+TEST_F(BackendInGameTest, WholeLoadOfARowMissingMostColumnsKeepsDefaults) {
+  T().AddCharacterRow("rowtest", "pw1234");  // only "레벨번호"
+  Player::Ensure(T().Game()).EXP = core::Decimal(0);
+  Start();
+  ASSERT_EQ(T().Scene(), kMainScene);
+  const Player& p = Player::Instance();
+  EXPECT_EQ(p.JobID, 1000);
+  EXPECT_EQ(Inventory::Instance().GetInvenCount(), 0);
+  EXPECT_FALSE(p.isAdsSkip_Reward);
+  // No "CloudTime": the row gets 0, the local number stays.
+  EXPECT_EQ(backend::ReadInt(Row(), "CloudTime"), 0);
+  EXPECT_EQ(p.CloudTime, 0);
+  EXPECT_EQ(backend::ReadText(Row(), "LoadDevice"), std::string(engine::Device::kTestId));
+}
+
+TEST_F(BackendInGameTest, WholeLoadReadsWhatIsThereAndSkipsWhatDoesNotRead) {
+  T().AddCharacterRow("rowtest", "pw1234");
+  backend::Param p;
+  p.Add("종족", 2).Add("골드", "12345").Add("경험치", 42).Add("CloudTime", 6);
+  p.Add("인벤토리", std::vector<int>{1001, 30000, 30001}).Add("인벤토리개수", std::vector<int>{4, 1});
+  p.Add("PVPSpec0", "a").Add("PVPSpec2", "c").Add("PVESpec0", "p0");
+  p.Add("보상광고없애기", "True").Add("배너광고없애기", "maybe");
+  p.Add("제단", 1003).Add("제단경험치", 2.5);
+  Edit(p);
+  Start();
+  const Player& player = Player::Instance();
+  EXPECT_EQ(player.Racenum, 2);
+  EXPECT_EQ(player.GetMoney(), core::Decimal(12345));
+  EXPECT_EQ(player.EXP, core::Decimal(42));  // a number is read as well as a text
+  EXPECT_EQ(player.CloudTime, 6);            // the row's own number, not one less
+  EXPECT_TRUE(player.isAdsSkip_Reward);
+  EXPECT_FALSE(player.isAdsSkip);
+  // The third id has no count: left out, the two lists stay side by side.
+  EXPECT_EQ(Inventory::Instance().GetInvenList(), (std::vector<int>{1001, 30000}));
+  EXPECT_EQ(Inventory::Instance().GetInvenStackList(), (std::vector<int>{4, 1}));
+  const ArenaSpecHolder& arena = T().Game().Service<ArenaSpecHolder>();
+  EXPECT_EQ(arena.PlayerSpec[0], "a");
+  EXPECT_EQ(arena.PlayerSpec[2], "");  // stops at the missing loadout 1
+  EXPECT_EQ(T().Game().Service<AltarLevelHolder>().TotemLvID, 1003);
+  EXPECT_FLOAT_EQ(T().Game().Service<AltarLevelHolder>().curExp, 2.5F);
+}
+
+TEST_F(BackendInGameTest, SingleColumnReadsAndTheirFallbacks) {
+  T().AddCharacterRow("rowtest", "pw1234");
+  Start();
+  BackendInGame& row = BackendInGame::Instance();
+  EXPECT_EQ(row.GetDataInt_MakeParam("DojunLevel", 1), 0);
+  EXPECT_EQ(row.GetDataInt_MakeParam("DojunLevel", 1), 1);
+  EXPECT_EQ(row.GetDataInt("NoSuchColumn", -7), -7);
+  EXPECT_TRUE(row.ChangeDataInt("DojunLevel", 12));
+  EXPECT_EQ(row.GetDataInt("DojunLevel", 0), 12);
+  EXPECT_EQ(row.GetDataString("CloudDate", "저장없음"), "저장없음");
+  hook_ = [](std::string_view call) -> std::optional<backend::Reply> {
+    if (call == "GetPublicRows") return backend::Reply::Fail("503", backend::errors::kServiceUnavailable, "down");
+    return std::nullopt;
+  };
+  EXPECT_EQ(row.GetDataInt("DojunLevel", -1), -1);
+  EXPECT_EQ(row.GetDataInt_MakeParam("DojunLevel", 1), 0);
+  EXPECT_EQ(row.GetDataString("CloudDate", "저장없음"), "저장없음");
+}
+
+TEST_F(BackendInGameTest, RaidResetDateAllowsOneUsePerServerDay) {
+  T().AddCharacterRow("rowtest", "pw1234");
+  Start();
+  BackendInGame& row = BackendInGame::Instance();
+  const core::DateTime first = row.getRaidResetDate();  // no column: now, and today's midnight written
+  const core::DateTime today = Player::Instance().GetServerTime().Date();
+  EXPECT_GT(first, today);
+  const core::DateTime second = row.getRaidResetDate();
+  EXPECT_EQ(second, today);
+  const core::DateTime third = row.getRaidResetDate();
+  EXPECT_EQ(third, today.AddDays(1));
+}
+
+TEST_F(BackendInGameTest, NicknameChangeSaysWhatHappened) {
+  T().CreateAccount("other", "pw1234", "남의이름");
+  T().AddCharacterRow("rowtest", "pw1234");
+  Start();
+  LocalizationTerms& terms = T().Game().Service<LocalizationTerms>();
+  terms.Set("SystemMassage/닉네임변경성공", "닉네임 변경 성공");
+  terms.Set("SystemMassage/이미존재하는닉네임", "이미 존재하는 닉네임");
+  struct Case {
+    const char* name;
+    const char* nickname;
+    std::optional<backend::Reply> injected;
+    bool ok;
+    const char* toast;
+  };
+  const std::vector<Case> cases = {
+      {"taken", "남의이름", std::nullopt, false, "이미 존재하는 닉네임"},
+      {"service down", "새이름", backend::Reply::Fail("503", backend::errors::kServiceUnavailable, "down"), false,
+       "인터넷 연결 확인."},
+      {"accepted", "새이름", std::nullopt, true, "닉네임 변경 성공"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    hook_ = [&c](std::string_view call) -> std::optional<backend::Reply> {
+      if (call == "UpdateNickname") return c.injected;
+      return std::nullopt;
+    };
+    EXPECT_EQ(BackendInGame::Instance().ChangeNickname(c.nickname), c.ok);
+    EXPECT_EQ(T().Toast(), c.toast);
+  }
+}
+
+}  // namespace
+}  // namespace game
