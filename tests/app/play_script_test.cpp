@@ -38,10 +38,13 @@ class PlayScriptTest : public ::testing::Test {
   std::ostringstream err_;
 };
 
-TEST_F(PlayScriptTest, NewAccountFromTheLogoOn) {
+TEST_F(PlayScriptTest, NewAccountFromTheLogoToTheMainSceneAndBack) {
   ASSERT_EQ(Main({"--script", APP_TEST_SCRIPTS "/new_account.play", "--seed", "3"}), 0) << err_.str() << out_.str();
   EXPECT_NE(out_.str().find("script passed"), std::string::npos);
+  EXPECT_NE(out_.str().find("scene \"4.Main\""), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(dir_ / "backend.sqlite3"));
+  // The next start on the same device logs in by itself.
+  ASSERT_EQ(Main({"--script", APP_TEST_SCRIPTS "/returning_player.play"}), 0) << err_.str() << out_.str();
 }
 
 TEST_F(PlayScriptTest, TheBuiltInDemoPlaysHeadless) {

@@ -6,13 +6,17 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "app/frontend/font_locator.h"
+#include "app/frontend/script_runner.h"
 #include "app/game/game_app.h"
 #include "login_scene.h"
 #include "platform/engine/prefs.h"
+#include "player/player.h"
+#include "shell/save_and_load.h"
 #include "shell/game_setup.h"
 #include "virtual_display.h"
 
@@ -23,6 +27,25 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
+
+// A new account, remembered for automatic login, up to the main scene.
+constexpr const char* kRoadToMain = R"(
+wait_for 아이디 5
+click SignUpTab
+type IDInput keeper
+type PWInput keeper-pw
+type CPWInput keeper-pw
+click YesButton
+click AutoID
+click AutoLogin
+click YesButton
+type NNInput 저장왕
+click "게임 시작"
+click Button_Race0
+click 완료
+wait_for 저장왕 10
+expect scene 4.Main
+)";
 
 class WindowTest : public ::testing::Test {
  protected:
@@ -199,28 +222,41 @@ TEST_F(WindowTest, KeysEditTextAndEscapeIsTheBackKey) {
 }
 
 TEST_F(WindowTest, ClosingTheWindowSavesAndTheNextStartFindsIt) {
+  std::ostringstream dumps;
   {
     game_app::GameApp app(Options());
     engine::Game& game = app.GetGame();
     app.Start();
     frontend::WindowFrontEnd window(game, frontend::WindowOptions{});
     ASSERT_TRUE(window.Open()) << window.Error();
-    bool saved = false;
+    bool closed_by_player = false;
     window.SetOnClose([&] {
-      saved = true;
+      closed_by_player = true;
       app.SaveForQuit();
     });
-    ASSERT_TRUE(FramesUntilScene(window, game, game::kStartScene));
-    // A setting changed in this run and not written yet.
-    game.Service<engine::Prefs>().SetString("app_test.unsaved", "닫기 전");
+    frontend::ScriptRunner runner(game, dumps);
+    const auto road = runner.Run(frontend::ParseScript(kRoadToMain));
+    ASSERT_TRUE(road.ok) << road.line << ": " << road.message << dumps.str();
+    Frames(window, 2);
+
+    // Gold earned in this run and not saved yet.
+    game::Player::Instance().Money = core::Decimal(1234);
+    auto& prefs = game.Service<engine::Prefs>();
+    const std::string key = game::SaveAndLoad::Key("Money");
+    ASSERT_NE(prefs.GetString(key), "1234");
     window.PushClose();
     EXPECT_FALSE(window.Frame(kFrame));
     EXPECT_TRUE(window.Closed());
-    EXPECT_TRUE(saved);
+    EXPECT_TRUE(closed_by_player);
+    EXPECT_EQ(prefs.GetString(key), "1234");
     EXPECT_FALSE(window.Frame(kFrame));  // nothing runs after the close
   }
   game_app::GameApp next(Options());
-  EXPECT_EQ(next.GetGame().Service<engine::Prefs>().GetString("app_test.unsaved"), "닫기 전");
+  next.Start();
+  frontend::ScriptRunner runner(next.GetGame(), dumps);
+  const auto back = runner.Run(frontend::ParseScript("wait_for 저장왕 8\nexpect scene 4.Main\n"));
+  ASSERT_TRUE(back.ok) << back.message << dumps.str();
+  EXPECT_EQ(game::Player::Instance().GetMoney(), core::Decimal(1234));
 }
 
 }  // namespace
