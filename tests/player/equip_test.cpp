@@ -10,6 +10,7 @@
 #include "combat/battle_state_holder.h"
 #include "platform/engine/prefs_storage.h"
 #include "player/equip_seams.h"
+#include "shell/sound_manager.h"
 #include "tests/player/gear_fixture.h"
 
 namespace game {
@@ -197,6 +198,15 @@ TEST_F(EquipTest, LoadingWearsWithoutTheBagAndNotDuringAFight) {
   Fight().BattleState = true;
   Visual().EquipGears_Load(kShield);
   EXPECT_EQ(Gears().GetGearID(2), 0);
+}
+
+TEST_F(GearTest, GearSoundsPlayThroughTheSoundManager) {
+  SoundManager& sound = T().Game().Create<SoundManager>("SoundManager");
+  Bag().AddtoInventory_Lobby(kSetHelmet, 1);
+  ASSERT_TRUE(Visual().EquipGears(kSetHelmet));
+  EXPECT_EQ(sound.audios_inven->Clip(), "Sound/EquipArmor");
+  Visual().GearSlots[3].RemoveItemSlot();
+  EXPECT_EQ(sound.audios_inven->Clip(), "Sound/UnEquipArmor");
 }
 
 // A restart on the same device store finds the gear worn and counted.
