@@ -1,8 +1,10 @@
 #include "shell/main_scene.h"
 
+#include "combat/combat_scene.h"
 #include "platform/engine/button.h"
 #include "platform/engine/game.h"
 #include "platform/engine/input_field.h"
+#include "player/bag_window_builder.h"
 #include "player/inventory.h"
 #include "player/player.h"
 #include "player/player_gears.h"
@@ -50,6 +52,10 @@ void MainScene::Build(engine::Game& game) {
   nickname.Add<engine::Button>("Bt_ChangeNickname", "변경").AddOnClick([self] { self->ChangeNIckname(); });
 
   AddShellServices(game);
+
+  CombatScene::Build(game);
+
+  BuildBagWindow(game);
 
   // Last: its creation-time steps run after every other object's Awake.
   game.Create<InitManager>("InitManager");
