@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/decimal.h"
+#include "modes/dungeon_collection_holder.h"
+#include "player/inventory.h"
+#include "player/player.h"
+#include "player/skill_holder.h"
+#include "shell/encrypted_player_prefs.h"
+#include "shell/gear_seams.h"
+#include "shell/save_and_load.h"
+#include "tests/support/test_game.h"
+
+namespace game {
+namespace {
+
+using P = EncryptedPlayerPrefs;
+
+// The local save with the record and a bag, outside any scene.
+class SaveAndLoadTest : public testing::TestGameTest {
+ protected:
+  void SetUp() override {
+    Player& p = Player::Ensure(T().Game());
+    p.PlayerName = "acctA";
+    bag_ = &T().Game().Create<Inventory>("Inventory");
+    save_ = &T().Game().Create<SaveAndLoad>("SaveAndLoad");
+  }
+  Inventory* bag_ = nullptr;
+  SaveAndLoad* save_ = nullptr;
+};
+
+TEST_F(SaveAndLoadTest, ListsAreDecimalsEachFollowedByAComma) {
+  save_->SaveInven();
+  EXPECT_EQ(P::GetString("acctAInven", "x"), "");
+  EXPECT_EQ(P::GetString("acctAInvenH", "x"), "");
+  bag_->SetInven({101, 205}, {5, 1});
+  engine::Game::Current().Service<SkillHolder>().Equip_Skills = {11, 0, 12};
+  save_->SaveInven();
+  save_->SaveSkill();
+  EXPECT_EQ(P::GetString("acctAInven"), "101,205,");
+  EXPECT_EQ(P::GetString("acctAInvenH"), "5,1,");
+  EXPECT_EQ(P::GetString("acctASkillEquip"), "11,0,12,");
+  EXPECT_EQ(P::GetInt("acctAHaveSave"), 1);
+}
+
+TEST_F(SaveAndLoadTest, WholeStateComesBack) {
+  Player& p = Player::Instance();
+  p.Racenum = 2;
+  p.SexNum = 1;
+  p.JobID = 1004;
+  p.hairNum = 3;
+  p.CloudTime = 4;
+  p.Money = core::Decimal(98765);
+  p.Cash_fire2 = core::Decimal(12);
+  p.EXP = *core::Decimal::Parse("123.5");
+  p.PassiveID = 9;
+  bag_->SetInven({1001, 30000}, {7, 1});
+  bag_->AddAvarta(3);
+  engine::Game::Current().Service<SkillHolder>().InventorySkills = {5, 6};
+  save_->SaveAllLocal();
+
+  // Nothing of the record is left but the store.
+  p.Racenum = p.SexNum = p.JobID = p.hairNum = p.CloudTime = p.PassiveID = 0;
+  p.Money = p.Cash_fire2 = p.EXP = core::Decimal();
+  p.NowLocate = 5;
+  bag_->ResetInventory();
+  bag_->AvartaInven.clear();
+  engine::Game::Current().Service<SkillHolder>().InventorySkills.clear();
+  ASSERT_TRUE(save_->LoadAllLocal());
+  EXPECT_EQ(p.Racenum, 2);
+  EXPECT_EQ(p.SexNum, 1);
+  EXPECT_EQ(p.JobID, 1004);
+  EXPECT_EQ(p.hairNum, 3);
+  EXPECT_EQ(p.CloudTime, 4);
+  EXPECT_EQ(p.GetMoney(), core::Decimal(98765));
+  EXPECT_EQ(p.GetFire(), core::Decimal(12));
+  EXPECT_EQ(p.EXP, *core::Decimal::Parse("123.5"));
+  EXPECT_EQ(p.PassiveID, 9);
+  EXPECT_EQ(p.NowLocate, Player::kTownMap);
+  EXPECT_EQ(bag_->GetInvenList(), (std::vector<int>{1001, 30000}));
+  EXPECT_EQ(bag_->GetInvenStackList(), (std::vector<int>{7, 1}));
+  EXPECT_EQ(bag_->GetAvartaList(), (std::vector<int>{3}));
+  EXPECT_EQ(engine::Game::Current().Service<SkillHolder>().InventorySkills, (std::vector<int>{5, 6}));
+}
+
+TEST_F(SaveAndLoadTest, AnotherAccountOnTheDeviceHasNoSave) {
+  save_->SaveAllLocal();
+  Player::Instance().PlayerName = "acctB";
+  EXPECT_FALSE(save_->LoadAllLocal());
+}
+
+TEST_F(SaveAndLoadTest, PartsThatDoNotParseNeverStopTheLoad) {
+  Player& p = Player::Instance();
+  p.Money = core::Decimal(50);
+  save_->SaveAllLocal();
+  P::SetString("acctAInven", "101,abc,205,,");
+  P::SetString("acctAInvenH", "5,2,");
+  P::SetString("acctAMoney", "lots");
+  P::SetString("acctASkillEquip", "4,x,6,");
+  P::SetString("acctADungeonCorrectCount", "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,");
+  P::SetString("acctAadsb", "maybe");
+  engine::Game::Current().Service<SkillHolder>().Equip_Skills = {0, 9, 0};
+  engine::Game::Current().Service<DungeonCollectionHolder>().DungeonCorrectCount.assign(3, 0);
+  ASSERT_TRUE(save_->LoadAllLocal());
+  // "abc" has no id and "205" no count: both entries are dropped.
+  EXPECT_EQ(bag_->GetInvenList(), (std::vector<int>{101}));
+  EXPECT_EQ(bag_->GetInvenStackList(), (std::vector<int>{5}));
+  EXPECT_EQ(p.GetMoney(), core::Decimal(50));
+  EXPECT_EQ(engine::Game::Current().Service<SkillHolder>().Equip_Skills, (std::vector<int>{4, 9, 6}));
+  EXPECT_EQ(engine::Game::Current().Service<DungeonCollectionHolder>().DungeonCorrectCount,
+            (std::vector<int>{1, 2, 3}));
+  EXPECT_FALSE(p.isAdsSkip);
+}
+
+TEST_F(SaveAndLoadTest, OlderFloatExperienceAndGearWithEmptySlots) {
+  std::vector<int> equipped;
+  GearSeams& gear = engine::Game::Current().Service<GearSeams>();
+  gear.EquipGears_Load = [&equipped](int id) { equipped.push_back(id); };
+  save_->SaveAllLocal();
+  P::SetFloat("acctACur_Exp", 250.5F);
+  P::SetString("acctAPlayerGear", "0,301,0,402,");
+  ASSERT_TRUE(save_->LoadAllLocal());
+  EXPECT_EQ(Player::Instance().EXP, *core::Decimal::Parse("250.5"));
+  EXPECT_EQ(equipped, (std::vector<int>{301, 402}));
+}
+
+TEST_F(SaveAndLoadTest, PremiumTimesAreSavedOnlyWhilePremium) {
+  Player& p = Player::Instance();
+  p.isPremium = true;
+  p.PremiumDeleteTime = *core::DateTime::FromParts(2024, 6, 1, 8, 0);
+  save_->SavePremiumTime();
+  p.isPremium = false;
+  p.PremiumDeleteTime = core::DateTime();
+  p.isAdsSkip = true;
+  save_->SavePremiumTime();
+  EXPECT_EQ(P::GetString("acctAPremiumDTime"), "06/01/2024 08:00:00");
+  EXPECT_EQ(P::GetString("acctAadsb"), "True");
+}
+
+}  // namespace
+}  // namespace game
