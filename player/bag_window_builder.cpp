@@ -8,6 +8,10 @@
 #include "platform/engine/input_field.h"
 #include "player/inventory.h"
 #include "player/inventory_manager.h"
+#include "player/passive_system.h"
+#include "player/player_gears.h"
+#include "player/quickslotmanager.h"
+#include "player/totem_system.h"
 
 namespace game {
 namespace {
@@ -104,8 +108,87 @@ void BuildInventoryWindow(engine::Game& game) {
   }
 }
 
+void BuildGearPresets(engine::Game& game) {
+  Quickslotmanager& presets = game.Create<Quickslotmanager>("Quickslotmanager");
+  Quickslotmanager* m = &presets;
+  engine::Panel& root = game.Ui().AddRootOwnedBy<engine::Panel>(m, "Quickslotmanager");
+  root.Add<engine::Button>("SaveQuickslot", "세트 저장").AddOnClick([m] { m->SaveQuickslot(); });
+  root.Add<engine::Button>("LoadQuickSlot", "세트 장착").AddOnClick([m] { m->LoadQuickSlot(); });
+  for (int n = 0; n < Quickslotmanager::kPresets; ++n) {
+    auto preset = std::make_unique<Quickequipslot>();
+    Quickequipslot* p = preset.get();
+    p->num = n;
+    engine::Panel& panel = root.Add<engine::Panel>(Numbered("Quickequipslot", n));
+    p->toggle = &panel.Add<engine::Toggle>(Numbered("QuickEquipToggle", n));
+    p->toggle->AddOnValueChanged([p](bool on) {
+      if (on) p->SelectToggle();
+    });
+    p->itemslot.resize(PlayerGears::kSlots);
+    p->itemroot.resize(PlayerGears::kSlots, nullptr);
+    for (int k = 1; k < PlayerGears::kSlots; ++k) {
+      engine::Panel& tile = panel.Add<engine::Panel>(Numbered("Quickequipslot" + std::to_string(n) + "_", k));
+      tile.SetActive(false);
+      ItemIcon& icon = p->itemslot[static_cast<std::size_t>(k)];
+      icon.icon = &tile.Add<engine::Image>("Icon");
+      icon.frame = &tile.Add<engine::Image>("Frame");
+      icon.number = &tile.Add<engine::Text>("Number");
+      p->itemroot[static_cast<std::size_t>(k)] = &tile;
+    }
+    presets.quickslots.push_back(std::move(preset));
+  }
+}
+
+void BuildAltar(engine::Game& game) {
+  TotemSystem& altar = game.Create<TotemSystem>("TotemSystem");
+  TotemSystem* a = &altar;
+  engine::Panel& root = game.Ui().AddRootOwnedBy<engine::Panel>(a, "TotemSystem");
+  altar.NowTotemImages = &root.Add<engine::Image>("NowTotemImages");
+  altar.TotemLvs_Text = &root.Add<engine::Text>("TotemLvs_Text");
+  root.Add<engine::Button>("Button_OpenTotemPanel", "제단").AddOnClick([a] { a->Button_OpenPanel(); });
+  engine::Panel& panel = root.Add<engine::Panel>("TotemPanel");
+  panel.SetActive(false);
+  altar.TotemPanel = &panel;
+  altar.NowTotemImage = &panel.Add<engine::Image>("NowTotemImage");
+  altar.TotemLv_Text = &panel.Add<engine::Text>("TotemLv_Text");
+  altar.TotemInfo_Text = &panel.Add<engine::Text>("TotemInfo_Text");
+  altar.GoldPerUpgrade_Text = &panel.Add<engine::Text>("GoldPerUpgrade_Text");
+  altar.ExpGauge = &panel.Add<engine::Image>("ExpGauge");
+  altar.NowExpPercent_Text = &panel.Add<engine::Text>("NowExpPercent_Text");
+  panel.Add<engine::Button>("GiveMoney", "기부").AddOnClick([a] { a->GiveMoney(); });
+  panel.Add<engine::Button>("CloseTotemPanel", "닫기").AddOnClick([&panel] { panel.SetActive(false); });
+}
+
+void BuildPassive(engine::Game& game) {
+  PassiveSystem& passive = game.Create<PassiveSystem>("PassiveSystem");
+  PassiveSystem* s = &passive;
+  engine::Panel& root = game.Ui().AddRootOwnedBy<engine::Panel>(s, "PassiveSystem");
+  passive.NowPassiveText = &root.Add<engine::Text>("NowPassiveText");
+  passive.NowPassiveInfoText = &root.Add<engine::Text>("NowPassiveInfoText");
+  engine::Panel& panel = root.Add<engine::Panel>("PassivePanel");
+  passive.BuyPassiveText = &panel.Add<engine::Text>("BuyPassiveText");
+  passive.BuyPassiveInfoText = &panel.Add<engine::Text>("BuyPassiveInfoText");
+  passive.PassiveAniamtor = &panel.Add<engine::Animator>("PassiveAniamtor");
+  engine::Button& buy = panel.Add<engine::Button>("BuyPassiveButton");
+  passive.BuyPassiveButton = &buy;
+  buy.Add<engine::Button>("Bt_ChangePassiveUsingGold", "골드").AddOnClick([s] { s->Bt_ChangePassiveUsingGold(); });
+  buy.Add<engine::Button>("Bt_ChangePassiveUsingGold_Double", "골드 x2").AddOnClick([s] {
+    s->Bt_ChangePassiveUsingGold_Double();
+  });
+  buy.Add<engine::Button>("Bt_ChangePassiveUsingFire", "불꽃").AddOnClick([s] { s->Bt_ChangePassiveUsingFire(); });
+  engine::Panel& choice = panel.Add<engine::Panel>("FireYesNoButton");
+  choice.SetActive(false);
+  passive.FireYesNoButton = &choice;
+  choice.Add<engine::Button>("Bt_ReturnPassive", "되돌리기").AddOnClick([s] { s->Bt_ReturnPassive(); });
+  choice.Add<engine::Button>("Bt_KeepPassive", "유지").AddOnClick([s] { s->Bt_KeepPassive(); });
+}
+
 }  // namespace
 
-void BuildBagWindow(engine::Game& game) { BuildInventoryWindow(game); }
+void BuildBagWindow(engine::Game& game) {
+  BuildInventoryWindow(game);
+  BuildGearPresets(game);
+  BuildAltar(game);
+  BuildPassive(game);
+}
 
 }  // namespace game

@@ -144,7 +144,12 @@ void SaveAndLoad::SavePremiumTime() {
 
 void SaveAndLoad::SavePassive() { Prefs::SetInt(Key("PassiveID"), Player::Instance().PassiveID); }
 
-void SaveAndLoad::SaveTotemLv() { Prefs::SetInt(Key("TotemID"), Held<AltarLevelHolder>().TotemLvID); }
+void SaveAndLoad::SaveTotemLv() {
+  const AltarLevelHolder& altar = Held<AltarLevelHolder>();
+  Prefs::SetInt(Key("TotemID"), altar.TotemLvID);
+  // The progress too, or a restart from the local save would lose it.
+  Prefs::SetFloat(Key("TotemExp"), altar.curExp);
+}
 
 void SaveAndLoad::SaveDungeonCorrect() {
   Prefs::SetString(Key("DungeonCorrectCount"), ListText(Held<DungeonCollectionHolder>().DungeonCorrectCount));
@@ -252,7 +257,9 @@ void SaveAndLoad::LoadEquipGears() {
 }
 
 void SaveAndLoad::LoadTotem() {
-  if (Prefs::HasKey(Key("TotemID"))) Held<AltarLevelHolder>().TotemLvID = Prefs::GetInt(Key("TotemID"));
+  AltarLevelHolder& altar = Held<AltarLevelHolder>();
+  if (Prefs::HasKey(Key("TotemID"))) altar.TotemLvID = Prefs::GetInt(Key("TotemID"));
+  if (Prefs::HasKey(Key("TotemExp"))) altar.curExp = Prefs::GetFloat(Key("TotemExp"));
 }
 
 void SaveAndLoad::LoadDungeonCorrect() {
