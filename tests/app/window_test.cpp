@@ -238,6 +238,7 @@ TEST_F(WindowTest, ClosingTheWindowSavesAndTheNextStartFindsIt) {
     const auto road = runner.Run(frontend::ParseScript(kRoadToMain));
     ASSERT_TRUE(road.ok) << road.line << ": " << road.message << dumps.str();
     Frames(window, 2);
+    EXPECT_TRUE(window.SaveScreenshot(std::filesystem::path(APP_TEST_ARTIFACTS) / "main_scene.bmp"));
 
     // Gold earned in this run and not saved yet.
     game::Player::Instance().Money = core::Decimal(1234);
