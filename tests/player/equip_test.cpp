@@ -10,6 +10,7 @@
 #include "combat/battle_state_holder.h"
 #include "platform/engine/prefs_storage.h"
 #include "player/equip_seams.h"
+#include "shell/backend_in_game.h"
 #include "shell/sound_manager.h"
 #include "tests/player/gear_fixture.h"
 
@@ -207,6 +208,23 @@ TEST_F(GearTest, GearSoundsPlayThroughTheSoundManager) {
   EXPECT_EQ(sound.audios_inven->Clip(), "Sound/EquipArmor");
   Visual().GearSlots[3].RemoveItemSlot();
   EXPECT_EQ(sound.audios_inven->Clip(), "Sound/UnEquipArmor");
+}
+
+// The cloud load empties the worn gear first and equipping refuses in a
+// fight, so no part of a field fight may let it start.
+TEST_F(EquipTest, CloudLoadIsRefusedThroughoutAFieldFight) {
+  BackendInGame& backend = T().Game().Create<BackendInGame>("BackendInGame");
+  Give({kSword});
+  ASSERT_TRUE(Visual().EquipGears(kSword));
+  for (bool BattleStateHolder::*flag :
+       {&BattleStateHolder::isFight, &BattleStateHolder::BattleState, &BattleStateHolder::CantBattle}) {
+    Fight() = BattleStateHolder{};
+    Fight().*flag = true;
+    ui_->RemoveAlert();
+    backend.LoadCloud();
+    EXPECT_EQ(Toast(), std::string("전투 중 사용이 불가능합니다."));
+    EXPECT_EQ(Gears().GetGearID(1), kSword);
+  }
 }
 
 // A restart on the same device store finds the gear worn and counted.
