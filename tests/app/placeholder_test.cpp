@@ -23,6 +23,7 @@ TEST(FontLocatorTest, ChosenFontMustExist) {
     };
   };
   EXPECT_FALSE(frontend::FindKoreanFont(env("/no/such/font.ttf")).has_value());
+  // Any file that exists is taken as named: the player chose it.
   EXPECT_EQ(frontend::FindKoreanFont(env(APP_DEMO_SCRIPT)), std::filesystem::path(APP_DEMO_SCRIPT));
 }
 

@@ -15,6 +15,9 @@
 #include "app/game/game_app.h"
 #include "login_scene.h"
 #include "platform/engine/prefs.h"
+#include "platform/engine/scroll_view.h"
+#include "platform/engine/slider.h"
+#include "platform/engine/toggle.h"
 #include "player/player.h"
 #include "shell/save_and_load.h"
 #include "shell/game_setup.h"
@@ -219,6 +222,50 @@ TEST_F(WindowTest, KeysEditTextAndEscapeIsTheBackKey) {
   window.PushText("x");
   Frames(window, 1);
   EXPECT_EQ(id->GetText(), "가나");
+}
+
+TEST_F(WindowTest, WheelScrollsAListOrThePageAndASliderFollowsTheTap) {
+  engine::Game game;
+  engine::ScrollView* list = nullptr;
+  engine::Slider* volume = nullptr;
+  engine::Toggle* mute = nullptr;
+  game.RegisterScene(0, "Options", [&](engine::Game& g) {
+    auto& top = g.Ui().AddRoot<engine::Panel>("Top");
+    volume = &top.Add<engine::Slider>("Volume", 0.0F, 1.0F, 0.0F);
+    mute = &top.Add<engine::Toggle>("Mute");
+    list = &top.Add<engine::ScrollView>("List");
+    for (int i = 0; i < 20; ++i) list->Content().Add<engine::Button>("Row" + std::to_string(i), "줄");
+    auto& tall = g.Ui().AddRoot<engine::Panel>("Tall");
+    for (int i = 0; i < 12; ++i) tall.Add<engine::Button>("More" + std::to_string(i), "더");
+  });
+  game.LoadScene("Options");
+  frontend::WindowFrontEnd window(game, frontend::WindowOptions{});
+  ASSERT_TRUE(window.Open()) << window.Error();
+  Frames(window, 2);
+
+  const auto track = *window.GetLayout().RectOf(*volume);
+  window.PushClick(track.x + 8 + (track.width - 16) * 0.75F, track.y + track.height / 2);
+  Tap(window, game, "Mute");
+  const auto view = *window.GetLayout().RectOf(*list);
+  window.PushWheel(view.x + 10, view.y + 10, -2);  // down the list
+  Frames(window, 1);
+  EXPECT_NEAR(volume->Value(), 0.75F, 0.02F);
+  EXPECT_TRUE(mute->IsOn());
+  EXPECT_LT(list->ScrollPosition(), 1.0F);
+  EXPECT_FLOAT_EQ(window.GetLayout().PageScroll(), 0);
+
+  // Outside the list the wheel moves the page, which is taller than the screen.
+  ASSERT_GT(window.GetLayout().PageHeight(), 800);
+  window.PushWheel(240, view.y + view.height + 20, -3);
+  Frames(window, 1);
+  EXPECT_GT(window.GetLayout().PageScroll(), 0);
+  const auto last = window.GetLayout().VisibleRectOf(*game.FindWidget("More11"));
+  window.PushWheel(240, 790, -100);
+  Frames(window, 1);
+  const auto moved = window.GetLayout().VisibleRectOf(*game.FindWidget("More11"));
+  ASSERT_TRUE(last && moved);
+  EXPECT_LT(moved->y, last->y);
+  EXPECT_LE(moved->y + moved->height, 800);  // the page's end is on the screen
 }
 
 TEST_F(WindowTest, ClosingTheWindowSavesAndTheNextStartFindsIt) {
