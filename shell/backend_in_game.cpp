@@ -737,7 +737,7 @@ void BackendInGame::Logout() {
     // The session ends with the app anyway.
   }
   Player::Instance().isLogout = true;
-  EncryptedPlayerPrefs::SetString(BackendLoginManager::kRememberIdKey, core::BoolText(false));
+  EncryptedPlayerPrefs::SetString(BackendLoginManager::kRememberIdKey, "false");
   // Logging out must leave no way back in without typing the password.
   EncryptedPlayerPrefs::DeleteKey(BackendLoginManager::kAutoLoginKey);
   GetGame().Service<engine::CredentialStore>().Erase(BackendLoginManager::kPasswordEntry);
