@@ -37,6 +37,7 @@ class MainSceneTest : public ::testing::Test {
     game_ = std::make_unique<TestGame>(options);
     if (tables) GameData::Install(game_->Game(), std::move(tables));
     game_->CreateAccount(kId, kPassword, "서비스");
+    LogInDirect(*game_, kId, kPassword);
     BeforeMainScene();
     ReachMainScene(*game_, kId, kPassword);
     ASSERT_EQ(game_->Scene(), kMainScene);
