@@ -10,7 +10,6 @@
 #include "platform/engine/game.h"
 #include "player/change_job_manager.h"
 #include "player/changing_job.h"
-#include "player/equip_seams.h"
 #include "player/pvespecsystem.h"
 #include "player/skill.h"
 #include "player/skill_button.h"
@@ -42,9 +41,6 @@ void InstallHooks(engine::Game& game) {
   };
   start.ShowRefrshCheckdmg = [] {
     if (Skill* skill = Skill::TryInstance()) skill->ShowRefrshCheckdmg();
-  };
-  game.Service<EquipSeams>().CheckWeaponTypeEquipSkill = [](int id) {
-    if (Skill* skill = Skill::TryInstance()) skill->CheckWeaponTypeEquipSkill(id);
   };
   FightLinks& fight = game.Service<FightLinks>();
   fight.CheckAutoSkills = [] {

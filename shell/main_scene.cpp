@@ -9,6 +9,7 @@
 #include "player/player.h"
 #include "player/player_gears.h"
 #include "player/player_visual_manager.h"
+#include "player/skill_scene.h"
 #include "shell/backend_in_game.h"
 #include "shell/change_nickname.h"
 #include "shell/game_managers.h"
@@ -54,6 +55,7 @@ void MainScene::Build(engine::Game& game) {
   AddShellServices(game);
 
   CombatScene::Build(game);
+  SkillScene::Build(game);
 
   BuildBagWindow(game);
 
