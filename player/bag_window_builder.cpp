@@ -8,7 +8,11 @@
 #include "platform/engine/input_field.h"
 #include "player/inventory.h"
 #include "player/inventory_manager.h"
+#include "player/inventory_seams.h"
 #include "player/passive_system.h"
+#include "player/potion_system.h"
+#include "player/quick_slot.h"
+#include "player/quick_slot_placing.h"
 #include "player/player_gears.h"
 #include "player/quickslotmanager.h"
 #include "player/totem_system.h"
@@ -108,6 +112,26 @@ void BuildInventoryWindow(engine::Game& game) {
   }
 }
 
+void BuildQuickSlots(engine::Game& game) {
+  game.Create<PotionSystem>("PotionSystem");
+  game.Service<InventorySeams>().RefreshQuickSlot = [] { quick_slots::RefreshQuickSlot(); };
+  for (int n = 0; n < QuickSlot::kSlots; ++n) {
+    QuickSlot& slot = game.Create<QuickSlot>(Numbered("QuickSlot", n), n);
+    QuickSlot* q = &slot;
+    engine::Panel& root = game.Ui().AddRootOwnedBy<engine::Panel>(q, Numbered("QuickSlot", n));
+    slot.button = &root.Add<engine::Button>(Numbered("QuickSlotButton", n));
+    slot.button->AddOnClick([q] { q->UsingItem(); });
+    // Press and release of the hold that switches automatic use.
+    root.Add<engine::Button>(Numbered("QuickSlotPress", n)).AddOnClick([q] { q->PressAuto(); });
+    root.Add<engine::Button>(Numbered("QuickSlotRelease", n)).AddOnClick([q] { q->PullAuto(); });
+    slot.icon = &root.Add<engine::Image>(Numbered("QuickSlotIcon", n));
+    slot.countText = &root.Add<engine::Text>(Numbered("QuickSlotCount", n));
+    slot.coolText = &root.Add<engine::Text>(Numbered("QuickSlotCoolText", n));
+    slot.coolFill = &root.Add<engine::Image>(Numbered("QuickSlotCoolFill", n));
+    slot.autoMark = &root.Add<engine::Image>(Numbered("QuickSlotAuto", n));
+  }
+}
+
 void BuildGearPresets(engine::Game& game) {
   Quickslotmanager& presets = game.Create<Quickslotmanager>("Quickslotmanager");
   Quickslotmanager* m = &presets;
@@ -186,6 +210,7 @@ void BuildPassive(engine::Game& game) {
 
 void BuildBagWindow(engine::Game& game) {
   BuildInventoryWindow(game);
+  BuildQuickSlots(game);
   BuildGearPresets(game);
   BuildAltar(game);
   BuildPassive(game);

@@ -4,6 +4,7 @@
 
 #include "core/number_format.h"
 #include "data/cell.h"
+#include "combat/fight_links.h"
 #include "data/tables/totem_db.h"
 #include "platform/engine/game.h"
 #include "platform/engine/random.h"
@@ -33,6 +34,9 @@ TotemSystem::TotemSystem() : TotemLvID(Holder().TotemLvID), curExp(Holder().curE
 void TotemSystem::Awake() {
   GetGame().Service<StartUpSeams>().TotemRefresh = [] {
     if (TotemSystem* altar = TryInstance()) altar->Refresh();
+  };
+  GetGame().Service<FightLinks>().TotemRefreshImage = [] {
+    if (TotemSystem* altar = TryInstance()) altar->RefreshImage();
   };
 }
 
