@@ -6,6 +6,8 @@
 #include "core/decimal.h"
 #include "platform/engine/animator.h"
 #include "player/inventory.h"
+#include "player/inventory_seams.h"
+#include "player/item_book_info_slot.h"
 #include "player/player.h"
 #include "shell/gear_seams.h"
 #include "shell/localization_terms.h"
@@ -166,6 +168,24 @@ TEST_F(InventoryTest, AvatarsOwnedWornAndKeptForTheRun) {
   T().Frames(1);
   Inventory& again = T().Game().Create<Inventory>("Inventory");
   EXPECT_EQ(again.GetAvartaList(), (std::vector<int>{7, 8}));
+}
+
+TEST_F(InventoryTest, ItemTileShowsCountOrEnchantAndOpensThePopup) {
+  engine::Panel& list = T().Game().Ui().AddRoot<engine::Panel>("List");
+  ItemBookInfoSlot& tile = T().Game().Create<ItemBookInfoSlot>("Tile");
+  tile.BuildTile(list, "Tile");
+  tile.ShowItem(0, 3);
+  EXPECT_FALSE(tile.Tile->ActiveSelf());
+  tile.ShowItem(kStackable, 3);
+  EXPECT_TRUE(tile.Tile->ActiveSelf());
+  EXPECT_EQ(tile.ItemNumText->GetText(), "3");
+  EXPECT_EQ(tile.ItemRareImage->GetColor(), (engine::Color{0, 1, 0, 1}));  // rarity 1
+  tile.ShowItem(30002, 0);                                                 // enchant level 2
+  EXPECT_EQ(tile.ItemNumText->GetText(), "+2");
+  std::vector<std::pair<int, int>> opened;
+  T().Game().Service<InventorySeams>().ShowPackInfo_Book = [&opened](int id, int n) { opened.emplace_back(id, n); };
+  T().Click("Tile_Button");
+  EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{30002, 1}}));
 }
 
 TEST(InventoryColours, NamePrefixesByRarity) {
