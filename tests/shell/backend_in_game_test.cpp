@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/battle_state_holder.h"
 #include "core/decimal.h"
 #include "modes/arena_spec_holder.h"
 #include "modes/quest_progress_holder.h"
@@ -16,6 +17,7 @@
 #include "shell/backend_link.h"
 #include "shell/localization_terms.h"
 #include "shell/main_scene.h"
+#include "shell/ui_manager.h"
 #include "tests/support/hooked_client.h"
 #include "tests/support/player_session.h"
 #include "tests/support/test_game.h"
@@ -172,6 +174,39 @@ TEST_F(BackendInGameTest, WholeLoadReadsWhatIsThereAndSkipsWhatDoesNotRead) {
   EXPECT_EQ(arena.PlayerSpec[2], "");  // stops at the missing loadout 1
   EXPECT_EQ(T().Game().Service<AltarLevelHolder>().TotemLvID, 1003);
   EXPECT_FLOAT_EQ(T().Game().Service<AltarLevelHolder>().curExp, 2.5F);
+}
+
+TEST_F(BackendInGameTest, AFailedBookkeepingUpdateIsAFailedSave) {
+  T().AddCharacterRow("rowtest", "pw1234");
+  Start();
+  Player::Instance().SetMoney(core::Decimal(321));
+  // The update right after the backup log is the save number's.
+  bool logged = false;
+  hook_ = [&logged](std::string_view call) -> std::optional<backend::Reply> {
+    if (call == "InsertLog") logged = true;
+    if (call == "Update" && logged) return backend::Reply::Fail("503", backend::errors::kServiceUnavailable, "down");
+    return std::nullopt;
+  };
+  T().Click("Bt_SaveToCloud");
+  T().AdvanceGame(1.1);
+  EXPECT_EQ(T().Toast(), "저장실패");
+  EXPECT_EQ(UIManager::Instance().AlertText->GetColor(), UIManager::kAlertRed);
+  EXPECT_EQ(Player::Instance().CloudTime, 0);
+  EXPECT_EQ(backend::ReadInt(Row(), "CloudTime"), 0);
+  EXPECT_EQ(backend::ReadText(Row(), "골드"), "321");  // the upload itself went through
+  EXPECT_FALSE(T().IsActive("savepanel"));
+}
+
+TEST_F(BackendInGameTest, SaveRefusedInAFight) {
+  T().AddCharacterRow("rowtest", "pw1234");
+  Start();
+  T().Game().Service<BattleStateHolder>().isFight = true;
+  T().Click("Bt_SaveToCloud");
+  EXPECT_EQ(T().Toast(), "전투 중 사용이 불가능합니다.");
+  T().Click("Bt_LoadCloud");
+  EXPECT_EQ(T().Toast(), "전투 중 사용이 불가능합니다.");
+  T().AdvanceGame(1.1);
+  EXPECT_EQ(backend::ReadInt(Row(), "CloudCount"), std::nullopt);
 }
 
 TEST_F(BackendInGameTest, SingleColumnReadsAndTheirFallbacks) {
