@@ -15,6 +15,7 @@
 #include "shell/encrypted_player_prefs.h"
 #include "shell/logo_scene.h"
 #include "shell/character_select.h"
+#include "shell/chat_test_scene.h"
 #include "shell/loading_scene.h"
 #include "shell/main_scene.h"
 #include "shell/player_hooks.h"
@@ -101,6 +102,7 @@ void SetUpGame(engine::Game& game, const GameSettings& settings) {
   game.RegisterScene(2, std::string(kSelectCharacterScene), CharacterSelect::Build);
   game.RegisterScene(3, std::string(kLoadingScene), LoadingScene::Build);
   game.RegisterScene(kMainSceneIndex, std::string(kMainScene), MainScene::Build);
+  ChatTestScene::Register(game);
 }
 
 }  // namespace game
