@@ -7,6 +7,7 @@
 
 #include "core/decimal.h"
 #include "modes/tower_floor_holder.h"
+#include "player/altar_level_holder.h"
 #include "platform/backend/typed_value.h"
 #include "player/inventory.h"
 #include "player/player.h"
@@ -160,6 +161,7 @@ TEST_F(EventLogTest, SnapshotFieldsFollowTheBag) {
   std::vector<std::string> without_bag = with_bag;
   without_bag.erase(without_bag.begin() + 11, without_bag.begin() + 13);
 
+  T().Game().Service<AltarLevelHolder>().TotemLvID = 0;
   Inventory::Instance().ResetInventory();
   EXPECT_EQ(Names(BackendInGame::TimeSaveFields(0).ToJson()), without_bag);
   Inventory::Instance().AddtoInventory(20011, 2);
@@ -172,6 +174,8 @@ TEST_F(EventLogTest, SnapshotFieldsFollowTheBag) {
 
 TEST_F(EventLogTest, LoginBackupFields) {
   Inventory::Instance().ResetInventory();
+  AltarLevelHolder& altar = T().Game().Service<AltarLevelHolder>();
+  altar.TotemLvID = 0;
   const Json fields = BackendInGame::UserDataBackUpFields().ToJson();
   const std::vector<std::string> expected = {
       "Name", "플레이 버전", "레벨번호", "종족", "성별", "머리", "수염", "골드", "불꽃", "경험치",
@@ -182,6 +186,14 @@ TEST_F(EventLogTest, LoginBackupFields) {
   EXPECT_EQ(fields["골드"], WrapReal(1234.0));
   EXPECT_EQ(fields["반복퀘스트끝"], WrapNumber(0)) << "no quest runs: whole-number zeros";
   EXPECT_EQ(fields["플레이 버전"], WrapText("1.0"));
+
+  // With an altar level the copy carries it, before the altar's experience.
+  altar.TotemLvID = 1003;
+  const Json with_altar = BackendInGame::UserDataBackUpFields().ToJson();
+  std::vector<std::string> names = expected;
+  names.insert(names.begin() + 17, "제단");
+  EXPECT_EQ(Names(with_altar), names);
+  EXPECT_EQ(with_altar["제단"], WrapNumber(1003));
 }
 
 TEST_F(EventLogTest, ASendThatFailsIsSilent) {
