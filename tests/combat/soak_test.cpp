@@ -1,0 +1,82 @@
+// One game-hour of automatic field hunting: the same seed ends in the same
+// state, HP never passes its maximum and no monster slot is ever in a state
+// the fight cannot reach.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <string>
+
+#include "combat/battle_item_hooks.h"
+#include "platform/engine/random.h"
+#include "tests/combat/combat_harness.h"
+#include "tests/combat/fixture_tables.h"
+
+namespace game::testing {
+namespace {
+
+struct SoakResult {
+  std::string state;
+  int waves = 0;
+  int levelRow = 0;
+  int violations = 0;
+  std::string firstViolation;
+};
+
+SoakResult Soak(std::uint64_t seed) {
+  CombatHarness h(seed);
+  h.G().SetTargetFrameRate(20);  // coarser frames; every delay still lands on its time
+  SoakResult result;
+  h.G().Service<BattleItemHooks>().CheckItemEffectOnce = [&result] { ++result.waves; };
+  auto fail = [&result](const std::string& what) {
+    if (result.violations++ == 0) result.firstViolation = what;
+  };
+  h.Battle().Bt_UpMonsterLevel();
+  h.Battle().Bt_UpMonsterLevel();
+  h.Battle().AutoToggle->SetIsOn(true);
+  h.Battle().SpawnMonster_Field();
+  constexpr double kStep = 0.5;
+  for (int i = 0; i < static_cast<int>(3600 / kStep); ++i) {
+    h.Step(kStep);
+    const Player& p = h.P();
+    const NewBattleManager& b = h.Battle();
+    const double t = h.G().GameTime();
+    if (p.CurHp > p.MaxHealth || p.CurMp > p.MaxMana) fail(fmt::format("HP {} / {} at {}", p.CurHp, p.MaxHealth, t));
+    if (b.BattleState && !b.CantBattle) fail(fmt::format("running but free at {}", t));
+    if (b.MonHowmany < 1 || b.MonHowmany > 3) fail(fmt::format("{} monsters at {}", b.MonHowmany, t));
+    bool anyAlive = false;
+    for (int s = 0; s < b.MonHowmany; ++s) {
+      const Monsterslot& slot = h.Slot(s);
+      if (slot.Mon_curhp < 0 || slot.Mon_curhp > slot.Mon_maxhp) fail(fmt::format("slot {} HP {} at {}", s, slot.Mon_curhp, t));
+      if (!slot.isDeath && (slot.Mon_curhp <= 0 || !slot.Shown())) fail(fmt::format("slot {} alive at 0 HP or hidden at {}", s, t));
+      anyAlive = anyAlive || !slot.isDeath;
+    }
+    if (b.BattleState && !anyAlive) fail(fmt::format("a fight with no live monster at {}", t));
+  }
+  result.levelRow = h.P().JobID;
+  Inventory& bag = h.Bag();
+  std::string items;
+  for (int k = 0; k < bag.GetInvenCount(); ++k) items += fmt::format("{}x{} ", bag.GetInvenIndexID(k), bag.GetInvenStackIndexHowmany(k));
+  engine::Random& rng = h.G().Service<engine::Random>();
+  result.state = fmt::format("row {} exp {} gold {} bag [{}] hp {} fight {} {} next draw {}", h.P().JobID,
+                             h.P().EXP.ToString(), h.P().Money.ToString(), items, h.P().CurHp, h.Battle().BattleState,
+                             h.Battle().CantBattle, rng.Range(0, 1000000));
+  return result;
+}
+
+TEST(Soak, AnHourOfAutomaticHuntingIsRepeatableAndStaysInBounds) {
+  const SoakResult first = Soak(20260101);
+  const SoakResult second = Soak(20260101);
+  EXPECT_EQ(first.violations, 0) << first.firstViolation;
+  EXPECT_EQ(first.state, second.state);
+  EXPECT_EQ(first.waves, second.waves);
+  // A wave of three dummies takes a few rounds, then 6.8 s to the next start.
+  EXPECT_GT(first.waves, 200);
+  EXPECT_GT(first.levelRow, Player::kFirstJobRow + 5) << "kills level the character up";
+  const SoakResult other = Soak(7);
+  EXPECT_EQ(other.violations, 0) << other.firstViolation;
+  EXPECT_NE(other.state, first.state) << "the seed decides the hunt";
+}
+
+}  // namespace
+}  // namespace game::testing
