@@ -6,6 +6,7 @@
 
 #include "combat/battle_state_holder.h"
 #include "core/decimal.h"
+#include "economy/slot_enchant_holder.h"
 #include "modes/arena_spec_holder.h"
 #include "modes/quest_progress_holder.h"
 #include "platform/backend/embedded_client.h"
@@ -17,6 +18,7 @@
 #include "shell/backend_link.h"
 #include "shell/localization_terms.h"
 #include "shell/main_scene.h"
+#include "shell/start_up_seams.h"
 #include "shell/ui_manager.h"
 #include "tests/support/hooked_client.h"
 #include "tests/support/player_session.h"
@@ -207,6 +209,45 @@ TEST_F(BackendInGameTest, SaveRefusedInAFight) {
   EXPECT_EQ(T().Toast(), "전투 중 사용이 불가능합니다.");
   T().AdvanceGame(1.1);
   EXPECT_EQ(backend::ReadInt(Row(), "CloudCount"), std::nullopt);
+}
+
+TEST_F(BackendInGameTest, SlotEngravingsFromTheCachedRow) {
+  T().AddCharacterRow("rowtest", "pw1234");
+  Edit(backend::Param().Add("SlotE1", std::vector<int>{0, 5, 7}).Add("SlotE2", std::vector<int>{0, 6, 8}));
+  Start();
+  BackendInGame& row = BackendInGame::Instance();
+  const SlotEnchantHolder& slots = T().Game().Service<SlotEnchantHolder>();
+  ASSERT_GE(slots.E1.size(), 3U);
+  EXPECT_EQ(slots.E1[1], 5);
+  EXPECT_EQ(slots.E2[2], 8);
+  int refreshed = 0;
+  T().Game().Service<StartUpSeams>().SlotEnchantRefreshAll = [&refreshed] { ++refreshed; };
+  row.GetSlotEnchant();
+  EXPECT_EQ(refreshed, 1);
+  // A second list shorter than the first cannot be read: all zeros, no redraw.
+  Edit(backend::Param().Add("SlotE2", std::vector<int>{0}));
+  row.CheckLocalSave();  // refreshes the cached reply
+  row.GetSlotEnchant();
+  EXPECT_EQ(slots.E1[1], 0);
+  EXPECT_EQ(refreshed, 1);
+  EXPECT_TRUE(row.SaveSlotEnchant());
+  EXPECT_NE(backend::ReadList(Row(), "SlotE1"), nullptr);
+}
+
+TEST_F(BackendInGameTest, SavePanelShowsTheNumberAndTheLastSaveTime) {
+  T().AddCharacterRow("rowtest", "pw1234");
+  Start();
+  BackendInGame::Instance().ShowSaveNum();
+  EXPECT_EQ(T().TextOf("SaveNumText"), "저장번호: 0");
+  EXPECT_EQ(T().TextOf("SaveDateText"), "마지막 저장 시간:\n<color=cyan>저장없음</color>");
+  T().Click("Bt_SaveToCloud");
+  EXPECT_TRUE(T().IsActive("savepanel"));
+  T().AdvanceGame(1.1);
+  EXPECT_FALSE(T().IsActive("savepanel"));
+  EXPECT_EQ(T().TextOf("SaveNumText"), "저장번호: 1");
+  const std::string date = *backend::ReadText(Row(), "CloudDate");
+  EXPECT_EQ(T().TextOf("SaveDateText"), "마지막 저장 시간:\n<color=cyan>" + date + "</color>");
+  EXPECT_TRUE(core::DateTime::Parse(date).has_value());
 }
 
 TEST_F(BackendInGameTest, SingleColumnReadsAndTheirFallbacks) {
