@@ -5,6 +5,7 @@
 #include "combat/battle_manager.h"
 #include "combat/battle_state_holder.h"
 #include "combat/buff_manager.h"
+#include "combat/effects_scene.h"
 #include "combat/locate_manager.h"
 #include "combat/map_system.h"
 #include "combat/monsterslot.h"
@@ -24,6 +25,7 @@ void CombatScene::Build(engine::Game& game) {
   game.Create<BuffManager>("BuffManager");
   game.Create<MapSystem>("MapSystem");
   game.Create<LocateManager>("LocateManager");
+  EffectsScene::Build(game);
 
   StartUpSeams& start = game.Service<StartUpSeams>();
   start.LoadMap = [] {

@@ -51,10 +51,13 @@ TEST(KillReward, AKillAtTheLastLevelStillPaysItsDrops) {
   CombatHarness h;
   h.G().Service<LocalizationTerms>().Set("SystemMassage/경험치획득불가", "경험치를 얻을 수 없습니다");
   h.StandOn(kTreasureField);
+  // The spawn's stat refresh reads the level from the job row.
+  const int lastRow = Player::kFirstJobRow + Player::kMaxLevel - 1;
+  h.P().JobID = lastRow;
   h.P().Lv = Player::kMaxLevel;
   h.Battle().SpawnMonster_Field();
   h.Step(1.4);
-  EXPECT_EQ(h.P().JobID, Player::kFirstJobRow);
+  EXPECT_EQ(h.P().JobID, lastRow);
   EXPECT_EQ(h.T().Toast(), "경험치를 얻을 수 없습니다");
   EXPECT_EQ(h.Bag().isCheckHaveItem_find(1004), 2);
 }

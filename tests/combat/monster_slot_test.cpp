@@ -146,6 +146,7 @@ TEST(MonsterSlot, AStunnedMonsterKeepsItsTimerButDoesNotAttack) {
   h.Step(1.4);
   const float hp = h.P().CurHp;
   h.Slot(0).state = 1;
+  h.Slot(0).Debuff_Timer[8] = 100;  // the status tick keeps the stun on
   h.Stats().Atk = 0;  // the fight goes on
   h.ApplyStats();
   h.Step(2.0);
