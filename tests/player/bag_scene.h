@@ -10,8 +10,9 @@
 
 #include "data/game_data.h"
 #include "data/table_set.h"
-#include "data/tables/item_db.h"
+#include "platform/backend/embedded_client.h"
 #include "platform/backend/log_store.h"
+#include "platform/backend/param.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/prefs_storage.h"
 #include "player/inventory.h"
@@ -37,13 +38,19 @@ class BagSceneTest : public TestGameTest {
     return options;
   }
 
-  // Changes to the shipped tables a test needs, installed in every game it starts.
-  virtual std::string EditItemTable(std::string text) { return text; }
+  // Changes to the shipped tables a test needs (by resource path), installed
+  // in every game it starts.
+  virtual std::string EditTable(std::string_view /*path*/, std::string text) { return text; }
 
   void SetUp() override {
     InstallTables();
     T().CreateAccount(kId, kPassword, "가방주인");
-    T().AddCharacterRow(kId, kPassword);
+    const std::string row = T().AddCharacterRow(kId, kPassword);
+    // The cloud-save counters of a row that was never saved from another
+    // device, so the single-device guard lets this one through.
+    backend::EmbeddedClient client(T().SharedService());
+    client.CustomLogin(kId, kPassword, "");
+    client.Update("character", row, backend::Param().Add("CloudCount", 0).Add("CloudTime", 0));
     Enter();
   }
 
@@ -64,7 +71,7 @@ class BagSceneTest : public TestGameTest {
     engine::Resources resources;
     auto tables = TableSet::Load([&](std::string_view path) -> std::optional<std::string> {
       std::optional<std::string> text = resources.LoadText(path);
-      if (text && path == ITEMDB::kResourcePath) return EditItemTable(std::move(*text));
+      if (text) return EditTable(path, std::move(*text));
       return text;
     });
     GameData::Install(T().Game(), std::move(tables));
@@ -77,10 +84,12 @@ class BagSceneTest : public TestGameTest {
   // A value the local store holds for this account, as it would read after a restart.
   std::string Stored(std::string_view word) { return EncryptedPlayerPrefs::GetString(SaveAndLoad::Key(word)); }
   // What reached the storage behind the store (flushed).
-  bool Flushed(std::string_view word, std::string_view value) {
+  std::optional<engine::PrefValue> FlushedValue(std::string_view word) {
     engine::Prefs fresh(prefs_);
-    const std::string key = SaveAndLoad::Key(word);
-    auto raw = fresh.Raw(key);
+    return fresh.Raw(SaveAndLoad::Key(word));
+  }
+  bool Flushed(std::string_view word, std::string_view value) {
+    auto raw = FlushedValue(word);
     return raw && std::holds_alternative<std::string>(*raw) && std::get<std::string>(*raw) == value;
   }
 

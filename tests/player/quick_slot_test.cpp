@@ -7,6 +7,7 @@
 
 #include "combat/battle_manager.h"
 #include "combat/battle_state_holder.h"
+#include "data/tables/item_db.h"
 #include "platform/engine/slider.h"
 #include "player/potion_system.h"
 #include "player/quick_slot_placing.h"
@@ -24,7 +25,8 @@ constexpr int kIronOre = 1002;
 class QuickSlotTest : public testing::BagSceneTest {
  protected:
   // The blue potion joins the red one's quick-slot family.
-  std::string EditItemTable(std::string text) override {
+  std::string EditTable(std::string_view path, std::string text) override {
+    if (path != ITEMDB::kResourcePath) return text;
     const std::string from = ",2,정신력을 100 회복한다.";
     const auto at = text.find(from);
     if (at != std::string::npos) text.replace(at, from.size(), ",1,정신력을 100 회복한다.");
