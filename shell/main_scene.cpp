@@ -4,6 +4,7 @@
 #include "platform/engine/button.h"
 #include "platform/engine/game.h"
 #include "platform/engine/input_field.h"
+#include "player/avatar_shop.h"
 #include "player/bag_window_builder.h"
 #include "player/inventory.h"
 #include "player/player.h"
@@ -28,6 +29,7 @@ void MainScene::Build(engine::Game& game) {
   game.Create<GameManagers>("GameManagers");
   game.Create<PlayerGears>("PlayerGears");
   game.Create<PlayerVisualManager>("PlayerVisualManager");
+  game.Create<AvartaShop>("AvartaShop");
 
   BackendInGame& backend = game.Create<BackendInGame>("BackendInGame");
   engine::Panel& panel = game.Ui().AddRootOwnedBy<engine::Panel>(&backend, "BackendInGame");
