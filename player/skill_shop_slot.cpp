@@ -88,8 +88,11 @@ void SkillShopSlot::Skillshopbuy() {
   buy_.NoButton->AddOnClick([this] { CloseBuyPanel(); });
   buy_.panel->SetActive(true);
   buy_.BuyPanelAni->SetInteger("Isopen", 1);
+  *buy_.opener = this;
   CancelInvoke(kCloseTimer);
-  Invoke(std::string(kCloseTimer), kAutoClose, [this] { CloseBuyPanel(); });
+  Invoke(std::string(kCloseTimer), kAutoClose, [this] {
+    if (*buy_.opener == this) CloseBuyPanel();
+  });
 }
 
 bool SkillShopSlot::Pay() {

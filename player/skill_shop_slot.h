@@ -2,6 +2,7 @@
 // One offer of the skill shop: a skill book for gold, fire or items, bought
 // through the shop's shared confirmation, which closes itself after 20 seconds.
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,9 @@ struct SkillBuyPanel {
   engine::Button* YesButton = nullptr;
   engine::Button* NoButton = nullptr;
   engine::Animator* BuyPanelAni = nullptr;
+  // The offer the confirmation was last opened for: an earlier offer's
+  // 20-second close must not close a later offer's confirmation.
+  std::shared_ptr<const void*> opener = std::make_shared<const void*>(nullptr);
 };
 
 class SkillShopSlot : public engine::SceneObject {

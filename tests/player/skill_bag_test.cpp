@@ -239,6 +239,16 @@ TEST_F(SkillBagTest, ShopConfirmationStaysOnAFullBagAndClosesItselfAfterTwentySe
   EXPECT_FALSE(T().IsActive("SkillBuyPanel"));
 }
 
+TEST_F(SkillBagTest, AnEarlierOffersCloseTimerLeavesALaterConfirmationOpen) {
+  ASSERT_TRUE(T().Click("Bt_SkillShopBuy1"));
+  T().AdvanceGame(10);
+  ASSERT_TRUE(T().Click("Bt_SkillShopBuy2"));
+  T().AdvanceGame(11);
+  EXPECT_TRUE(T().IsActive("SkillBuyPanel"));
+  T().AdvanceGame(9.1);
+  EXPECT_FALSE(T().IsActive("SkillBuyPanel"));
+}
+
 TEST_F(SkillBagTest, EquippedSkillsComeBackAfterARestart) {
   P().WeaponType = "복합";
   LearnAndEquip(kShield, 3);
