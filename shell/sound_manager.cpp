@@ -83,7 +83,7 @@ void SoundManager::LoadSoundSetting() {
   }
 }
 
-void SoundManager::SaveSoundSetting() {
+void SoundManager::SaveSoundSetting() const {
   EncryptedPlayerPrefs::SetString(Key(kMusicKey), core::BoolText(isBMusicPause));
   EncryptedPlayerPrefs::SetString(Key(kEffectsKey), core::BoolText(isHMusicPause));
 }

@@ -53,7 +53,7 @@ class SoundManager : public engine::SceneSingleton<SoundManager> {
   void ChangeBackground();
   void GoCashShop();
   void LoadSoundSetting();
-  void SaveSoundSetting();
+  void SaveSoundSetting() const;
   void PressBackMusicPause();
   void PressHitMusicPause();
   void RefreshBMusic(bool isPause);
