@@ -15,14 +15,21 @@
 namespace game {
 namespace {
 
-InventorySeams& Seams() { return engine::Game::Current().Service<InventorySeams>(); }
+InventorySeams& Seams() {
+  return engine::Game::Current().Service<InventorySeams>();
+}
 
 }  // namespace
 
 Inventory::Inventory(int maxInventoryNum)
     : MaxInventoryNum(maxInventoryNum),
-      RareColor{engine::Color::White(), engine::Color::White(), engine::Color::White(), engine::Color::White(),
-                engine::Color::White(), engine::Color{1, 0.5490196F, 0, 1}, engine::Color{0.6156863F, 0.2392157F, 1, 1},
+      RareColor{engine::Color::White(),
+                engine::Color::White(),
+                engine::Color::White(),
+                engine::Color::White(),
+                engine::Color::White(),
+                engine::Color{1, 0.5490196F, 0, 1},
+                engine::Color{0.6156863F, 0.2392157F, 1, 1},
                 engine::Color{1, 0, 1, 1}},
       AvartaInven(engine::Game::Current().Service<OwnedAvatars>().list) {}
 
@@ -192,31 +199,53 @@ int Inventory::GetAvartaIndexID(int Index) const {
 
 engine::Color Inventory::Itemrarecolor(int Rare) const {
   switch (Rare) {
-    case 1: return {0, 1, 0, 1};
-    case 2: return {0, 1, 1, 1};
-    case 3: return {1, 0.9215686F, 0.01568628F, 1};
-    case 4: return {1, 0, 0, 1};
+    case 1:
+      return {0, 1, 0, 1};
+    case 2:
+      return {0, 1, 1, 1};
+    case 3:
+      return {1, 0.9215686F, 0.01568628F, 1};
+    case 4:
+      return {1, 0, 0, 1};
     case 5:
     case 6:
     case 7:
       if (static_cast<std::size_t>(Rare) < RareColor.size()) return RareColor[static_cast<std::size_t>(Rare)];
       return engine::Color::White();
-    default: return engine::Color::White();
+    default:
+      return engine::Color::White();
   }
 }
 
 std::string Inventory::ChangeItemNameColor(std::string_view itemname, int Rare) {
   std::string_view prefix;
   switch (Rare) {
-    case 0: prefix = "<color=#ffffffff>"; break;
-    case 1: prefix = "<color=#00ff00ff>"; break;
-    case 2: prefix = "<color=#00ffffff>"; break;
-    case 3: prefix = "<color=#ffff00ff>"; break;
-    case 4: prefix = "<color=#ff0000ff>"; break;
-    case 5: prefix = "<color=#FF8C00>"; break;
-    case 6: prefix = "<color=#9D3DFF>"; break;
-    case 7: prefix = "<color=#ff00ffff>"; break;
-    default: return std::string(itemname);
+    case 0:
+      prefix = "<color=#ffffffff>";
+      break;
+    case 1:
+      prefix = "<color=#00ff00ff>";
+      break;
+    case 2:
+      prefix = "<color=#00ffffff>";
+      break;
+    case 3:
+      prefix = "<color=#ffff00ff>";
+      break;
+    case 4:
+      prefix = "<color=#ff0000ff>";
+      break;
+    case 5:
+      prefix = "<color=#FF8C00>";
+      break;
+    case 6:
+      prefix = "<color=#9D3DFF>";
+      break;
+    case 7:
+      prefix = "<color=#ff00ffff>";
+      break;
+    default:
+      return std::string(itemname);
   }
   std::string out(prefix);
   out += itemname;

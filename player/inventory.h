@@ -30,11 +30,11 @@ class Inventory : public engine::SceneSingleton<Inventory> {
 
   explicit Inventory(int maxInventoryNum = kDefaultCapacity);
 
-  std::vector<int> Inven;       // item id of each entry, in bag order
-  std::vector<int> InvenStack;  // count of each entry, same length as Inven
-  int MaxInventoryNum;          // capacity in entries (scene value)
+  std::vector<int> Inven;                // item id of each entry, in bag order
+  std::vector<int> InvenStack;           // count of each entry, same length as Inven
+  int MaxInventoryNum;                   // capacity in entries (scene value)
   std::vector<engine::Color> RareColor;  // [5..7]: frames of rarities 5 to 7
-  int index = -1;               // entry found by the last removeSelectItem_Find
+  int index = -1;                        // entry found by the last removeSelectItem_Find
 
   // ---- Granting and adding (none saves) ---------------------------------------
   void AddtoInventory_Lobby(int ItemID, int howmany);

@@ -64,6 +64,8 @@ void ItemBookInfoSlot::ShowInvenItem() {
   if (Tile != nullptr) Tile->SetActive(true);
 }
 
-void ItemBookInfoSlot::ShowinfoSlot() { GetGame().Service<InventorySeams>().ShowPackInfo_Book(ItemID, 1); }
+void ItemBookInfoSlot::ShowinfoSlot() {
+  GetGame().Service<InventorySeams>().ShowPackInfo_Book(ItemID, 1);
+}
 
 }  // namespace game

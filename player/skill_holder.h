@@ -9,9 +9,9 @@ namespace game {
 struct SkillHolder {
   static constexpr int kEquipSlots = 9;
   static constexpr int kDefaultUseMax = 6;
-  std::vector<int> InventorySkills;                             // owned, not in use
+  std::vector<int> InventorySkills;                                  // owned, not in use
   std::vector<int> Equip_Skills = std::vector<int>(kEquipSlots, 0);  // 0 = empty slot
-  int skillusemax = kDefaultUseMax;                              // equip cells in use: 6, or 9 in spec mode 3
+  int skillusemax = kDefaultUseMax;  // equip cells in use: 6, or 9 in spec mode 3
 };
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "shell/backend_in_game.h"
 
-#include <cstddef>
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <stdexcept>
@@ -47,7 +47,8 @@ using backend::Json;
 constexpr std::string_view kBadUser = "잘못된 유저정보 입니다.\n잠시 후 게임이 종료됩니다.";
 constexpr std::string_view kInFight = "전투 중 사용이 불가능합니다.";
 constexpr std::string_view kOnlyLastDevice =
-    "마지막으로 Load한 기기에서만 가능합니다.\n클라우드를 하신 적이 없다면 클라우드 저장하고 불러오기 해주세요.";
+    "마지막으로 Load한 기기에서만 가능합니다.\n클라우드를 하신 적이 없다면 클라우드 저장하고 불러오기 "
+    "해주세요.";
 constexpr int kAltarFirstRow = 1000;
 
 template <class T>
@@ -131,9 +132,13 @@ void AddBag(backend::Param& p) {
   p.Add("인벤토리개수", bag->GetInvenStackList());
 }
 
-std::string NicknameOrEmpty() { return BackendManager::GetUserNickname().value_or(std::string()); }
+std::string NicknameOrEmpty() {
+  return BackendManager::GetUserNickname().value_or(std::string());
+}
 
-void Toast(std::string_view text, bool isblue) { UIManager::Toast(text, isblue); }
+void Toast(std::string_view text, bool isblue) {
+  UIManager::Toast(text, isblue);
+}
 
 }  // namespace
 
@@ -144,7 +149,8 @@ const backend::Reply& BackendInGame::ReadRows() {
   try {
     player.UserData = BackendLink::Client(GetGame()).GetPublicRows(kTable, JsonText(player.LoginuserIndate));
   } catch (const std::exception&) {
-    player.UserData = backend::Reply::Fail("", backend::errors::kClient, "the character rows could not be read");
+    player.UserData =
+        backend::Reply::Fail("", backend::errors::kClient, "the character rows could not be read");
   }
   return player.UserData;
 }
@@ -165,7 +171,9 @@ void BackendInGame::SaveAllLocal() {
   if (SaveAndLoad* save = SaveAndLoad::TryInstance()) save->SaveAllLocal();
 }
 
-std::string BackendInGame::DeviceId() const { return GetGame().Service<engine::Device>().UniqueId(); }
+std::string BackendInGame::DeviceId() const {
+  return GetGame().Service<engine::Device>().UniqueId();
+}
 
 // ---- The row ------------------------------------------------------------------------
 
@@ -258,7 +266,8 @@ bool BackendInGame::SaveALL() {
   try {
     const backend::Param columns = UploadColumns();
     SaveAllLocal();
-    const backend::Reply updated = BackendLink::Client(GetGame()).Update(kTable, Player::Instance().GameIndate, columns);
+    const backend::Reply updated =
+        BackendLink::Client(GetGame()).Update(kTable, Player::Instance().GameIndate, columns);
     try {
       BackendLink::Client(GetGame()).InsertLog("UserBackup", columns);
     } catch (const std::exception&) {
@@ -400,7 +409,9 @@ bool BackendInGame::GetPlayerMainStat() {
   return true;
 }
 
-void BackendInGame::ChangeToLocal() { SaveAllLocal(); }
+void BackendInGame::ChangeToLocal() {
+  SaveAllLocal();
+}
 
 bool BackendInGame::CheckLocalSave() {
   const backend::Reply& reply = ReadRows();
@@ -475,8 +486,9 @@ void BackendInGame::GetDataDateTimeArray_MakeParam(std::string_view tablename, s
   std::vector<std::string> time_list(village.VillageStartTime.begin(), village.VillageStartTime.end());
   std::vector<int> level_list(village.VillageLevel.begin(), village.VillageLevel.end());
   try {
-    BackendLink::Client(GetGame()).Update(tablename, player.GameIndate,
-                                          backend::Param().Add(dataname, time_list).Add(LevelDataname, level_list));
+    BackendLink::Client(GetGame()).Update(
+        tablename, player.GameIndate,
+        backend::Param().Add(dataname, time_list).Add(LevelDataname, level_list));
   } catch (const std::exception&) {
   }
 }
@@ -559,12 +571,17 @@ core::DateTime BackendInGame::getRaidResetDate() {
 void BackendInGame::SaveRaidClearTime() {
   const BattleStateHolder& battle = Held<BattleStateHolder>();
   const int seconds = (battle.RaidEndTime - battle.RaidStartTime).Seconds();
-  if (!UpdateRow(backend::Param().Add("RaidClearSecond", seconds)).success) Toast("레이드시간 저장불가", false);
+  if (!UpdateRow(backend::Param().Add("RaidClearSecond", seconds)).success)
+    Toast("레이드시간 저장불가", false);
 }
 
-int BackendInGame::getRaidCount() { return GetDataInt("RaidCount", 0); }
+int BackendInGame::getRaidCount() {
+  return GetDataInt("RaidCount", 0);
+}
 
-void BackendInGame::IncreaseRaid(int count) { UpdateRow(backend::Param().Add("RaidCount", count)); }
+void BackendInGame::IncreaseRaid(int count) {
+  UpdateRow(backend::Param().Add("RaidCount", count));
+}
 
 bool BackendInGame::ChangeNickname(std::string_view name) {
   backend::Reply reply;
@@ -635,7 +652,8 @@ void BackendInGame::able() {
 }
 
 void BackendInGame::ShowSaveNum() {
-  if (SaveNumText != nullptr) SaveNumText->SetText("저장번호: " + std::to_string(Player::Instance().CloudTime));
+  if (SaveNumText != nullptr)
+    SaveNumText->SetText("저장번호: " + std::to_string(Player::Instance().CloudTime));
   const std::string date = GetDataString("CloudDate", "저장없음");
   if (SaveDateText != nullptr) SaveDateText->SetText("마지막 저장 시간:\n<color=cyan>" + date + "</color>");
 }
@@ -762,8 +780,12 @@ void BackendInGame::CheckDoubleLogin() {
   }
 }
 
-bool BackendInGame::CheckInternet() { return GetGame().Service<engine::Device>().IsReachable(); }
+bool BackendInGame::CheckInternet() {
+  return GetGame().Service<engine::Device>().IsReachable();
+}
 
-void BackendInGame::UpdateQuit() { GetGame().Service<engine::Device>().Quit(); }
+void BackendInGame::UpdateQuit() {
+  GetGame().Service<engine::Device>().Quit();
+}
 
 }  // namespace game

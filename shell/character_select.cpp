@@ -28,7 +28,9 @@ float RaceColumn(int race, int Statnum) {
   return core::TryParseFloat(cell).value_or(0);
 }
 
-std::string Counter(int at, std::size_t count) { return std::to_string(at + 1) + "/" + std::to_string(count); }
+std::string Counter(int at, std::size_t count) {
+  return std::to_string(at + 1) + "/" + std::to_string(count);
+}
 
 int Wrap(int at, std::size_t count) {
   const int n = static_cast<int>(count);
@@ -40,21 +42,29 @@ int Wrap(int at, std::size_t count) {
 
 float* CharacterSelect::StatOf(int Statnum) {
   switch (Statnum) {
-    case 0: return &Str;
-    case 1: return &Dex;
-    case 2: return &Int;
-    default: return nullptr;
+    case 0:
+      return &Str;
+    case 1:
+      return &Dex;
+    case 2:
+      return &Int;
+    default:
+      return nullptr;
   }
 }
 
-float CharacterSelect::RaceValue(int Statnum) const { return RaceColumn(NowChooseRace, Statnum); }
+float CharacterSelect::RaceValue(int Statnum) const {
+  return RaceColumn(NowChooseRace, Statnum);
+}
 
 void CharacterSelect::SelectRace(int Racenum) {
   NowChooseRace = Racenum;
   nowRaceSkillnum = Racenum;
   const auto at = static_cast<std::size_t>(Racenum);
-  if (Racenum >= 0 && at < BodyModel_Male_Sprite.size()) M_CharImage_Sex->SetSprite(BodyModel_Male_Sprite[at]);
-  if (Racenum >= 0 && at < BodyModel_Female_Sprite.size()) F_CharImage_Sex->SetSprite(BodyModel_Female_Sprite[at]);
+  if (Racenum >= 0 && at < BodyModel_Male_Sprite.size())
+    M_CharImage_Sex->SetSprite(BodyModel_Male_Sprite[at]);
+  if (Racenum >= 0 && at < BodyModel_Female_Sprite.size())
+    F_CharImage_Sex->SetSprite(BodyModel_Female_Sprite[at]);
   Str = RaceColumn(Racenum, 0);
   Dex = RaceColumn(Racenum, 1);
   Int = RaceColumn(Racenum, 2);
@@ -68,7 +78,8 @@ void CharacterSelect::SelectSex(int Sexnnum) {
 
 void CharacterSelect::SetBody(int RaceNum) {
   ShowHair(nowHair);
-  const std::vector<std::string>& bodies = NowChooseSex != 0 ? BodyModel_Female_Sprite : BodyModel_Male_Sprite;
+  const std::vector<std::string>& bodies =
+      NowChooseSex != 0 ? BodyModel_Female_Sprite : BodyModel_Male_Sprite;
   if (RaceNum >= 0 && static_cast<std::size_t>(RaceNum) < bodies.size()) {
     BodyModel_Image->SetSprite(bodies[static_cast<std::size_t>(RaceNum)]);
   }
@@ -98,8 +109,9 @@ void CharacterSelect::PrevBread() {
 
 void CharacterSelect::ShowHair(int Hairnum) {
   HairCount->SetText(Counter(nowHair, Hairs.size()));
-  const std::string picture =
-      Hairnum >= 0 && static_cast<std::size_t>(Hairnum) < Hairs.size() ? Hairs[static_cast<std::size_t>(Hairnum)] : "";
+  const std::string picture = Hairnum >= 0 && static_cast<std::size_t>(Hairnum) < Hairs.size()
+                                  ? Hairs[static_cast<std::size_t>(Hairnum)]
+                                  : "";
   NowHairSprite->SetActive(!picture.empty());
   NowHairSprite->SetSprite(PictureOrNone(picture));
 }
@@ -164,13 +176,14 @@ void CharacterSelect::ShowCautionpanel() {
 }
 
 void CharacterSelect::FinishCustomizing() {
-  Player::Instance().GameStartSetting(Str, Dex, Int, NowChooseRace, NowChooseSex, nowRaceSkillnum, nowHair, nowBread);
+  Player::Instance().GameStartSetting(Str, Dex, Int, NowChooseRace, NowChooseSex, nowRaceSkillnum, nowHair,
+                                      nowBread);
   GetGame().LoadScene(kLoadingScene);
 }
 
 void CharacterSelect::FinishCustomizing_UsingItem() {
-  Player::Instance().GameStartSetting_UsingItem(Str, Dex, Int, NowChooseRace, NowChooseSex, nowRaceSkillnum, nowHair,
-                                                nowBread);
+  Player::Instance().GameStartSetting_UsingItem(Str, Dex, Int, NowChooseRace, NowChooseSex, nowRaceSkillnum,
+                                                nowHair, nowBread);
   GetGame().LoadScene(kLoadingScene);
 }
 
@@ -199,20 +212,30 @@ void CharacterSelect::Build(engine::Game& game) {
     c.BodyModel_Male_Sprite.push_back("Sprites/Character/Body_M_" + row.RaceID);
     c.BodyModel_Female_Sprite.push_back("Sprites/Character/Body_F_" + row.RaceID);
   }
-  c.Hairs = {"", "Sprites/Character/Hair_1", "Sprites/Character/Hair_2", "Sprites/Character/Hair_3",
-             "Sprites/Character/Hair_4", "Sprites/Character/Hair_5"};
+  c.Hairs = {"",
+             "Sprites/Character/Hair_1",
+             "Sprites/Character/Hair_2",
+             "Sprites/Character/Hair_3",
+             "Sprites/Character/Hair_4",
+             "Sprites/Character/Hair_5"};
   c.Breads = {"", "Sprites/Character/Beard_1", "Sprites/Character/Beard_2", "Sprites/Character/Beard_3"};
 
   CharacterSelect* self = &c;
   for (const RaceDBRow& row : RaceDB::Instance().GetRowList()) {
     const int race = core::TryParseInt(row.RaceID).value_or(0);
-    root.Add<engine::Button>("Button_Race" + row.RaceID, row.Name).AddOnClick([self, race] { self->SelectRace(race); });
+    root.Add<engine::Button>("Button_Race" + row.RaceID, row.Name).AddOnClick([self, race] {
+      self->SelectRace(race);
+    });
   }
   for (int sex = 0; sex < 2; ++sex) {
-    root.Add<engine::Button>("Button_Sex" + std::to_string(sex)).AddOnClick([self, sex] { self->SelectSex(sex); });
+    root.Add<engine::Button>("Button_Sex" + std::to_string(sex)).AddOnClick([self, sex] {
+      self->SelectSex(sex);
+    });
   }
   for (int stat = 0; stat < kStatCount; ++stat) {
-    root.Add<engine::Button>("Button_Upstat" + std::to_string(stat)).AddOnClick([self, stat] { self->Upstat(stat); });
+    root.Add<engine::Button>("Button_Upstat" + std::to_string(stat)).AddOnClick([self, stat] {
+      self->Upstat(stat);
+    });
     root.Add<engine::Button>("Button_Downstat" + std::to_string(stat)).AddOnClick([self, stat] {
       self->Downstat(stat);
     });

@@ -22,7 +22,9 @@ namespace game {
 namespace {
 
 // A bar's fill; an empty maximum gives an empty bar.
-float Fraction(float cur, float max) { return max > 0 ? cur / max : 0.0F; }
+float Fraction(float cur, float max) {
+  return max > 0 ? cur / max : 0.0F;
+}
 
 }  // namespace
 
@@ -32,16 +34,22 @@ std::string GameManagers::LevelLabel(int level) {
   return "LV." + std::to_string(level);
 }
 
-std::string GameManagers::MoneyLabel(const core::Decimal& amount) { return core::FormatN0(amount); }
+std::string GameManagers::MoneyLabel(const core::Decimal& amount) {
+  return core::FormatN0(amount);
+}
 
-std::string GameManagers::HealthLabel(float cur, float max) { return core::FormatN0(cur) + "/" + core::FormatN0(max); }
+std::string GameManagers::HealthLabel(float cur, float max) {
+  return core::FormatN0(cur) + "/" + core::FormatN0(max);
+}
 
 void GameManagers::Awake() {
   engine::Panel& root = GetGame().Ui().AddRootOwnedBy<engine::Panel>(this, "GameManagers");
   IDTEXT = &root.Add<engine::Text>("IDTEXT");
-  Gameversion = &root.Add<engine::Text>("Gameversion", "ver." + GetGame().Service<engine::Device>().Version());
+  Gameversion =
+      &root.Add<engine::Text>("Gameversion", "ver." + GetGame().Service<engine::Device>().Version());
   engine::Panel& stats = root.Add<engine::Panel>("MainStat");
-  for (int i = 0; i < kMainStatTexts; ++i) MainStatText.push_back(&stats.Add<engine::Text>("MainStatText" + std::to_string(i)));
+  for (int i = 0; i < kMainStatTexts; ++i)
+    MainStatText.push_back(&stats.Add<engine::Text>("MainStatText" + std::to_string(i)));
   for (int i = 0; i < 3; ++i) StatText.push_back(&root.Add<engine::Text>("StatText" + std::to_string(i)));
   for (int i = 0; i < 4; ++i) InfoText.push_back(&root.Add<engine::Text>("InfoText" + std::to_string(i)));
   LvText_Inven = &root.Add<engine::Text>("LvText_Inven");
@@ -105,7 +113,8 @@ void GameManagers::SetBattleStat() {
 void GameManagers::SetInfo() {
   Player& p = Player::Instance();
   const auto pick = [](const auto& names, int at) {
-    return at >= 0 && static_cast<std::size_t>(at) < names.size() ? names[static_cast<std::size_t>(at)] : std::string();
+    return at >= 0 && static_cast<std::size_t>(at) < names.size() ? names[static_cast<std::size_t>(at)]
+                                                                  : std::string();
   };
   p.StringRemove();
   p.StringWrite(pick(Races_string, p.Racenum));
@@ -131,7 +140,7 @@ void GameManagers::SetInfo() {
   p.StringEnd(*FireText);
 }
 
-void GameManagers::ResetHPMP() {
+void GameManagers::ResetHPMP() const {
   Player& p = Player::Instance();
   p.CurSh = 0;
   p.CurHp = p.MaxHealth;
@@ -139,12 +148,12 @@ void GameManagers::ResetHPMP() {
   RefreshHPMP();
 }
 
-void GameManagers::SetHPMP() {
+void GameManagers::SetHPMP() const {
   ResetHPMP();
   RefreshHPMP();
 }
 
-void GameManagers::RefreshHPMP() {
+void GameManagers::RefreshHPMP() const {
   Player& p = Player::Instance();
   if (p.CurHp > p.MaxHealth) p.CurHp = p.MaxHealth;
   if (p.CurMp > p.MaxMana) p.CurMp = p.MaxMana;
@@ -154,7 +163,7 @@ void GameManagers::RefreshHPMP() {
   PlayerMana->SetFillAmount(Fraction(p.CurMp, p.MaxMana));
 }
 
-void GameManagers::RefreshExpBar(const core::Decimal& curexp, const core::Decimal& maxexp) {
+void GameManagers::RefreshExpBar(const core::Decimal& curexp, const core::Decimal& maxexp) const {
   if (maxexp <= core::Decimal()) {
     PlayerExp->SetFillAmount(0);
     ExpText->SetText(core::FormatN1(core::Decimal()) + "%");
@@ -165,14 +174,14 @@ void GameManagers::RefreshExpBar(const core::Decimal& curexp, const core::Decima
   ExpText->SetText(core::FormatN1(ratio * core::Decimal(100)) + "%");
 }
 
-void GameManagers::RefreshMoney() {
+void GameManagers::RefreshMoney() const {
   const Player& p = Player::Instance();
   MoneyText->SetText(MoneyLabel(p.GetMoney()));
   FireText->SetText(MoneyLabel(p.GetFire()));
   if (SaveAndLoad* save = SaveAndLoad::TryInstance()) save->SaveMoney();
 }
 
-void GameManagers::SetPremiumService() {
+void GameManagers::SetPremiumService() const {
   Player& p = Player::Instance();
   if (p.isPremium) {
     PremiumIcon->SetActive(true);
@@ -188,16 +197,22 @@ void GameManagers::InvokePremium() {
   InvokeRepeating(std::string(kPremiumTimer), kPremiumFirst, kPremiumPeriod, [this] { PreminumInvoke(); });
 }
 
-void GameManagers::PreminumInvoke() { Player::Instance().SetPremiumTime(); }
+void GameManagers::PreminumInvoke() {
+  Player::Instance().SetPremiumTime();
+}
 
-void GameManagers::LvAnimatorStart() { LvAni->SetTrigger("Lvup"); }
+void GameManagers::LvAnimatorStart() const {
+  LvAni->SetTrigger("Lvup");
+}
 
 void GameManagers::GiveGoldFire() {
   Player::Instance().SetFire(GetGame().Service<engine::Random>().Range(50, 120));
   UIManager::Toast("지원 완료", true);
 }
 
-std::string GameManagers::getnickname() const { return IDTEXT->GetText(); }
+std::string GameManagers::getnickname() const {
+  return IDTEXT->GetText();
+}
 
 void GameManagers::GiveEventItem() {
   if (Inventory* bag = Inventory::TryInstance()) {
@@ -242,7 +257,9 @@ void GameManagers::OnBackReleased() {
   }
 }
 
-void GameManagers::OutGame() { StartSequence(OutGameSequence()); }
+void GameManagers::OutGame() {
+  StartSequence(OutGameSequence());
+}
 
 engine::Sequence GameManagers::OutGameSequence() {
   co_await engine::Wait(kOutGameFirst);

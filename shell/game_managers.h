@@ -60,15 +60,15 @@ class GameManagers : public engine::SceneSingleton<GameManagers> {
   void SetStat();
   void SetBattleStat();
   void SetInfo();
-  void ResetHPMP();
-  void SetHPMP();
-  void RefreshHPMP();
-  void RefreshExpBar(const core::Decimal& curexp, const core::Decimal& maxexp);
-  void RefreshMoney();
-  void SetPremiumService();
+  void ResetHPMP() const;
+  void SetHPMP() const;
+  void RefreshHPMP() const;
+  void RefreshExpBar(const core::Decimal& curexp, const core::Decimal& maxexp) const;
+  void RefreshMoney() const;
+  void SetPremiumService() const;
   void InvokePremium();
   void PreminumInvoke();
-  void LvAnimatorStart();
+  void LvAnimatorStart() const;
   void GiveGoldFire();
   std::string getnickname() const;
 

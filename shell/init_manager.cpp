@@ -12,12 +12,17 @@
 namespace game {
 namespace {
 
-StartUpSeams& S(engine::Game& g) { return g.Service<StartUpSeams>(); }
-GearSeams& Gear(engine::Game& g) { return g.Service<GearSeams>(); }
+StartUpSeams& S(engine::Game& g) {
+  return g.Service<StartUpSeams>();
+}
+GearSeams& Gear(engine::Game& g) {
+  return g.Service<GearSeams>();
+}
 
 constexpr std::array kCreation = {
     InitManager::Step{"InitDungeonCollect", [](engine::Game& g) { S(g).InitDungeonCollect(); }},
-    InitManager::Step{"InitPlayerVisulalManager", [](engine::Game& g) { Gear(g).InitPlayerVisulalManager(); }},
+    InitManager::Step{"InitPlayerVisulalManager",
+                      [](engine::Game& g) { Gear(g).InitPlayerVisulalManager(); }},
     InitManager::Step{"AwakeSkillInven", [](engine::Game& g) { S(g).AwakeSkillInven(); }},
 };
 
@@ -27,7 +32,8 @@ constexpr std::array kStart = {
     InitManager::Step{"InitInventory", [](engine::Game& g) { S(g).InitInventory(); }},
     InitManager::Step{"LoadGameManager", [](engine::Game&) { GameManagers::Instance().LoadGameManager(); }},
     InitManager::Step{"LoadPrefSkils", [](engine::Game& g) { S(g).LoadPrefSkils(); }},
-    InitManager::Step{"RefreshPlayerVisualManager", [](engine::Game& g) { Gear(g).RefreshPlayerVisualManager(); }},
+    InitManager::Step{"RefreshPlayerVisualManager",
+                      [](engine::Game& g) { Gear(g).RefreshPlayerVisualManager(); }},
     InitManager::Step{"RefreshPassive", [](engine::Game& g) { S(g).RefreshPassive(); }},
     InitManager::Step{"TotemRefresh", [](engine::Game& g) { S(g).TotemRefresh(); }},
     InitManager::Step{"SetStat", [](engine::Game&) { GameManagers::Instance().SetStat(); }},
@@ -48,8 +54,12 @@ constexpr std::array kStart = {
 
 }  // namespace
 
-std::span<const InitManager::Step> InitManager::CreationSteps() { return kCreation; }
-std::span<const InitManager::Step> InitManager::StartSteps() { return kStart; }
+std::span<const InitManager::Step> InitManager::CreationSteps() {
+  return kCreation;
+}
+std::span<const InitManager::Step> InitManager::StartSteps() {
+  return kStart;
+}
 
 void InitManager::Run(std::span<const Step> steps) {
   for (const Step& step : steps) {
@@ -58,8 +68,12 @@ void InitManager::Run(std::span<const Step> steps) {
   }
 }
 
-void InitManager::Awake() { Run(CreationSteps()); }
+void InitManager::Awake() {
+  Run(CreationSteps());
+}
 
-void InitManager::Start() { Run(StartSteps()); }
+void InitManager::Start() {
+  Run(StartSteps());
+}
 
 }  // namespace game

@@ -46,7 +46,9 @@ std::string SaveAndLoad::Key(std::string_view word) {
   return key;
 }
 
-std::string SaveAndLoad::ListText(const std::vector<int>& values) { return core::JoinList(values); }
+std::string SaveAndLoad::ListText(const std::vector<int>& values) {
+  return core::JoinList(values);
+}
 
 std::vector<int> SaveAndLoad::ParseList(std::string_view text) {
   std::vector<int> out;
@@ -66,7 +68,9 @@ std::vector<std::optional<int>> SaveAndLoad::ParsePositions(std::string_view tex
   return out;
 }
 
-void SaveAndLoad::Flush() { engine::Game::Current().Service<engine::Prefs>().Flush(); }
+void SaveAndLoad::Flush() {
+  engine::Game::Current().Service<engine::Prefs>().Flush();
+}
 
 // ---- Saves ------------------------------------------------------------------------
 
@@ -110,7 +114,9 @@ void SaveAndLoad::SavePlayerStat() {
   Prefs::SetInt(Key("CloudTime"), p.CloudTime);
 }
 
-void SaveAndLoad::SaveAvarta() { Prefs::SetString(Key("AvartaInven"), ListText(Held<OwnedAvatars>().list)); }
+void SaveAndLoad::SaveAvarta() {
+  Prefs::SetString(Key("AvartaInven"), ListText(Held<OwnedAvatars>().list));
+}
 
 void SaveAndLoad::SaveQuest() {
   const QuestProgressHolder& q = Held<QuestProgressHolder>();
@@ -142,7 +148,9 @@ void SaveAndLoad::SavePremiumTime() {
   Prefs::SetString(Key("adsb_reward"), core::BoolText(p.isAdsSkip_Reward));
 }
 
-void SaveAndLoad::SavePassive() { Prefs::SetInt(Key("PassiveID"), Player::Instance().PassiveID); }
+void SaveAndLoad::SavePassive() {
+  Prefs::SetInt(Key("PassiveID"), Player::Instance().PassiveID);
+}
 
 void SaveAndLoad::SaveTotemLv() {
   const AltarLevelHolder& altar = Held<AltarLevelHolder>();
@@ -264,7 +272,8 @@ void SaveAndLoad::LoadTotem() {
 
 void SaveAndLoad::LoadDungeonCorrect() {
   if (!Prefs::HasKey(Key("DungeonCorrectCount"))) return;
-  FillPositions(Held<DungeonCollectionHolder>().DungeonCorrectCount, Prefs::GetString(Key("DungeonCorrectCount")));
+  FillPositions(Held<DungeonCollectionHolder>().DungeonCorrectCount,
+                Prefs::GetString(Key("DungeonCorrectCount")));
 }
 
 void SaveAndLoad::LoadPassive() {

@@ -17,27 +17,27 @@ struct StartUpSeams {
   std::function<void()> AwakeSkillInven;
 
   // ---- When it starts ------------------------------------------------------------------
-  std::function<void()> InitInventory;             // InventoryManager.InitInventory
-  std::function<void()> LoadPrefSkils;             // Skill.LoadPrefSkils
-  std::function<void()> RefreshPassive;            // PassiveSystem.RefreshPassive
-  std::function<void()> TotemRefresh;              // TotemSystem.Refresh
-  std::function<void()> LoadMap;                   // LocateManager.LoadMap
-  std::function<void()> CheckDungeonCorrectStat;   // DungeonCorrectSystem.CheckDungeonCorrectStat
-  std::function<void()> GetGuildPassive;           // GuildSkill.GetGuildPassive
-  std::function<void()> SlotEnchantGetSkill;       // SlotEnchant.getSkill (sizes E1 and E2)
-  std::function<void()> SlotEnchantRefreshAll;     // SlotEnchant.RefreshAll
-  std::function<void()> InitMonlevel;              // NewBattleManager.InitMonlevel. Default: MonLevel = 1
-  std::function<void()> InfinityFieldRefreshPanel; // InfinityField.RefreshPanel
-  std::function<void()> InfinityTowerGetLevel;     // InfinityTowerSystem.GetLevel. Default: "DojunLevel" read
-  std::function<void()> VillageRefreshTimer;       // VilageContent.RefreshTimer
-  std::function<void()> PVPInitSpec;               // PVPContent.InitSpec
-  std::function<void()> ArenaGetRating;            // ArenaManager.GetRating
+  std::function<void()> InitInventory;              // InventoryManager.InitInventory
+  std::function<void()> LoadPrefSkils;              // Skill.LoadPrefSkils
+  std::function<void()> RefreshPassive;             // PassiveSystem.RefreshPassive
+  std::function<void()> TotemRefresh;               // TotemSystem.Refresh
+  std::function<void()> LoadMap;                    // LocateManager.LoadMap
+  std::function<void()> CheckDungeonCorrectStat;    // DungeonCorrectSystem.CheckDungeonCorrectStat
+  std::function<void()> GetGuildPassive;            // GuildSkill.GetGuildPassive
+  std::function<void()> SlotEnchantGetSkill;        // SlotEnchant.getSkill (sizes E1 and E2)
+  std::function<void()> SlotEnchantRefreshAll;      // SlotEnchant.RefreshAll
+  std::function<void()> InitMonlevel;               // NewBattleManager.InitMonlevel. Default: MonLevel = 1
+  std::function<void()> InfinityFieldRefreshPanel;  // InfinityField.RefreshPanel
+  std::function<void()> InfinityTowerGetLevel;  // InfinityTowerSystem.GetLevel. Default: "DojunLevel" read
+  std::function<void()> VillageRefreshTimer;    // VilageContent.RefreshTimer
+  std::function<void()> PVPInitSpec;            // PVPContent.InitSpec
+  std::function<void()> ArenaGetRating;         // ArenaManager.GetRating
 
   // ---- Loads and saves -------------------------------------------------------------------
-  std::function<void(int slot)> LoadQuests;        // QuestManager.LoadQuests
-  std::function<void(int slot)> LoadMainQuests;    // QuestManager.LoadMainQuests
-  std::function<void()> ShowRefrshCheckdmg;        // Skill.ShowRefrshCheckdmg
-  std::function<void()> SaveVillageTime;           // VilageContent.SaveVillageTime
+  std::function<void(int slot)> LoadQuests;      // QuestManager.LoadQuests
+  std::function<void(int slot)> LoadMainQuests;  // QuestManager.LoadMainQuests
+  std::function<void()> ShowRefrshCheckdmg;      // Skill.ShowRefrshCheckdmg
+  std::function<void()> SaveVillageTime;         // VilageContent.SaveVillageTime
 
   StartUpSeams();
 };

@@ -17,8 +17,8 @@
 namespace game {
 namespace {
 
-constexpr int kStackable = 1001;    // CanStack True in the shipped items
-constexpr int kSingle = 30000;      // CanStack False
+constexpr int kStackable = 1001;  // CanStack True in the shipped items
+constexpr int kSingle = 30000;    // CanStack False
 constexpr int kOtherSingle = 30001;
 constexpr const char* kFullText = "가방이 가득 찼습니다";
 
@@ -32,7 +32,7 @@ class InventoryTest : public testing::TestGameTest {
   }
   // Toasts shown so far (each one plays the toast's start animation).
   std::size_t Toasts() const { return hub_->ani->Triggers().size(); }
-  void Fill(std::vector<int> ids) {
+  void Fill(const std::vector<int>& ids) {
     for (int id : ids) {
       bag_->AddtoInven(id);
       bag_->AddtoInvenStack(1);
@@ -183,7 +183,9 @@ TEST_F(InventoryTest, ItemTileShowsCountOrEnchantAndOpensThePopup) {
   tile.ShowItem(30002, 0);                                                 // enchant level 2
   EXPECT_EQ(tile.ItemNumText->GetText(), "+2");
   std::vector<std::pair<int, int>> opened;
-  T().Game().Service<InventorySeams>().ShowPackInfo_Book = [&opened](int id, int n) { opened.emplace_back(id, n); };
+  T().Game().Service<InventorySeams>().ShowPackInfo_Book = [&opened](int id, int n) {
+    opened.emplace_back(id, n);
+  };
   T().Click("Tile_Button");
   EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{30002, 1}}));
 }
@@ -194,9 +196,12 @@ TEST(InventoryColours, NamePrefixesByRarity) {
     const char* expected;
   };
   const Case cases[] = {
-      {0, "<color=#ffffffff>검</color>"}, {3, "<color=#ffff00ff>검</color>"},
-      {5, "<color=#FF8C00>검</color>"},   {7, "<color=#ff00ffff>검</color>"},
-      {8, "검"},                          {-1, "검"},
+      {0, "<color=#ffffffff>검</color>"},
+      {3, "<color=#ffff00ff>검</color>"},
+      {5, "<color=#FF8C00>검</color>"},
+      {7, "<color=#ff00ffff>검</color>"},
+      {8, "검"},
+      {-1, "검"},
   };
   for (const Case& c : cases) EXPECT_EQ(Inventory::ChangeItemNameColor("검", c.rare), c.expected) << c.rare;
 }

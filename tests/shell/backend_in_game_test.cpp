@@ -78,12 +78,36 @@ TEST_F(BackendInGameTest, ANewCharacterIsInsertedWithTheFixedColumnsAndNoBag) {
   testing::PassLoading(T());
   const backend::Json row = Row();
   for (const auto& [name, value] : row.items()) inserted.push_back(name);
-  const std::vector<std::string> expected = {
-      "Name",     "CloudCount", "CloudTime", "레벨번호",   "종족",       "성별",           "머리",
-      "수염",     "골드",       "불꽃",      "경험치",     "장착아이템", "전투력",         "장착스킬",
-      "패시브",   "장착아바타", "수집",      "제단",       "제단경험치", "인벤스킬",       "아바타인벤",
-      "프리미엄구매시간", "프리미엄만료시간", "반복퀘스트번호", "반복퀘스트개수", "반복퀘스트끝", "메인퀘스트번호",
-      "메인퀘스트개수",   "배너광고없애기",   "보상광고없애기"};
+  const std::vector<std::string> expected = {"Name",
+                                             "CloudCount",
+                                             "CloudTime",
+                                             "레벨번호",
+                                             "종족",
+                                             "성별",
+                                             "머리",
+                                             "수염",
+                                             "골드",
+                                             "불꽃",
+                                             "경험치",
+                                             "장착아이템",
+                                             "전투력",
+                                             "장착스킬",
+                                             "패시브",
+                                             "장착아바타",
+                                             "수집",
+                                             "제단",
+                                             "제단경험치",
+                                             "인벤스킬",
+                                             "아바타인벤",
+                                             "프리미엄구매시간",
+                                             "프리미엄만료시간",
+                                             "반복퀘스트번호",
+                                             "반복퀘스트개수",
+                                             "반복퀘스트끝",
+                                             "메인퀘스트번호",
+                                             "메인퀘스트개수",
+                                             "배너광고없애기",
+                                             "보상광고없애기"};
   std::vector<std::string> columns;
   for (const std::string& name : inserted) {
     if (std::find(expected.begin(), expected.end(), name) != expected.end()) columns.push_back(name);
@@ -186,7 +210,8 @@ TEST_F(BackendInGameTest, AFailedBookkeepingUpdateIsAFailedSave) {
   bool logged = false;
   hook_ = [&logged](std::string_view call) -> std::optional<backend::Reply> {
     if (call == "InsertLog") logged = true;
-    if (call == "Update" && logged) return backend::Reply::Fail("503", backend::errors::kServiceUnavailable, "down");
+    if (call == "Update" && logged)
+      return backend::Reply::Fail("503", backend::errors::kServiceUnavailable, "down");
     return std::nullopt;
   };
   T().Click("Bt_SaveToCloud");
@@ -261,7 +286,8 @@ TEST_F(BackendInGameTest, SingleColumnReadsAndTheirFallbacks) {
   EXPECT_EQ(row.GetDataInt("DojunLevel", 0), 12);
   EXPECT_EQ(row.GetDataString("CloudDate", "저장없음"), "저장없음");
   hook_ = [](std::string_view call) -> std::optional<backend::Reply> {
-    if (call == "GetPublicRows") return backend::Reply::Fail("503", backend::errors::kServiceUnavailable, "down");
+    if (call == "GetPublicRows")
+      return backend::Reply::Fail("503", backend::errors::kServiceUnavailable, "down");
     return std::nullopt;
   };
   EXPECT_EQ(row.GetDataInt("DojunLevel", -1), -1);
@@ -298,8 +324,8 @@ TEST_F(BackendInGameTest, NicknameChangeSaysWhatHappened) {
   };
   const std::vector<Case> cases = {
       {"taken", "남의이름", std::nullopt, false, "이미 존재하는 닉네임"},
-      {"service down", "새이름", backend::Reply::Fail("503", backend::errors::kServiceUnavailable, "down"), false,
-       "인터넷 연결 확인."},
+      {"service down", "새이름", backend::Reply::Fail("503", backend::errors::kServiceUnavailable, "down"),
+       false, "인터넷 연결 확인."},
       {"accepted", "새이름", std::nullopt, true, "닉네임 변경 성공"},
   };
   for (const Case& c : cases) {

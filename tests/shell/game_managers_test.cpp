@@ -40,8 +40,10 @@ TEST(GameManagersLabels, MoneyAndHealthFormats) {
     long long amount;
     const char* text;
   };
-  const Money money[] = {{0, "0"}, {999, "999"}, {1000, "1,000"}, {1000000, "1,000,000"}, {1234567890, "1,234,567,890"}};
-  for (const Money& m : money) EXPECT_EQ(GameManagers::MoneyLabel(core::Decimal(m.amount)), m.text) << m.amount;
+  const Money money[] = {
+      {0, "0"}, {999, "999"}, {1000, "1,000"}, {1000000, "1,000,000"}, {1234567890, "1,234,567,890"}};
+  for (const Money& m : money)
+    EXPECT_EQ(GameManagers::MoneyLabel(core::Decimal(m.amount)), m.text) << m.amount;
   EXPECT_EQ(GameManagers::HealthLabel(1500, 12000), "1,500/12,000");
   EXPECT_EQ(GameManagers::HealthLabel(0, 0), "0/0");
 }

@@ -172,9 +172,10 @@ TEST_F(TwoDeviceTest, OnlyTheDeviceThatLoadedTheLatestSavePasses) {
   EXPECT_TRUE(Row(*b_).CheckIsRealID());
 
   EXPECT_FALSE(Row(*a_).CheckIsRealID());
-  EXPECT_EQ(a_->Toast(),
-            "마지막으로 Load한 기기에서만 가능합니다.\n클라우드를 하신 적이 없다면 클라우드 저장하고 불러오기 "
-            "해주세요.");
+  EXPECT_EQ(
+      a_->Toast(),
+      "마지막으로 Load한 기기에서만 가능합니다.\n클라우드를 하신 적이 없다면 클라우드 저장하고 불러오기 "
+      "해주세요.");
 
   Use(*b_);
   b_->Click("Bt_LoadCloud");

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "data/tables/dungeon_correct_db.h"
+#include "modes/dungeon_collection_holder.h"
 #include "platform/engine/credential_store.h"
 #include "platform/engine/device.h"
 #include "player/inventory.h"
@@ -10,8 +12,6 @@
 #include "shell/encrypted_player_prefs.h"
 #include "shell/game_managers.h"
 #include "shell/init_manager.h"
-#include "data/tables/dungeon_correct_db.h"
-#include "modes/dungeon_collection_holder.h"
 #include "shell/main_scene.h"
 #include "tests/support/player_session.h"
 #include "tests/support/test_game.h"
@@ -32,15 +32,29 @@ class MainSceneStartTest : public testing::TestGameTest {
 TEST_F(MainSceneStartTest, StepsRunInTheirFixedOrder) {
   testing::ReachMainScene(T(), "start01", "pw1234");
   ASSERT_EQ(T().Scene(), kMainScene);
-  const std::vector<std::string_view> expected = {
-      "InitDungeonCollect", "InitPlayerVisulalManager", "AwakeSkillInven",
-      "InitInventory",      "LoadGameManager",          "LoadPrefSkils",
-      "RefreshPlayerVisualManager", "RefreshPassive",   "TotemRefresh",
-      "SetStat",            "LoadMap",                  "CheckDungeonCorrectStat",
-      "InvokePremium",      "InitSave",                 "CheckEventTime",
-      "GetGuildPassive",    "GetSlotEnchant",           "InitMonlevel",
-      "InfinityFieldRefreshPanel", "InfinityTowerGetLevel", "VillageRefreshTimer",
-      "PVPInitSpec",        "ArenaGetRating"};
+  const std::vector<std::string_view> expected = {"InitDungeonCollect",
+                                                  "InitPlayerVisulalManager",
+                                                  "AwakeSkillInven",
+                                                  "InitInventory",
+                                                  "LoadGameManager",
+                                                  "LoadPrefSkils",
+                                                  "RefreshPlayerVisualManager",
+                                                  "RefreshPassive",
+                                                  "TotemRefresh",
+                                                  "SetStat",
+                                                  "LoadMap",
+                                                  "CheckDungeonCorrectStat",
+                                                  "InvokePremium",
+                                                  "InitSave",
+                                                  "CheckEventTime",
+                                                  "GetGuildPassive",
+                                                  "GetSlotEnchant",
+                                                  "InitMonlevel",
+                                                  "InfinityFieldRefreshPanel",
+                                                  "InfinityTowerGetLevel",
+                                                  "VillageRefreshTimer",
+                                                  "PVPInitSpec",
+                                                  "ArenaGetRating"};
   EXPECT_EQ(InitManager::Instance().doneSteps, expected);
   // The creation steps ran before any object of the scene started.
   EXPECT_TRUE(GameManagers::Instance().IsInvoking(GameManagers::kPremiumTimer));

@@ -99,7 +99,8 @@ TEST_F(SaveAndLoadTest, PartsThatDoNotParseNeverStopTheLoad) {
   P::SetString("acctAInvenH", "5,2,");
   P::SetString("acctAMoney", "lots");
   P::SetString("acctASkillEquip", "4,x,6,");
-  P::SetString("acctADungeonCorrectCount", "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,");
+  P::SetString("acctADungeonCorrectCount",
+               "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,");
   P::SetString("acctAadsb", "maybe");
   engine::Game::Current().Service<SkillHolder>().Equip_Skills = {0, 9, 0};
   engine::Game::Current().Service<DungeonCollectionHolder>().DungeonCorrectCount.assign(3, 0);
