@@ -213,14 +213,14 @@ void BattleManager::ResetDungeonEarnedReward() {
   DungeonTotalRewardHowmany.clear();
 }
 
-void BattleManager::RefreshAndShowFloor() {
+void BattleManager::RefreshAndShowFloor() const {
   DungeonHooks& dungeon = Hooks<DungeonHooks>();
   NowFloorPanel->SetActive(true);
   NowFloorText->SetText(std::to_string(dungeon.DungeonCurRound()) + "/" + std::to_string(dungeon.DungeonMaxRound()) +
                         " Stage");
 }
 
-void BattleManager::ClosePanel() { NowFloorPanel->SetActive(false); }
+void BattleManager::ClosePanel() const { NowFloorPanel->SetActive(false); }
 
 void BattleManager::SaveBattery() {
   SavePanel->SetActive(true);

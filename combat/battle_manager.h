@@ -70,8 +70,8 @@ class BattleManager : public engine::SceneSingleton<BattleManager> {
   void EarnTotalReward_Dungeon();
   void ShowDungeonReward();
   void ResetDungeonEarnedReward();
-  void RefreshAndShowFloor();
-  void ClosePanel();
+  void RefreshAndShowFloor() const;
+  void ClosePanel() const;
   void resetalldungeon() {}
   void SaveBattery();
   void FinishSaveBattery();

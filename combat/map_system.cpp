@@ -69,6 +69,6 @@ void MapSystem::CloseSecondPanels() {
   for (engine::Panel* group : MapType) group->SetActive(false);
 }
 
-void MapSystem::CloseMapPanel() { MapPanel->SetActive(false); }
+void MapSystem::CloseMapPanel() const { MapPanel->SetActive(false); }
 
 }  // namespace game

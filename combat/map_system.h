@@ -22,7 +22,7 @@ class MapSystem : public engine::SceneSingleton<MapSystem> {
   void OpenMap();
   void GoChooseField(int num);
   void CloseSecondPanels();
-  void CloseMapPanel();
+  void CloseMapPanel() const;
 
   // The group whose page lists maps of a map type.
   static int GroupOfMapType(int type);

@@ -337,12 +337,12 @@ void Monsterslot::TakeDamage(float Damage, const std::string& AttackType, bool i
   NewBattleManager::Instance().CheckDeath();
 }
 
-void Monsterslot::ShowMonDamagedText(const std::string& Damage, const std::string& Type, bool isCrit) {
+void Monsterslot::ShowMonDamagedText(const std::string& Damage, const std::string& Type, bool isCrit) const {
   if (Hooks<FightLinks>().Optical_Bool(3) || isDeath) return;
   Hooks<BattleFeedbackHooks>().ShowMonText(SlotIndex, Damage, Type, isCrit);
 }
 
-void Monsterslot::DamageEffect_Mon(const std::string& Effect) {
+void Monsterslot::DamageEffect_Mon(const std::string& Effect) const {
   if (Hooks<FightLinks>().Optical_Bool(2) || Effect == "0") return;
   Mon_DamageEffect->SetActive(true);
   Mon_DamageEffect->SetSprite(Effect);
@@ -392,6 +392,6 @@ void Monsterslot::RemoveAllBuffs() {
 
 void Monsterslot::SendGuildRaidData() { Mon_curhp = 0; }
 
-void Monsterslot::ShowMon() { Hooks<FightLinks>().ShowMonsterData(NowMon, Sprite); }
+void Monsterslot::ShowMon() const { Hooks<FightLinks>().ShowMonsterData(NowMon, Sprite); }
 
 }  // namespace game

@@ -100,8 +100,8 @@ class Monsterslot : public engine::SceneObject {
   float AttackTime() const;
   float AttackDmg(float damage) const;
   void TakeDamage(float Damage, const std::string& AttackType, bool isCrit, const std::string& Effect);
-  void ShowMonDamagedText(const std::string& Damage, const std::string& Type, bool isCrit);
-  void DamageEffect_Mon(const std::string& Effect);
+  void ShowMonDamagedText(const std::string& Damage, const std::string& Type, bool isCrit) const;
+  void DamageEffect_Mon(const std::string& Effect) const;
   void HealthBarRefresh();
   void DeathMonster();
   void DeathMonster_Removed();
@@ -113,7 +113,7 @@ class Monsterslot : public engine::SceneObject {
   float GetCrit() const { return MonCrit; }
   float GetDV() const { return MonDV; }
   void SendGuildRaidData();
-  void ShowMon();
+  void ShowMon() const;
   // The kill payment (kill_reward.cpp).
   void EarnReward();
 

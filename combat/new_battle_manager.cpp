@@ -401,7 +401,7 @@ void NewBattleManager::ShowPlayerDamagedText(const std::string& Damage, const st
   Hooks<BattleFeedbackHooks>().ShowPlayerText(Damage, Type_, isCrit);
 }
 
-void NewBattleManager::DamageEffect_Player(const std::string& EffectID) {
+void NewBattleManager::DamageEffect_Player(const std::string& EffectID) const {
   if (Hooks<FightLinks>().Optical_Bool(0)) return;
   std::string sprite = EffectID;
   if (sprite == "0") sprite = Rng().Range(1, 3) == 1 ? "1" : "2";
@@ -470,7 +470,7 @@ void NewBattleManager::Bt_DownMonsterLevel() {
   RefreshMonlevel();
 }
 
-void NewBattleManager::RefreshMonlevel() { MonLevelText->SetText(std::to_string(MonLevel)); }
+void NewBattleManager::RefreshMonlevel() const { MonLevelText->SetText(std::to_string(MonLevel)); }
 
 void NewBattleManager::InitMonlevel() {
   MonLevel = 1;

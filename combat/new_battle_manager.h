@@ -115,7 +115,7 @@ class NewBattleManager : public engine::SceneSingleton<NewBattleManager> {
   void CanTouchBattle();
   void CanTouchDungeon();
   void ShowPlayerDamagedText(const std::string& Damage, const std::string& Type, bool isCrit);
-  void DamageEffect_Player(const std::string& EffectID);
+  void DamageEffect_Player(const std::string& EffectID) const;
   void SetPlayerEffect();
   void PlayerDebuffCheck();
 
@@ -130,7 +130,7 @@ class NewBattleManager : public engine::SceneSingleton<NewBattleManager> {
   void False_Auto();
   void Bt_UpMonsterLevel();
   void Bt_DownMonsterLevel();
-  void RefreshMonlevel();
+  void RefreshMonlevel() const;
   void InitMonlevel();
   void ShowMonLevelInfo();
   void GetMonster();
