@@ -212,7 +212,14 @@ std::string ScriptRunner::Expect(const ScriptStep& step) {
   }
   if (what == "value") {
     const std::string value = ValueOf(*w);
-    if (value != step.args[2]) return fmt::format("\"{}\" holds \"{}\", not \"{}\"", arg, value, step.args[2]);
+    if (value != step.args[2]) {
+      // A password is compared, never printed.
+      const auto* input = dynamic_cast<const engine::InputField*>(w);
+      if (input != nullptr && input->GetContentType() == engine::ContentType::kPassword) {
+        return fmt::format("\"{}\" holds another password", arg);
+      }
+      return fmt::format("\"{}\" holds \"{}\", not \"{}\"", arg, value, step.args[2]);
+    }
     return {};
   }
   return fmt::format("unknown expectation \"{}\"", what);

@@ -179,14 +179,24 @@ void WindowFrontEnd::Draw() {
     layout_.SetPageScroll(0);
   }
   layout_.Compute(game_.Ui());
-  const auto* focused = impl_->focused;
-  const bool live = std::any_of(layout_.Items().begin(), layout_.Items().end(),
-                                [&](const auto& item) { return item.widget == focused; });
-  if (focused != nullptr && !live) {
+  ForgetGone();
+  impl_->painter->Draw(layout_, impl_->edit);
+}
+
+bool WindowFrontEnd::OnScreen(const engine::Widget* widget) const {
+  return std::any_of(layout_.Items().begin(), layout_.Items().end(),
+                     [widget](const auto& item) { return item.widget == widget; });
+}
+
+void WindowFrontEnd::ForgetGone() {
+  // A widget held from an earlier event may be gone (a scene change, a closed
+  // panel): it is only compared by address until found on the screen again.
+  if (impl_->focused != nullptr && !OnScreen(impl_->focused)) {
     impl_->focused = nullptr;
     impl_->edit = {};
   }
-  impl_->painter->Draw(layout_, impl_->edit);
+  if (impl_->pressed != nullptr && !OnScreen(impl_->pressed)) impl_->pressed = nullptr;
+  if (impl_->dragging != nullptr && !OnScreen(impl_->dragging)) impl_->dragging = nullptr;
 }
 
 void WindowFrontEnd::HandleEvents() {
@@ -194,6 +204,7 @@ void WindowFrontEnd::HandleEvents() {
   while (!closed_ && SDL_PollEvent(&e) != 0) {
     // Handlers may change the screen: every input meets the screen as it is now.
     layout_.Compute(game_.Ui());
+    ForgetGone();
     switch (e.type) {
       case SDL_QUIT:
         Close();
@@ -335,7 +346,9 @@ void WindowFrontEnd::Focus(engine::Widget* widget) {
   auto* input = dynamic_cast<engine::InputField*>(widget);
   if (input == impl_->focused) return;
   EndEdit();
-  if (input == nullptr || !input->Interactable()) return;
+  // The last field's end-of-edit handlers may have taken this one away.
+  layout_.Compute(game_.Ui());
+  if (input == nullptr || !OnScreen(input) || !input->Interactable()) return;
   impl_->focused = input;
   impl_->edit = EditState{input, {}};
   if (auto rect = layout_.RectOf(*input)) {

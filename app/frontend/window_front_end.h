@@ -14,7 +14,8 @@
 
 namespace engine {
 class Game;
-}
+class Widget;
+}  // namespace engine
 
 namespace frontend {
 
@@ -74,9 +75,11 @@ class WindowFrontEnd {
   void Draw();
   void Tap(float x, float y, bool down);
   void Drag(float x, float y);
-  void Focus(class engine::Widget* widget);
+  void Focus(engine::Widget* widget);
   void EndEdit();
   void Close();
+  bool OnScreen(const engine::Widget* widget) const;
+  void ForgetGone();
 
   engine::Game& game_;
   WindowOptions options_;

@@ -84,6 +84,7 @@ TEST_F(ScriptRunnerTest, StopsAtTheFirstFailedStepWithItsLineAndScreen) {
       {"click Message\n", 1, "not a button"},
       {"type LoginButton x\n", 1, "no input field"},
       {"expect value IdInput x\n", 1, "holds \"\""},
+      {"type PwInput secret\nexpect value PwInput other\n", 2, "holds another password"},
       {"expect scene Main\n", 1, "not \"Main\""},
       {"expect inactive LoginButton\n", 1, "is active"},
       {"expect disabled LoginButton\n", 1, "interactable"},
@@ -97,6 +98,7 @@ TEST_F(ScriptRunnerTest, StopsAtTheFirstFailedStepWithItsLineAndScreen) {
     EXPECT_EQ(result.line, c.line) << c.script;
     EXPECT_NE(result.message.find(c.reason), std::string::npos) << result.message;
     EXPECT_NE(out.str().find("---- screen at line"), std::string::npos);
+    EXPECT_EQ(result.message.find("secret"), std::string::npos);
   }
   // A failed click ran no handler.
   EXPECT_EQ(game.FindWidget<engine::Text>("Message")->GetText(), "");

@@ -222,6 +222,18 @@ TEST_F(WindowTest, KeysEditTextAndEscapeIsTheBackKey) {
   window.PushText("x");
   Frames(window, 1);
   EXPECT_EQ(id->GetText(), "가나");
+
+  // Typing that takes the focused field away: what is typed next goes nowhere.
+  id->AddOnValueChanged([id](const std::string& text) {
+    if (text.ends_with("끝")) id->Destroy();
+  });
+  Tap(window, game, "IdInput");
+  window.PushText("끝");
+  window.PushText("더");
+  window.PushKey(frontend::Key::kBackspace);
+  window.PushKey(frontend::Key::kReturn);
+  Frames(window, 2);
+  EXPECT_EQ(game.FindWidget("IdInput"), nullptr);
 }
 
 TEST_F(WindowTest, WheelScrollsAListOrThePageAndASliderFollowsTheTap) {
