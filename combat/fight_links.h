@@ -3,8 +3,8 @@
 // or later: the automatic skills and their target, the PVE spec mode, the
 // altar picture, the quest panel, the monster book, the daily counters, hot
 // time, the UI options, the main button tab and the map music. Defaults are
-// neutral (no skills, no spec, nothing hidden), or the scene's own manager
-// where it exists (TimeManager, EventTimeManager, SoundManager).
+// neutral (no skills, no spec), or the scene's own manager where it exists
+// (TimeManager, EventTimeManager, SoundManager, UIManager's options).
 #include <functional>
 #include <string>
 
@@ -29,11 +29,11 @@ struct FightLinks {
   std::function<float()> HotTimeDrop;
   // UIManager.Optical_Bool[i] (true = hide): 0 player effects, 1 player
   // damage texts, 2 monster effects, 3 monster damage texts.
-  std::function<bool(int index)> Optical_Bool = [](int) { return false; };
+  std::function<bool(int index)> Optical_Bool;
   // UIManager.isDungeonVibratorOn.
-  std::function<bool()> isDungeonVibratorOn = [] { return false; };
+  std::function<bool()> isDungeonVibratorOn;
   // UIManager.ButtonTab_Close.
-  std::function<void()> ButtonTab_Close = [] {};
+  std::function<void()> ButtonTab_Close;
   // SoundManager.ChangeBackground: the current map's music.
   std::function<void()> ChangeBackground;
 

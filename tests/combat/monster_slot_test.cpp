@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "modes/tower_floor_holder.h"
+#include "shell/ui_manager.h"
 #include "tests/combat/combat_harness.h"
 #include "tests/combat/fixture_tables.h"
 
@@ -126,6 +127,18 @@ TEST(MonsterSlot, EveryLandedHitDealsAtLeastOne) {
   EXPECT_FLOAT_EQ(s.Mon_curhp, 4) << "a plain attack meets no resistance";
   EXPECT_EQ(s.Mon_DamageEffect->Sprite(), "Skills/1");
   EXPECT_EQ(h.T().TextOf("Mon0_HpText"), "4 / 35");
+}
+
+TEST(MonsterSlot, TheHideOptionsSilenceTextsAndEffectsButNotTheDamage) {
+  CombatHarness h;
+  UIManager::Instance().Optical_Bool = {true, true, true, true};
+  h.Battle().SpawnMonster_Field();
+  h.Step(1.4);
+  EXPECT_TRUE(h.texts.empty());
+  EXPECT_FALSE(h.Slot(0).Mon_DamageEffect->ActiveSelf());
+  EXPECT_TRUE(h.Battle().Player_DamageEffect_Ani->Triggers().empty());
+  EXPECT_FLOAT_EQ(h.Slot(0).Mon_curhp, 15);
+  EXPECT_FLOAT_EQ(h.P().CurHp, 994);
 }
 
 TEST(MonsterSlot, AMonsterWithoutAttackStopsAfterItsFirstLandedRoll) {
