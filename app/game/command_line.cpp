@@ -114,7 +114,8 @@ std::string Usage(std::string_view program) {
       "  --settings FILE    a settings file (JSON; default: built-in settings)\n"
       "  --seed N           seed of the shared random generator (default: from the system)\n"
       "  --time-zone +HH:MM the device's offset from UTC (default: +09:00)\n"
-      "  --headless         no window: plays the demo script, or the --script\n"
+      "  --headless         no window: plays the --script, else the built-in demo\n"
+      "                     (a new account from the logo on: give it a fresh --data-dir)\n"
       "  --script FILE      plays this script headless; exits 1 when a step fails\n"
       "  --help             this text\n",
       program);
