@@ -22,8 +22,9 @@ struct AppOptions {
   std::filesystem::path settings;
   // The shared random generator's seed; none: drawn from the system.
   std::optional<std::uint64_t> seed;
-  // The device's local time as an offset from UTC (Korea by default).
-  core::TimeSpan utc_offset = core::TimeSpan::FromMinutes(9 * 60);
+  // The players' time zone as an offset from UTC, for the game's calendar and
+  // the device's local clock; none: the game's setting (UTC+9) and the system's zone.
+  std::optional<core::TimeSpan> utc_offset;
   bool headless = false;
   // A play script for the headless front end; empty: the built-in demo.
   std::filesystem::path script;

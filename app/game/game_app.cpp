@@ -40,6 +40,9 @@ GameApp::GameApp(const AppOptions& options) : game_(std::make_unique<engine::Gam
   // the data folder (--db); the set-up then keeps what the game has.
   engine::InstallAppServices(*game_, {options.data_dir, settings.app_version});
   settings.data_dir.clear();
+  if (options.utc_offset) {
+    settings.utc_offset_minutes = static_cast<int>(options.utc_offset->Ticks() / core::TimeSpan::kTicksPerMinute);
+  }
   settings.backend_path = (options.database.empty() ? backend::DatabasePathIn(options.data_dir) : options.database).string();
   if (options.headless) {
     worker_ = std::make_shared<backend::ManualExecutor>();
@@ -50,7 +53,7 @@ GameApp::GameApp(const AppOptions& options) : game_(std::make_unique<engine::Gam
   }
   game::SetUpGame(*game_, settings);
   if (options.seed) game_->SetService<engine::Random>(std::make_shared<engine::Random>(*options.seed));
-  game_->Service<game::LocalClock>().utcOffset = options.utc_offset;
+  if (options.utc_offset) game_->Service<game::LocalClock>().utcOffset = *options.utc_offset;
   if (worker_) {
     // Calls posted in a frame run at the next frame's hooks; their replies
     // reach the game through the backend's own drain a frame later, as a

@@ -15,7 +15,7 @@ TEST(CommandLineTest, DefaultsWhenNothingIsGiven) {
   EXPECT_EQ(line.options.data_dir, kHome);
   EXPECT_TRUE(line.options.database.empty());
   EXPECT_FALSE(line.options.seed.has_value());
-  EXPECT_EQ(line.options.utc_offset, core::TimeSpan::FromMinutes(540));
+  EXPECT_FALSE(line.options.utc_offset.has_value());
   EXPECT_FALSE(line.options.headless);
 }
 

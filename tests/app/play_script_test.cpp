@@ -9,6 +9,7 @@
 #include "platform/engine/game.h"
 #include "platform/engine/random.h"
 #include "shell/game_setup.h"
+#include "shell/game_clock.h"
 #include "shell/local_clock.h"
 
 namespace {
@@ -89,6 +90,7 @@ TEST_F(PlayScriptTest, SettingsReachTheGame) {
   EXPECT_TRUE(std::filesystem::exists(options.database));
   EXPECT_FALSE(std::filesystem::exists(options.data_dir / "backend.sqlite3"));
   EXPECT_EQ(app.GetGame().Service<game::LocalClock>().utcOffset, core::TimeSpan::FromMinutes(-300));
+  EXPECT_EQ(game::GameClock::ZoneOffset(app.GetGame()), core::TimeSpan::FromMinutes(-300));
   engine::Random same(99);
   EXPECT_EQ(app.GetGame().Service<engine::Random>().Range(0, 1'000'000), same.Range(0, 1'000'000));
 }
