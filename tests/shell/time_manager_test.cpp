@@ -10,6 +10,7 @@
 #include "platform/engine/device.h"
 #include "player/inventory.h"
 #include "player/player.h"
+#include "shell/game_settings.h"
 #include "shell/time_manager.h"
 #include "shell/ui_manager.h"
 #include "tests/shell/shell_services_fixture.h"
@@ -136,6 +137,24 @@ TEST_F(TimeManagerTest, TheDayTurnsAtMidnightOfThePlayersZone) {
   Tm().CheckDailyTime();
   EXPECT_EQ(Tm().DailyTimeCount, kMaxima);
   EXPECT_EQ(backend::ReadText(Row(), "RaidDate"), "05/02/2024 00:00:00");
+}
+
+TEST_F(TimeManagerTest, TheZoneIsASetting) {
+  T().Game().Service<GameSettings>().utc_offset_minutes = 0;
+  WriteRow(backend::Param().Add("RaidDate", kToday).Add("RaidCount", AsVector(kStored)));
+  SetServerTime(2024, 5, 1, 15, 0, 0);
+  Tm().CheckDailyTime();
+  EXPECT_EQ(Tm().DailyTimeCount, kStored) << "still 1 May in UTC";
+  SetServerTime(2024, 5, 2, 0, 0, 0);
+  Tm().CheckDailyTime();
+  EXPECT_EQ(Tm().DailyTimeCount, kMaxima);
+
+  EXPECT_EQ(ParseGameSettings(R"({"utc_offset_minutes": -300})").utc_offset_minutes, -300);
+  EXPECT_EQ(ParseGameSettings("{}").utc_offset_minutes, 9 * 60);
+  for (const char* bad : {R"({"utc_offset_minutes": "9"})", R"({"utc_offset_minutes": 900})",
+                          R"({"utc_offset_minutes": 1.5})"}) {
+    EXPECT_THROW(ParseGameSettings(bad), std::runtime_error) << bad;
+  }
 }
 
 TEST_F(TimeManagerTest, AFailedReadChangesNothing) {
