@@ -94,7 +94,7 @@ void InventoryManager::RefreshInvenItem(int index) {
   ReFreshInvenNUm();
 }
 
-void InventoryManager::ReFreshInvenNUm() {
+void InventoryManager::ReFreshInvenNUm() const {
   if (InvenNumText == nullptr) return;
   const Inventory& bag = Inventory::Instance();
   InvenNumText->SetText(std::to_string(bag.GetInvenCount()) + " / " + std::to_string(bag.MaxInventoryNum));
@@ -117,7 +117,7 @@ void InventoryManager::OpenInventory() {
   Panel().CheckPostCR();
 }
 
-void InventoryManager::CloseInventory() {
+void InventoryManager::CloseInventory() const {
   if (InvenAni != nullptr) InvenAni->SetInteger(std::string(kIsOpen), 0);
 }
 
@@ -126,15 +126,15 @@ void InventoryManager::StartExtend() {
   if (ExtendAni != nullptr) ExtendAni->SetInteger(std::string(kIsOpen), isExtend ? 1 : 0);
 }
 
-void InventoryManager::InfoPanelON() {
+void InventoryManager::InfoPanelON() const {
   if (InfoPanel != nullptr) InfoPanel->SetActive(true);
 }
 
-void InventoryManager::CloseBackpanel() {
+void InventoryManager::CloseBackpanel() const {
   if (Backpanel != nullptr) Backpanel->SetActive(false);
 }
 
-void InventoryManager::Window_Info_false() {
+void InventoryManager::Window_Info_false() const {
   if (Window_Info != nullptr) Window_Info->SetActive(false);
 }
 
@@ -252,7 +252,7 @@ void InventoryManager::ClickAllcal() {
   ShowPrice();
 }
 
-void InventoryManager::ShowCount() {
+void InventoryManager::ShowCount() const {
   if (RemoveCountText != nullptr) RemoveCountText->SetText(count + "개");
 }
 
@@ -331,7 +331,7 @@ void InventoryManager::GiveGift(int num) {
   SaveBag();
 }
 
-void InventoryManager::giveitemfromlobby(int /*ID*/) {
+void InventoryManager::giveitemfromlobby(int /*ID*/) const {
   Panel().GiveGiftToInvenTory_Lobby(kLobbyGift);
   ReFreshInvenNUm();
 }

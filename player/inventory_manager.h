@@ -72,15 +72,15 @@ class InventoryManager : public engine::SceneSingleton<InventoryManager> {
   // Redraw one cell from the bag (the id and count are not used).
   void ResetInvenItem(int invennum, int ID, int howmany);
   void RefreshInvenItem(int index);
-  void ReFreshInvenNUm();
-  void ShowallInven() { ReFreshInvenNUm(); }
+  void ReFreshInvenNUm() const;
+  void ShowallInven() const { ReFreshInvenNUm(); }
   void LockInventorySlot(int index);
   void OpenInventory();
-  void CloseInventory();
+  void CloseInventory() const;
   void StartExtend();
-  void InfoPanelON();
-  void CloseBackpanel();
-  void Window_Info_false();
+  void InfoPanelON() const;
+  void CloseBackpanel() const;
+  void Window_Info_false() const;
 
   // ---- Filters and sort -----------------------------------------------------------------
   void ShowAllItemButton() { ApplyFilter(0); }
@@ -107,7 +107,7 @@ class InventoryManager : public engine::SceneSingleton<InventoryManager> {
 
   // ---- Gifts and the debug grant --------------------------------------------------------
   void GiveGift(int num);
-  void giveitemfromlobby(int ID);
+  void giveitemfromlobby(int ID) const;
   // "id" or "id,count"; text that does not read as that grants nothing.
   void TEST_GIVEITEMINPUTFIELD(std::string_view ID);
 
@@ -119,7 +119,7 @@ class InventoryManager : public engine::SceneSingleton<InventoryManager> {
 
  private:
   void ApplyFilter(int kind);
-  void ShowCount();
+  void ShowCount() const;
   void ShowPrice();
   core::Decimal SellPriceOf(int ID) const;
   engine::Sequence DropToastSequence();

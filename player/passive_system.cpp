@@ -88,7 +88,7 @@ void PassiveSystem::Bt_ReturnPassive() {
 
 void PassiveSystem::Bt_KeepPassive() { ShowChoice(false); }
 
-void PassiveSystem::ShowChoice(bool shown) {
+void PassiveSystem::ShowChoice(bool shown) const {
   if (FireYesNoButton != nullptr) FireYesNoButton->SetActive(shown);
   if (BuyPassiveButton != nullptr) BuyPassiveButton->SetActive(!shown);
 }

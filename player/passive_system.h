@@ -64,7 +64,7 @@ class PassiveSystem : public engine::SceneSingleton<PassiveSystem> {
  private:
   enum class Draw { kGold, kDoubleGold, kFire };
   void Buy(Draw draw);
-  void ShowChoice(bool shown);
+  void ShowChoice(bool shown) const;
 };
 
 }  // namespace game

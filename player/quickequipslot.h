@@ -20,7 +20,7 @@ class Quickequipslot {
   engine::Toggle* toggle = nullptr;
 
   // The preset toggle: this preset becomes the chosen one.
-  void SelectToggle();
+  void SelectToggle() const;
   // Redraws the icons from the text.
   void Refresh();
 };

@@ -10,7 +10,7 @@
 
 namespace game {
 
-void Quickequipslot::SelectToggle() {
+void Quickequipslot::SelectToggle() const {
   if (Quickslotmanager* presets = Quickslotmanager::TryInstance()) presets->quickslotnum = num;
 }
 
