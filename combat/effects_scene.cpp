@@ -4,6 +4,7 @@
 #include "combat/battle_item_manager.h"
 #include "combat/dps_manager.h"
 #include "combat/floating_text.h"
+#include "combat/gathering.h"
 #include "combat/status_effects.h"
 #include "platform/engine/game.h"
 
@@ -13,6 +14,7 @@ void EffectsScene::Build(engine::Game& game) {
   game.Create<BattleItemManager>("BattleItemManager");
   game.Create<Dpsmanager>("Dpsmanager");
   FloatingTexts::Build(game);
+  game.Create<BattleGathering>("BattleGathering");
   InstallHooks(game);
 }
 
