@@ -24,7 +24,9 @@ namespace {
 
 using Prefs = EncryptedPlayerPrefs;
 
-float FloatOf(const std::string& cell) { return TryCellFloat(cell).value_or(0); }
+float FloatOf(const std::string& cell) {
+  return TryCellFloat(cell).value_or(0);
+}
 
 std::string ColouredName(const JobDB::Row& row) {
   return Inventory::ChangeItemNameColor(row.Job, TryCellInt(row.JobRare).value_or(0));
@@ -36,9 +38,13 @@ void ClassJobSlot::Refresh(const std::vector<int>& HaveJobID) {
   button->SetActive(std::find(HaveJobID.begin(), HaveJobID.end(), Jobnum) != HaveJobID.end());
 }
 
-void ChangeJobManager::Awake() { BuildWidgets(); }
+void ChangeJobManager::Awake() {
+  BuildWidgets();
+}
 
-void ChangeJobManager::Start() { LoadHaveJob(); }
+void ChangeJobManager::Start() {
+  LoadHaveJob();
+}
 
 void ChangeJobManager::BuildWidgets() {
   engine::Panel& root = GetGame().Ui().AddRootOwnedBy<engine::Panel>(this, "ChangeJobManager");
@@ -73,7 +79,9 @@ void ChangeJobManager::BuildWidgets() {
     JobSkillNameText[at] = &JobSkillPanel[at]->Add<engine::Text>("JobSkillNameText" + n);
     JobSkillInfoText[at] = &JobSkillPanel[at]->Add<engine::Text>("JobSkillInfoText" + n);
   }
-  InfoPanel->Add<engine::Button>("ShowChangeClassPanel", "직업 변경").AddOnClick([this] { ShowChangeClassPanel(); });
+  InfoPanel->Add<engine::Button>("ShowChangeClassPanel", "직업 변경").AddOnClick([this] {
+    ShowChangeClassPanel();
+  });
   YesNoClassPanel = &JobPanel->Add<engine::Panel>("YesNoClassPanel");
   YesNoClassPanel->SetActive(false);
   YesNoClassText = &YesNoClassPanel->Add<engine::Text>("YesNoClassText");

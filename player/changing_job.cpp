@@ -27,11 +27,15 @@ void ChangingJob::Awake() {
       ButtonPressSelectJob(id);
     });
   }
-  ChangingJobPanel->Add<engine::Button>("Bt_CloseChangingJob", "닫기").AddOnClick([this] { CloseChangingJob(); });
+  ChangingJobPanel->Add<engine::Button>("Bt_CloseChangingJob", "닫기").AddOnClick([this] {
+    CloseChangingJob();
+  });
   YesNoPanel = &ChangingJobPanel->Add<engine::Panel>("RaceYesNoPanel");
   YesNoPanel->SetActive(false);
   YesNoPanel->Add<engine::Button>("Bt_RaceChangeYes", "예").AddOnClick([this] { ButtonPressYes(); });
-  YesNoPanel->Add<engine::Button>("Bt_RaceChangeNo", "아니오").AddOnClick([this] { YesNoPanel->SetActive(false); });
+  YesNoPanel->Add<engine::Button>("Bt_RaceChangeNo", "아니오").AddOnClick([this] {
+    YesNoPanel->SetActive(false);
+  });
 }
 
 void ChangingJob::OpenChagingJob() {

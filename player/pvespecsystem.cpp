@@ -24,9 +24,13 @@ using Prefs = EncryptedPlayerPrefs;
 constexpr engine::Rect kNineSlotCell{0, 0, 35, 60};
 constexpr engine::Rect kSixSlotCell{0, 0, 60, 60};
 
-float FloatOf(const std::string& cell) { return TryCellFloat(cell).value_or(0); }
+float FloatOf(const std::string& cell) {
+  return TryCellFloat(cell).value_or(0);
+}
 
-bool ValidPreset(int num) { return num >= 0 && num < pvespecsystem::kPresets; }
+bool ValidPreset(int num) {
+  return num >= 0 && num < pvespecsystem::kPresets;
+}
 
 }  // namespace
 
@@ -43,9 +47,12 @@ void SpecSlot::Refresh(std::string_view specid) {
   specselectImage->SetSprite(std::string(selected ? isselect : isnotselect));
 }
 
-pvespecsystem::pvespecsystem(PveSpecHolder& held, SpecBonus& bonus) : savespecs(held.savespecs), bonus_(bonus) {}
+pvespecsystem::pvespecsystem(PveSpecHolder& held, SpecBonus& bonus)
+    : savespecs(held.savespecs), bonus_(bonus) {}
 
-void pvespecsystem::Awake() { BuildWidgets(); }
+void pvespecsystem::Awake() {
+  BuildWidgets();
+}
 
 void pvespecsystem::Start() {
   InitSpec();
@@ -58,12 +65,13 @@ void pvespecsystem::BuildWidgets() {
   root.Add<engine::Button>("Bt_OpenSpecPanel", "특성").AddOnClick([this] { specpanel->SetActive(true); });
   specpanel = &root.Add<engine::Panel>("SpecPanel");
   specpanel->SetActive(false);
-  specpanel->Add<engine::Button>("Bt_CloseSpecPanel", "닫기").AddOnClick([this] { specpanel->SetActive(false); });
+  specpanel->Add<engine::Button>("Bt_CloseSpecPanel", "닫기").AddOnClick([this] {
+    specpanel->SetActive(false);
+  });
   engine::Panel& tabs = specpanel->Add<engine::Panel>("SpecPresetTabs");
   for (int i = 0; i < kPresets; ++i) {
-    tabs.Add<engine::Button>("Bt_NowpickSpec" + std::to_string(i), std::to_string(i + 1)).AddOnClick([this, i] {
-      Bt_NowpickSpec(i);
-    });
+    tabs.Add<engine::Button>("Bt_NowpickSpec" + std::to_string(i), std::to_string(i + 1))
+        .AddOnClick([this, i] { Bt_NowpickSpec(i); });
   }
   engine::Panel& cells = specpanel->Add<engine::Panel>("SpecSlots");
   const auto& rows = PveSpecDB::Instance().GetRowList();
@@ -107,7 +115,8 @@ void pvespecsystem::InitSpec() {
 void pvespecsystem::LoadLocalSpec() {
   if (Prefs::HasKey(SaveAndLoad::Key("savespecs0"))) {
     for (int i = 0; i < kPresets; ++i) {
-      savespecs[static_cast<std::size_t>(i)] = Prefs::GetString(SaveAndLoad::Key("savespecs" + std::to_string(i)));
+      savespecs[static_cast<std::size_t>(i)] =
+          Prefs::GetString(SaveAndLoad::Key("savespecs" + std::to_string(i)));
     }
     // A stored preset number outside the five presets is ignored.
     const int stored = Prefs::GetInt(SaveAndLoad::Key("nowspecnum"));
@@ -118,7 +127,8 @@ void pvespecsystem::LoadLocalSpec() {
 
 void pvespecsystem::SaveLocalSpec() {
   for (int i = 0; i < kPresets; ++i) {
-    Prefs::SetString(SaveAndLoad::Key("savespecs" + std::to_string(i)), savespecs[static_cast<std::size_t>(i)]);
+    Prefs::SetString(SaveAndLoad::Key("savespecs" + std::to_string(i)),
+                     savespecs[static_cast<std::size_t>(i)]);
   }
   Prefs::SetInt(SaveAndLoad::Key("nowspecnum"), nowspecnum);
   GetGame().Service<engine::Prefs>().Flush();
@@ -226,9 +236,9 @@ void pvespecsystem::RefreshSpecStat() {
     potionup += FloatOf(row->potionup);
     skills = FloatOf(row->skills);
   }
-  bonus_.values = {strpup,     dexpup,      intpup,     atkpercent, matkpercent, hit,
-                   crit,       atkspd,      maxcritdmg, critdmg,    magicdmgup,  physicdmgup,
-                   dotdmgup,   Def_Ignore,  maxatkspd,  potionup,   manause,     dotcountup};
+  bonus_.values = {strpup,   dexpup,     intpup,     atkpercent, matkpercent, hit,
+                   crit,     atkspd,     maxcritdmg, critdmg,    magicdmgup,  physicdmgup,
+                   dotdmgup, Def_Ignore, maxatkspd,  potionup,   manause,     dotcountup};
 
   const bool nine = Mode() == kNineSlotMode;
   SkillHolder& held = GetGame().Service<SkillHolder>();
@@ -238,10 +248,12 @@ void pvespecsystem::RefreshSpecStat() {
     skill->AutoPress(true);
     const auto shown = static_cast<std::size_t>(held.skillusemax);
     for (std::size_t i = 0; i < skill->UsingSkillButton.size(); ++i) {
-      if (skill->UsingSkillButton[i] != nullptr) skill->UsingSkillButton[i]->SkillButton->SetActive(i < shown);
+      if (skill->UsingSkillButton[i] != nullptr)
+        skill->UsingSkillButton[i]->SkillButton->SetActive(i < shown);
     }
     for (std::size_t i = 0; i < skill->EquipSkillSlot.size(); ++i) {
-      if (engine::Widget* cell = skill->EquipSkillSlot[i].EquipSkillInfoButton->Parent()) cell->SetActive(i < shown);
+      if (engine::Widget* cell = skill->EquipSkillSlot[i].EquipSkillInfoButton->Parent())
+        cell->SetActive(i < shown);
     }
   }
   // Inside a fight the stats follow without refilling HP and MP.

@@ -22,14 +22,18 @@ namespace {
 constexpr engine::Color kGaugeFull{0, 1, 1, 1};
 constexpr engine::Color kGaugeFilling{1, 0.92F, 0.016F, 1};
 
-bool Holds(const std::vector<int>& list, int id) { return std::find(list.begin(), list.end(), id) != list.end(); }
+bool Holds(const std::vector<int>& list, int id) {
+  return std::find(list.begin(), list.end(), id) != list.end();
+}
 
 }  // namespace
 
 Skill::Skill(SkillHolder& held)
     : Equip_Skills(held.Equip_Skills), InventorySkills(held.InventorySkills), skillusemax(held.skillusemax) {}
 
-void Skill::Awake() { BuildWidgets(); }
+void Skill::Awake() {
+  BuildWidgets();
+}
 
 void Skill::BuildWidgets() {
   engine::Panel& root = GetGame().Ui().AddRootOwnedBy<engine::Panel>(this, "Skill");
@@ -70,7 +74,9 @@ void Skill::BuildWidgets() {
 
   SkillPutBlackPanel = &SkillPanel->Add<engine::Panel>("SkillPutBlackPanel");
   SkillPutBlackPanel->SetActive(false);
-  SkillPutBlackPanel->Add<engine::Button>("Bt_StopEquipSkill", "취소").AddOnClick([this] { StopEquipSkill_Button(); });
+  SkillPutBlackPanel->Add<engine::Button>("Bt_StopEquipSkill", "취소").AddOnClick([this] {
+    StopEquipSkill_Button();
+  });
 
   InfoWindow = &SkillPanel->Add<engine::Panel>("SkillInfoWindow");
   InfoWindow->SetActive(false);
@@ -89,7 +95,9 @@ void Skill::BuildWidgets() {
   UnEquipButton->AddOnClick([this] { Unequip_button(); });
   ChangeButton = &InfoWindow->Add<engine::Button>("ChangeButton", "교체");
   ChangeButton->AddOnClick([this] { ExchangeEquipSkillButton(); });
-  InfoWindow->Add<engine::Button>("Bt_CloseSkillInfo", "닫기").AddOnClick([this] { StopEquipSkill_Button(); });
+  InfoWindow->Add<engine::Button>("Bt_CloseSkillInfo", "닫기").AddOnClick([this] {
+    StopEquipSkill_Button();
+  });
 
   SuperSkillGauge = &root.Add<engine::Image>("SuperSkillGauge");
   SuperSkillGauge->SetFillAmount(0);
@@ -97,7 +105,9 @@ void Skill::BuildWidgets() {
 
 // ---- Bag and equip cells -------------------------------------------------------------------
 
-void Skill::AwakeSkillInven() { MaxSkillInvenNum = static_cast<int>(SkillInvenSlot.size()); }
+void Skill::AwakeSkillInven() {
+  MaxSkillInvenNum = static_cast<int>(SkillInvenSlot.size());
+}
 
 void Skill::LoadPrefSkils() {
   RefreshAllSkillInven();
@@ -112,7 +122,9 @@ void Skill::AddSkillToS_Inventory(int SkillID) {
   RefreshAllSkillInven();
 }
 
-bool Skill::CheckSameSkill(int SkillID) const { return Holds(InventorySkills, SkillID) || Holds(Equip_Skills, SkillID); }
+bool Skill::CheckSameSkill(int SkillID) const {
+  return Holds(InventorySkills, SkillID) || Holds(Equip_Skills, SkillID);
+}
 
 bool Skill::isInvenfull(int Howmany) const {
   return Howmany + static_cast<int>(InventorySkills.size()) > MaxSkillInvenNum;
@@ -155,7 +167,8 @@ void Skill::CheckAutoSkills() {
 }
 
 void Skill::AutoPress(bool isAuto) {
-  const std::size_t n = std::min({Equip_Skills.size(), UsingSkillButton.size(), static_cast<std::size_t>(skillusemax)});
+  const std::size_t n =
+      std::min({Equip_Skills.size(), UsingSkillButton.size(), static_cast<std::size_t>(skillusemax)});
   for (std::size_t i = 0; i < n; ++i) {
     if (Equip_Skills[i] != 0 && UsingSkillButton[i] != nullptr) UsingSkillButton[i]->AutoStart(isAuto);
   }
@@ -183,10 +196,13 @@ void Skill::RefreshEquipSkillSlot() {
   }
 }
 
-void Skill::AddInvenTorySkillList(std::vector<int> list) { InventorySkills = std::move(list); }
+void Skill::AddInvenTorySkillList(std::vector<int> list) {
+  InventorySkills = std::move(list);
+}
 
 int Skill::CheckEquipHowmany() const {
-  const auto end = Equip_Skills.begin() + std::min<std::ptrdiff_t>(skillusemax, static_cast<std::ptrdiff_t>(Equip_Skills.size()));
+  const auto end = Equip_Skills.begin() +
+                   std::min<std::ptrdiff_t>(skillusemax, static_cast<std::ptrdiff_t>(Equip_Skills.size()));
   return static_cast<int>(std::count_if(Equip_Skills.begin(), end, [](int id) { return id != 0; }));
 }
 
@@ -201,7 +217,9 @@ void Skill::EarnGauge(float num) {
   SuperSkillGauge->SetFillAmount(Cur_SuperSkillNum / Max_SuperSkillNum);
 }
 
-void Skill::SetScrollTransformSize() { ScrollRect->SetScrollPosition(1); }
+void Skill::SetScrollTransformSize() {
+  ScrollRect->SetScrollPosition(1);
+}
 
 void Skill::SaveSkills() {
   if (SaveAndLoad* save = SaveAndLoad::TryInstance()) {
@@ -244,8 +262,9 @@ void Skill::Showinfo(int SkillID) {
     if (kind == "마법") {
       const pvespecsystem* spec = pvespecsystem::TryInstance();
       const float c = TryCellFloat(row->Cooltime).value_or(0);
-      const float r = std::min(ShowActiveSkillInfo::kMaxMagicReduction,
-                               (spec == nullptr ? 0 : spec->skillcooldown) + p.AttackSpeed * ShowActiveSkillInfo::kSpeedReduction);
+      const float r = std::min(
+          ShowActiveSkillInfo::kMaxMagicReduction,
+          (spec == nullptr ? 0 : spec->skillcooldown) + p.AttackSpeed * ShowActiveSkillInfo::kSpeedReduction);
       p.StringWrite(core::FormatN2(c * (1 - r)));
       p.StringWrite("s");
       p.StringWrite("(<color=yellow>" + row->Cooltime + "s</color>)");
@@ -322,7 +341,8 @@ void Skill::EquipCellTapped(int n) {
 }
 
 void Skill::MakeEquipCellsTappable(bool onlyFilled) {
-  const std::size_t n = std::min({EquipSkillSlot.size(), Equip_Skills.size(), static_cast<std::size_t>(skillusemax)});
+  const std::size_t n =
+      std::min({EquipSkillSlot.size(), Equip_Skills.size(), static_cast<std::size_t>(skillusemax)});
   for (std::size_t i = 0; i < n; ++i) {
     if (!onlyFilled || Equip_Skills[i] != 0) {
       EquipSkillSlot[i].ShowEquippedInfo();
@@ -357,10 +377,13 @@ void Skill::RemoveFromInven(int SkillID) {
   RefreshAllSkillInven();
 }
 
-void Skill::RemoveSkillFromInven() { RemoveFromInven(NowSkillID); }
+void Skill::RemoveSkillFromInven() {
+  RemoveFromInven(NowSkillID);
+}
 
 void Skill::AddSkilltoEquip(int SelectEquipNum) {
-  if (SelectEquipNum < 0 || SelectEquipNum >= std::min(skillusemax, static_cast<int>(Equip_Skills.size()))) return;
+  if (SelectEquipNum < 0 || SelectEquipNum >= std::min(skillusemax, static_cast<int>(Equip_Skills.size())))
+    return;
   // The shown skill, kept before the removal below ends the modes.
   const int shown = NowSkillID;
   if (shown == 0 || !Holds(InventorySkills, shown)) {
@@ -405,7 +428,8 @@ void Skill::ExchangeEquipSkills(int Equipnum) {
   const int limit = std::min(skillusemax, static_cast<int>(Equip_Skills.size()));
   if (NowSkillID != 0 && at != Equip_Skills.end() && Equipnum >= 0 && Equipnum < limit) {
     const auto i = static_cast<std::size_t>(at - Equip_Skills.begin());
-    if (i != static_cast<std::size_t>(Equipnum)) std::swap(Equip_Skills[i], Equip_Skills[static_cast<std::size_t>(Equipnum)]);
+    if (i != static_cast<std::size_t>(Equipnum))
+      std::swap(Equip_Skills[i], Equip_Skills[static_cast<std::size_t>(Equipnum)]);
   }
   StopEquipSkill_Button();
   RefreshEquipSkillSlot();

@@ -38,9 +38,9 @@ class Skill : public engine::SceneSingleton<Skill> {
 
   explicit Skill(SkillHolder& held);
 
-  std::vector<int>& Equip_Skills;    // one entry per equip cell, 0 empty
-  std::vector<int>& InventorySkills; // the bag, in order of arrival
-  int& skillusemax;                  // equip cells in use
+  std::vector<int>& Equip_Skills;     // one entry per equip cell, 0 empty
+  std::vector<int>& InventorySkills;  // the bag, in order of arrival
+  int& skillusemax;                   // equip cells in use
   int MaxSkillInvenNum = 0;
   int NowSkillID = 0;
   bool isSkillInfoShown = false;
@@ -64,7 +64,8 @@ class Skill : public engine::SceneSingleton<Skill> {
   engine::Text* Info_CoolTime = nullptr;
   engine::Text* Info_Requires = nullptr;
   engine::Image* Info_SkillTypeImage = nullptr;
-  std::array<const char*, 4> Info_SkillTypes = {nullptr, nullptr, "UI/SkillType_Physic", "UI/SkillType_Magic"};
+  std::array<const char*, 4> Info_SkillTypes = {nullptr, nullptr, "UI/SkillType_Physic",
+                                                "UI/SkillType_Magic"};
   engine::Button* EquipButton = nullptr;
   engine::Button* RemoveSkillButton = nullptr;
   engine::Button* UnEquipButton = nullptr;

@@ -26,8 +26,12 @@
 namespace game {
 namespace {
 
-float FloatOf(const std::string& cell) { return TryCellFloat(cell).value_or(0); }
-int IntOf(const std::string& cell) { return TryCellInt(cell).value_or(0); }
+float FloatOf(const std::string& cell) {
+  return TryCellFloat(cell).value_or(0);
+}
+int IntOf(const std::string& cell) {
+  return TryCellInt(cell).value_or(0);
+}
 
 bool SkillsAllowed() {
   const BattleManager* shared = BattleManager::TryInstance();
@@ -132,14 +136,16 @@ void ShowActiveSkillInfo::UsingSkill() {
     SC_Panel->SetFillAmount(0);
     if (isAuto) UsingSkill();
   });
-  if (isAuto && SkillsAllowed()) Invoke(std::string(kUsingSkill), Curtime + kAutoFollow, [this] { UsingSkill(); });
+  if (isAuto && SkillsAllowed())
+    Invoke(std::string(kUsingSkill), Curtime + kAutoFollow, [this] { UsingSkill(); });
   isDelayed = true;
 }
 
 float ShowActiveSkillInfo::LandedCooldown() const {
   if (Type == "물리") return std::max(time * (1 - SpecCooldown()), kMinCooldown);
   if (Type == "마법") {
-    const float cut = std::min(kMaxMagicReduction, SpecCooldown() + Player::Instance().AttackSpeed * kSpeedReduction);
+    const float cut =
+        std::min(kMaxMagicReduction, SpecCooldown() + Player::Instance().AttackSpeed * kSpeedReduction);
     return std::max(time - time * cut, kMinCooldown);
   }
   return std::max(time, kMinCooldown);
@@ -151,7 +157,8 @@ bool ShowActiveSkillInfo::startskill() {
   BattleManager* shared = BattleManager::TryInstance();
   if (battle == nullptr || aim == nullptr || shared == nullptr) return false;
   const auto live = [battle](int slot) {
-    return slot >= 0 && slot < NewBattleManager::kSlots && battle->Monster[static_cast<std::size_t>(slot)] != nullptr &&
+    return slot >= 0 && slot < NewBattleManager::kSlots &&
+           battle->Monster[static_cast<std::size_t>(slot)] != nullptr &&
            !battle->Monster[static_cast<std::size_t>(slot)]->isDeath;
   };
   int& Target = aim->Target;
@@ -168,11 +175,14 @@ bool ShowActiveSkillInfo::startskill() {
   if (GameManagers* hub = GameManagers::TryInstance()) hub->RefreshHPMP();
 
   engine::Random& random = GetGame().Service<engine::Random>();
-  if (target.MonDV >= static_cast<float>(random.Range(0, 100))) return true;  // evaded: costs paid, nothing else
+  if (target.MonDV >= static_cast<float>(random.Range(0, 100)))
+    return true;  // evaded: costs paid, nothing else
 
   Player& p = Player::Instance();
   BattleItemHooks& items = GetGame().Service<BattleItemHooks>();
-  const auto critical = [&] { return p.CritPercent > static_cast<float>(random.Range(0, 100)) || p.Crit_Must; };
+  const auto critical = [&] {
+    return p.CritPercent > static_cast<float>(random.Range(0, 100)) || p.Crit_Must;
+  };
   bool addOn = true;
 
   if (Type == "물리") {
@@ -200,7 +210,8 @@ bool ShowActiveSkillInfo::startskill() {
     for (int pass = 0; pass < Attacktime; ++pass) {
       if (MonCount >= 2) {
         for (Monsterslot* slot : battle->Monster) {
-          if (slot != nullptr) slot->TakeDamage(items.CheckTotalDamage(base, Type, Target), "마법공격", isCrit, EffectSprite);
+          if (slot != nullptr)
+            slot->TakeDamage(items.CheckTotalDamage(base, Type, Target), "마법공격", isCrit, EffectSprite);
         }
       } else {
         target.TakeDamage(items.CheckTotalDamage(base, Type, Target), "마법공격", isCrit, EffectSprite);
@@ -222,7 +233,8 @@ bool ShowActiveSkillInfo::startskill() {
     Curtime = std::max(time, kMinCooldown);
     addOn = false;
   } else if (Type == "마저감소") {
-    GetGame().Service<SkillCastHooks>().Debuff_MagicDecrease(target, static_cast<float>(Attacktime), MainPower);
+    GetGame().Service<SkillCastHooks>().Debuff_MagicDecrease(target, static_cast<float>(Attacktime),
+                                                             MainPower);
     Curtime = std::max(time, kMinCooldown);
     addOn = false;
   }
@@ -292,7 +304,9 @@ void ShowActiveSkillInfo::HoldTick() {
   }
 }
 
-void ShowActiveSkillInfo::PullAuto() { EndHold(); }
+void ShowActiveSkillInfo::PullAuto() {
+  EndHold();
+}
 
 void ShowActiveSkillInfo::EndHold() {
   ispress = false;

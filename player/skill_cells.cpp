@@ -10,7 +10,8 @@ namespace game {
 
 void SkillSlot::RefreshInvenSkill(const Skill& skill, int InvenNum) {
   Skillinvennum = InvenNum;
-  const SkillDB::Row* row = SkillDB::Instance().Find_Id(Key(skill.InventorySkills[static_cast<std::size_t>(InvenNum)]));
+  const SkillDB::Row* row =
+      SkillDB::Instance().Find_Id(Key(skill.InventorySkills[static_cast<std::size_t>(InvenNum)]));
   SkillImage->SetSprite(row == nullptr ? std::nullopt : std::optional<std::string>(row->SkillSprite));
   SkillImage->SetActive(true);
   InvenSkillButton->SetInteractable(true);
@@ -24,7 +25,8 @@ void SkillSlot::DisableInven() {
 }
 
 void SkillEquipSlot::RefreshImage(const Skill& skill) {
-  const SkillDB::Row* row = SkillDB::Instance().Find_Id(Key(skill.Equip_Skills[static_cast<std::size_t>(EquipNum)]));
+  const SkillDB::Row* row =
+      SkillDB::Instance().Find_Id(Key(skill.Equip_Skills[static_cast<std::size_t>(EquipNum)]));
   SkillImage->SetActive(true);
   SkillImage->SetSprite(row == nullptr ? std::nullopt : std::optional<std::string>(row->SkillSprite));
   const std::string kind = row == nullptr ? std::string() : row->SkillType;

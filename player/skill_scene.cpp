@@ -62,7 +62,8 @@ void SkillScene::Build(engine::Game& game) {
   SkillHolder& held = game.Service<SkillHolder>();
   Skill& skill = game.Create<Skill>("Skill", held);
   for (int i = 0; i < Skill::kEquipCells; ++i) {
-    skill.UsingSkillButton.push_back(&game.Create<ShowActiveSkillInfo>("ShowActiveSkillInfo" + std::to_string(i), i));
+    skill.UsingSkillButton.push_back(
+        &game.Create<ShowActiveSkillInfo>("ShowActiveSkillInfo" + std::to_string(i), i));
   }
   const SkillBuyPanel buy = BuildBuyPanel(game);
   for (const SkillShopDB::Row& row : SkillShopDB::Instance().GetRowList()) {

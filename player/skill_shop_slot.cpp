@@ -44,7 +44,8 @@ void SkillShopSlot::OpenSkill() {
   const SkillShopDB::Row* offer = SkillShopDB::Instance().Find_ID(Key(SkillShopID));
   if (offer == nullptr) return;
   RewardID = TryCellInt(offer->RewardID).value_or(0);
-  if (const ITEMDB::Row* item = ITEMDB::Instance().Find_Id(Key(RewardID))) SkillImage->SetSprite(item->ItemSprite);
+  if (const ITEMDB::Row* item = ITEMDB::Instance().Find_Id(Key(RewardID)))
+    SkillImage->SetSprite(item->ItemSprite);
 
   if (const SkillDB::Row* skill = SkillDB::Instance().Find_Id(offer->SKillID)) {
     if (skill->SkillType == "0" || skill->SkillType == "1") {
@@ -101,7 +102,8 @@ bool SkillShopSlot::Pay() {
   if (BuyTypes == BuyType[1]) return p.UsingFire(Howmany);
   if (BuyTypes == BuyType[2]) {
     Inventory* bag = Inventory::TryInstance();
-    return bag != nullptr && p.UsingItem(NeeditemID, Howmany) && bag->removeSelectItem_Find(NeeditemID, Howmany);
+    return bag != nullptr && p.UsingItem(NeeditemID, Howmany) &&
+           bag->removeSelectItem_Find(NeeditemID, Howmany);
   }
   return false;
 }

@@ -151,13 +151,15 @@ TEST_F(SpecTest, ChoosingSavesAtOnceAndFeedsTheStatFormula) {
   EXPECT_EQ(Local("savespecs0"), "1,,,,,,,,,");
   EXPECT_FLOAT_EQ(Bonus().atkpercent, 0.05F);
   EXPECT_GT(P().Atk, atk);
-  EXPECT_EQ(T().Game().FindWidget<engine::Image>("SpecSelectImage0")->Sprite(), std::string(SpecSlot::isselect));
+  EXPECT_EQ(T().Game().FindWidget<engine::Image>("SpecSelectImage0")->Sprite(),
+            std::string(SpecSlot::isselect));
 
   // Another pick of the same tier replaces it.
   Pick(2);
   EXPECT_EQ(Spec().SelectSpec[0], "2");
   EXPECT_FLOAT_EQ(Bonus().atkpercent, 0);
-  EXPECT_EQ(T().Game().FindWidget<engine::Image>("SpecSelectImage0")->Sprite(), std::string(SpecSlot::isnotselect));
+  EXPECT_EQ(T().Game().FindWidget<engine::Image>("SpecSelectImage0")->Sprite(),
+            std::string(SpecSlot::isnotselect));
 }
 
 TEST_F(SpecTest, LevelAndFightRefusals) {

@@ -227,7 +227,8 @@ TEST_F(SkillBagTest, ShopShortagesTakeNothingAndCloseTheConfirmation) {
 
 TEST_F(SkillBagTest, ShopConfirmationStaysOnAFullBagAndClosesItselfAfterTwentySeconds) {
   P().Money = 50000;
-  for (int id = 1; Bag().GetInvenCount() < Bag().MaxInventoryNum; ++id) Bag().AddtoInventory_Lobby(id + 20000, 1);
+  for (int id = 1; Bag().GetInvenCount() < Bag().MaxInventoryNum; ++id)
+    Bag().AddtoInventory_Lobby(id + 20000, 1);
   ASSERT_TRUE(T().Click("Bt_SkillShopBuy1"));
   ASSERT_TRUE(T().Click("SkillBuyYesButton"));
   EXPECT_TRUE(T().IsActive("SkillBuyPanel"));

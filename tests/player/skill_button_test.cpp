@@ -82,10 +82,10 @@ TEST_F(SkillButtonTest, CooldownsAreCutBySpecAndSpeedButNeverBelowTheFloor) {
     float expected;
   };
   const Case cases[] = {
-      {0, 0.3F, 0, 0, 0.35F},    // physical floor
-      {0, 5, 0.1F, 0, 4.5F},     // physical: spec cut only
-      {1, 10, 0.5F, 100, 3},     // magic: cut capped at 0.7
-      {1, 8, 0.1F, 10, 6.64F},   // magic: spec + 0.007 x speed
+      {0, 0.3F, 0, 0, 0.35F},   // physical floor
+      {0, 5, 0.1F, 0, 4.5F},    // physical: spec cut only
+      {1, 10, 0.5F, 100, 3},    // magic: cut capped at 0.7
+      {1, 8, 0.1F, 10, 6.64F},  // magic: spec + 0.007 x speed
       {1, 0.4F, 0.5F, 100, 0.35F},
   };
   for (const Case& c : cases) {
@@ -106,7 +106,8 @@ TEST_F(SkillButtonTest, MagicSkillWithMonCountHitsEverySlotEachPassAndFiresItsAd
   NoCrits();
   Button(0).Attacktime = 2;
   std::vector<int> hits;
-  T().Game().Service<BattleItemHooks>().CheckTotalDamage = [&hits](float dmg, const std::string& type, int target) {
+  T().Game().Service<BattleItemHooks>().CheckTotalDamage = [&hits](float dmg, const std::string& type,
+                                                                   int target) {
     EXPECT_EQ(type, "마법");
     hits.push_back(target);
     return dmg;
