@@ -2,18 +2,9 @@
 
 #include "data/cell.h"
 #include "data/tables/item_db.h"
-#include "player/inventory_seams.h"
 #include "player/player_visual_manager.h"
 
 namespace game {
-
-void PlayerGears::Awake() {
-  // The bag tells worn avatars from owned ones through this.
-  GetGame().Service<InventorySeams>().WornAvarta = [] {
-    const PlayerGears* gears = TryInstance();
-    return gears == nullptr ? 0 : gears->Avarta;
-  };
-}
 
 int PlayerGears::GetGearID(int Index) const {
   return Index >= 0 && Index < kSlots ? Gears[static_cast<std::size_t>(Index)] : 0;

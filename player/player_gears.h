@@ -37,9 +37,6 @@ class PlayerGears : public engine::SceneSingleton<PlayerGears> {
   void EquipAvarta(int AvartaID);
 
   static bool IsGearSlot(int index) { return index >= 1 && index < kSlots; }
-
- protected:
-  void Awake() override;
 };
 
 }  // namespace game
