@@ -7,6 +7,7 @@
 #include "combat/battle_state_holder.h"
 #include "core/decimal.h"
 #include "economy/slot_enchant_holder.h"
+#include "economy/village_holder.h"
 #include "modes/arena_spec_holder.h"
 #include "modes/quest_progress_holder.h"
 #include "platform/backend/embedded_client.h"
@@ -306,6 +307,38 @@ TEST_F(BackendInGameTest, RaidResetDateAllowsOneUsePerServerDay) {
   EXPECT_EQ(second, today);
   const core::DateTime third = row.getRaidResetDate();
   EXPECT_EQ(third, today.AddDays(1));
+}
+
+TEST_F(BackendInGameTest, RaidDateIsWrittenOnceAndThenRead) {
+  T().AddCharacterRow("rowtest", "pw1234");
+  Start();
+  BackendInGame& row = BackendInGame::Instance();
+  const core::DateTime now = Player::Instance().GetServerTime();
+  EXPECT_EQ(row.getRaidDate(), now);  // none stored: now, and today's midnight written
+  EXPECT_EQ(row.getRaidDate(), now.Date());
+}
+
+TEST_F(BackendInGameTest, VillageSlotsThatDoNotReadAreMendedAndWrittenBack) {
+  T().AddCharacterRow("rowtest", "pw1234");
+  Start();
+  BackendInGame& row = BackendInGame::Instance();
+  const std::string now = Player::Instance().GetServerTime().ToString();
+  row.GetDataDateTimeArray_MakeParam("character", "Vilage", "VilageLevel");
+  const VillageHolder& village = T().Game().Service<VillageHolder>();
+  for (int i = 0; i < VillageHolder::kSlots; ++i) {
+    EXPECT_EQ(village.VillageStartTime[static_cast<std::size_t>(i)], now);
+    EXPECT_EQ(village.VillageLevel[static_cast<std::size_t>(i)], 1);
+  }
+  ASSERT_NE(backend::ReadList(Row(), "Vilage"), nullptr);
+  std::vector<std::string> times(VillageHolder::kSlots, "03/04/2024 05:06:07");
+  times[3] = "not a date";
+  Edit(backend::Param().Add("Vilage", times).Add("VilageLevel", std::vector<int>(VillageHolder::kSlots, 4)));
+  row.CheckLocalSave();  // refreshes the cached reply
+  row.GetDataDateTimeArray_MakeParam("character", "Vilage", "VilageLevel");
+  EXPECT_EQ(village.VillageStartTime[0], "03/04/2024 05:06:07");
+  EXPECT_EQ(village.VillageLevel[0], 4);
+  EXPECT_EQ(village.VillageStartTime[3], now);
+  EXPECT_EQ(village.VillageLevel[3], 1);
 }
 
 TEST_F(BackendInGameTest, NicknameChangeSaysWhatHappened) {
