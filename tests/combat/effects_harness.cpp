@@ -21,6 +21,7 @@ const char* const kMonsters =
     "910002,dotproof,단단한 표적,DotProof,1,Null,Null,0,0,0,0,Monster/910002,0,0,0,0,d,d,d,0,0,0,0,0,0,0,0,100000,0,0,0,2,1,0,0\n"
     "910003,magic,마법 표적,Magic,1,Null,Null,0,0,0,0,Monster/910003,0,0,0,0,d,d,d,0,0,0,0,0,0,0,0,100000,0,0,0,2,0,0.2,0\n"
     "910004,biter,무는 표적,Biter,1,Null,Null,0,0,0,0,Monster/910004,10,100,0,0,d,d,d,0,0,0,0,0,0,0,-1,100000,0,0,0,2,0,0,0\n"
+    "910005,scarecrow,허수아비,Scarecrow,1,Null,Null,0,0,0,0,Monster/910005,10,100,0,0,d,d,d,0,0,0,0,0,5,0,0,10,0,0,0,2,0,0,0\n"
     "920001,tree,나무,Tree,1,Null,Null,0,0,0,0,Monster/920001,0,0,0,0,d,d,d,0,0,0,0,0,0,9201,0,100,0,0,0,2,0,0,0\n"
     "920002,stone,바위,Stone,3,고대의,Ancient,1,0,0,0,Monster/920002,0,0,0,0,d,d,d,0,0,0,0,0,0,9202,0,100,0,0,0,2,0,0,0\n"
     "920003,ore,철광석,Ore,1,Null,Null,0,0,0,0,Monster/920003,0,0,0,0,d,d,d,0,0,0,0,0,0,9203,0,300,0,0,0,2,0,0,0\n"
@@ -40,7 +41,8 @@ const char* const kSpawns =
     "1005,920003,7,철광석,채석장\n"
     "1005,920004,8,은광석,채석장\n"
     "1005,920005,9,금광석,채석장\n"
-    "1005,920006,10,보석광,채석장\n";
+    "1005,920006,10,보석광,채석장\n"
+    "1007,910005,11,허수아비,허수아비 들판\n";
 
 const char* const kDrops =
     "ID,Name,ItemName,Rate,ItemID,MinHowmnay,MaxHowmany,Num\n"
@@ -60,7 +62,8 @@ const char* const kMaps =
     "1002,무는 들판,1,0,1,2,1,0,0,FALSE,0\n"
     "1003,숲,3,0,1,3,2,0,0,FALSE,0\n"
     "1005,채석장,3,0,1,4,2,0,0,FALSE,0\n"
-    "1006,빈 숲,3,0,1,5,2,0,0,FALSE,0\n";
+    "1006,빈 숲,3,0,1,5,2,0,0,FALSE,0\n"
+    "1007,허수아비 들판,1,0,1,6,1,0,0,FALSE,0\n";
 
 std::string SkillCsv(const std::vector<SkillRowSpec>& skills) {
   static const std::vector<std::string> kColumns = {
