@@ -134,6 +134,11 @@ TEST_F(BagWindowTest, FiltersKeepTheirKindAndOpeningShowsEverything) {
     ASSERT_TRUE(T().Click(button));
     for (int cell = 0; cell < 5; ++cell) EXPECT_EQ(CellShown(cell), shown[static_cast<std::size_t>(cell)]) << cell;
   }
+  const auto* window = T().Game().FindWidget<engine::Animator>("InventoryAnimator");
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->GetInteger("Isopen"), 1);
+  T().Click("CloseInventory");
+  EXPECT_EQ(window->GetInteger("Isopen"), 0);
   T().Click("ShowOnlyTradeButton");
   EXPECT_TRUE(T().IsActive("ShowButtonHighlight5"));
   EXPECT_FALSE(T().IsActive("ShowButtonHighlight0"));
@@ -177,6 +182,24 @@ TEST_F(BagWindowTest, TapOpensThePanelOrMarksForDisassembly) {
   EXPECT_TRUE(panel.DestroyAllItemIDs.empty());
   EXPECT_FALSE(T().IsActive("InvenSlotDisable0"));
   EXPECT_EQ(opened.size(), 1U);
+}
+
+TEST_F(BagWindowTest, GiftsGoThroughThePackageGrantAndGiftsFromTheWindowAreSaved) {
+  ItemPanelSeam& panel = T().Game().Service<ItemPanelSeam>();
+  std::vector<int> granted;
+  panel.GiveGiftToInvenTory_Lobby = [&](int id) {
+    granted.push_back(id);
+    Give(kIronOre, 2);
+  };
+  int mailChecks = 0;
+  panel.CheckPostCR = [&] { ++mailChecks; };
+  Window().GiveGift(77);
+  EXPECT_TRUE(Flushed("InvenH", "2,"));
+  Window().giveitemfromlobby(5);
+  EXPECT_EQ(granted, (std::vector<int>{77, InventoryManager::kLobbyGift}));
+  EXPECT_EQ(T().TextOf("InvenNumText"), "1 / " + std::to_string(Bag().MaxInventoryNum));
+  T().Click("OpenInventory");
+  EXPECT_EQ(mailChecks, 1);
 }
 
 TEST_F(BagWindowTest, ObtainedItemsToastOneAfterAnother) {

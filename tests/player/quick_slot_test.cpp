@@ -7,6 +7,7 @@
 
 #include "combat/battle_manager.h"
 #include "combat/battle_state_holder.h"
+#include "combat/new_battle_manager.h"
 #include "data/tables/item_db.h"
 #include "platform/engine/slider.h"
 #include "player/potion_system.h"
@@ -178,6 +179,27 @@ TEST_F(QuickSlotTest, AutomaticPotionWaitsItsCooldownHalvedWithPremium) {
     EXPECT_FALSE(Slot(0).isAuto);
     EXPECT_FALSE(T().IsActive("QuickSlotAuto0"));
   }
+}
+
+TEST_F(QuickSlotTest, AutomaticPotionInAFieldFight) {
+  Bag().AddtoInventory_Lobby(kRedPotion, 5);
+  Place(kRedPotion, 0);
+  HpThreshold(50);
+  Slot(0).StartAuto();
+  P().CurHp = 1;
+  T().AdvanceGame(0.5);
+  EXPECT_EQ(Held(kRedPotion), 5);  // no fight is running
+
+  P().NowLocate = 1001;
+  NewBattleManager& battle = NewBattleManager::Instance();
+  battle.GetMonster();
+  battle.SpawnMonster_Field();
+  T().AdvanceGame(NewBattleManager::kStartDelay + 0.05);
+  ASSERT_TRUE(battle.BattleState);
+  P().CurHp = UIManager::Instance().PotionPercent_HP1 - 1;
+  T().AdvanceGame(0.3);
+  EXPECT_EQ(Held(kRedPotion), 4);
+  EXPECT_GT(P().CurHp, UIManager::Instance().PotionPercent_HP1);
 }
 
 TEST_F(QuickSlotTest, RunningOutEmptiesTheSlot) {
