@@ -156,8 +156,9 @@ void BattleManager::EarnTotalReward_Dungeon() {
     if (Hooks<FightLinks>().isDungeonVibratorOn()) {
       if (auto* device = GetGame().FindService<engine::Device>()) device->Vibrate();
     }
-    if (WholeOrNothing(row->ClearExp, "ClearExp") != 0) {
-      const int itemId = WholeOrNothing(row->ClearItemID, "ClearItemID");
+    // The clear item is granted when the row names one (whatever its experience).
+    const int itemId = WholeOrNothing(row->ClearItemID, "ClearItemID");
+    if (itemId != 0) {
       const int count = WholeOrNothing(row->ClearItemhowmany, "ClearItemhowmany");
       const ITEMDB::Row* item = ITEMDB::Instance().Find_Id(Key(itemId));
       sb.Write("\n");

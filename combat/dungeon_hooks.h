@@ -23,6 +23,8 @@ struct DungeonHooks {
   std::function<int()> DungeonMaxRound = [] { return 1; };
   // DungeonAutoCheck.ShwoAutoCheckPanel(true): the picture check.
   std::function<void(bool shown)> ShwoAutoCheckPanel = [](bool) {};
+  // A picture check is waiting for its answer.
+  std::function<bool()> isAutoCheckPending = [] { return false; };
 };
 
 }  // namespace game

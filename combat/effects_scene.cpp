@@ -5,6 +5,7 @@
 #include "combat/dps_manager.h"
 #include "combat/floating_text.h"
 #include "combat/gathering.h"
+#include "combat/single_battle.h"
 #include "combat/status_effects.h"
 #include "platform/engine/game.h"
 
@@ -15,6 +16,7 @@ void EffectsScene::Build(engine::Game& game) {
   game.Create<Dpsmanager>("Dpsmanager");
   FloatingTexts::Build(game);
   game.Create<BattleGathering>("BattleGathering");
+  game.Create<SingleBattle>("SingleBattle");
   InstallHooks(game);
 }
 

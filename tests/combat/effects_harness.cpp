@@ -63,7 +63,14 @@ const char* const kMaps =
     "1003,숲,3,0,1,3,2,0,0,FALSE,0\n"
     "1005,채석장,3,0,1,4,2,0,0,FALSE,0\n"
     "1006,빈 숲,3,0,1,5,2,0,0,FALSE,0\n"
-    "1007,허수아비 들판,1,0,1,6,1,0,0,FALSE,0\n";
+    "1007,허수아비 들판,1,0,1,6,1,0,0,FALSE,0\n"
+    "2001,표적 동굴,4,1,1,7,3,1005,1,TRUE,1\n";
+
+const char* const kDungeons =
+    "ID,Num,DungeonName,MonID,MonName,DeathRound,MaxRound,MiddleBossTerm,MaxMonSpawn,MapID,Montype,ClearItemID,"
+    "ClearExp,ClearItemhowmany,Guildexp\n"
+    "1,0,보물 동굴,910001,표적,5,10,3,3,2001,0,1001,0,2,0\n"
+    "2,1,빈손 동굴,910001,표적,5,10,3,3,2002,0,0,5,3,0\n";
 
 std::string SkillCsv(const std::vector<SkillRowSpec>& skills) {
   static const std::vector<std::string> kColumns = {
@@ -101,6 +108,7 @@ std::shared_ptr<const TableSet> EffectTables(const std::vector<SkillRowSpec>& sk
   const std::map<std::string, std::string, std::less<>> fixture = {
       {"CSV/MonsterDatabase", kMonsters}, {"CSV/MonSpawnDB", kSpawns}, {"CSV/MonsterDropTable", kDrops},
       {"CSV/eventdrop", kEventDrops},     {"CSV/MapData", kMaps},      {"CSV/MonItemSkills", SkillCsv(skills)},
+      {"CSV/Dungeon", kDungeons},
   };
   const engine::Resources shipped;
   return TableSet::Load([&](std::string_view path) -> std::optional<std::string> {

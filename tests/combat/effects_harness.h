@@ -34,6 +34,7 @@ inline constexpr int kWoods = 1003;         // gathering: tree, stone, ore
 inline constexpr int kQuarry = 1005;        // gathering: six targets
 inline constexpr int kBareWoods = 1006;     // gathering map without targets
 inline constexpr int kScarecrowField = 1007;
+inline constexpr int kTargetCave = 2001;    // dungeon map: one item 1005 to enter
 
 // Items.
 inline constexpr int kPickaxe = 31300;      // gathering tool, hit effect "Effect/Chop"
