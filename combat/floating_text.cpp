@@ -5,7 +5,7 @@
 
 namespace game {
 
-DamageManagerEvent::DamageManagerEvent(engine::Widget& parent, std::string name, const FloatingTextColor* colors,
+DamageManagerEvent::DamageManagerEvent(engine::Widget& parent, const std::string& name, const FloatingTextColor* colors,
                                        std::size_t colorCount)
     : colors_(colors), color_count_(colorCount) {
   DmgText = &parent.Add<engine::Text>(name);
@@ -27,7 +27,7 @@ void DamageManagerEvent::Showtext(const std::string& Type, const std::string& Da
   Invoke(std::string(kRemove), kShowSeconds, [this] { remove(); });
 }
 
-void DamageManagerEvent::remove() {
+void DamageManagerEvent::remove() const {
   DmgText->SetText("");
   DmgText->SetActive(false);
 }

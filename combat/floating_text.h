@@ -48,13 +48,14 @@ class DamageManagerEvent : public engine::SceneObject {
   static constexpr std::string_view kRemove = "remove";
 
   // The text's widgets hang under `parent`, named `name`.
-  DamageManagerEvent(engine::Widget& parent, std::string name, const FloatingTextColor* colors, std::size_t colorCount);
+  DamageManagerEvent(engine::Widget& parent, const std::string& name, const FloatingTextColor* colors,
+                     std::size_t colorCount);
 
   engine::Text* DmgText = nullptr;
   engine::Animator* ani = nullptr;
 
   void Showtext(const std::string& Type, const std::string& Damage, bool isCrit);
-  void remove();
+  void remove() const;
   bool Busy() const { return DmgText->ActiveSelf(); }
 
  private:

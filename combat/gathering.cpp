@@ -131,12 +131,12 @@ void BattleGathering::AutoGatherSetting_Button() {
   StartingGather_button();
 }
 
-void BattleGathering::NoTool() {
+void BattleGathering::NoTool() const {
   UIManager::Toast(kNoTool, false);
   AutoBattleEnd();
 }
 
-void BattleGathering::AutoBattleEnd() {
+void BattleGathering::AutoBattleEnd() const {
   Shared().Autobattle = false;
   GatherButtonText->SetText(std::string(kCaptionOff));
 }
@@ -323,7 +323,7 @@ void BattleGathering::DamageStart_Gather() {
   if (!bm.isFight) CancelInvoke();
 }
 
-void BattleGathering::HealthBarRefresh() {
+void BattleGathering::HealthBarRefresh() const {
   Mon_HealthBarImage->SetFillAmount(Mon_maxhp > 0 ? Mon_curhp / Mon_maxhp : 0.0F);
   Mon_HealthBarText->SetText(core::FormatN0(Mon_curhp) + " / " + core::FormatN0(Mon_maxhp));
 }

@@ -91,14 +91,14 @@ class BattleGathering : public engine::SceneSingleton<BattleGathering> {
 
   // ---- Operations --------------------------------------------------------------------------
   void AutoGatherSetting_Button();
-  void AutoBattleEnd();
+  void AutoBattleEnd() const;
   void StartingGather_button();
   void GatherSetting(int ID);
   void DamageStart_Gather();
   void GiveDropToInvenTory_Lobby(int DropID);
   void GiveDropToInvenTory_Event(const std::string& type);
   void ShowItemPanel(int itemID, int Howmany);
-  void HealthBarRefresh();
+  void HealthBarRefresh() const;
 
   // The target build of `ID` (with the level adjustment of gathering, or
   // with the older loop's floor HP); null when the monster row is missing.
@@ -115,7 +115,7 @@ class BattleGathering : public engine::SceneSingleton<BattleGathering> {
   void Awake() override;
 
  private:
-  void NoTool();
+  void NoTool() const;
   void EarnReward_Gather();
   void PlayerDefeat_Gahter();
   void DropSteps(int item, int count);

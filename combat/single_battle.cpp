@@ -168,7 +168,7 @@ bool SingleBattle::DungeonSetting(bool isPass) {
   return true;
 }
 
-void SingleBattle::DungeonSetting_NEW(bool isPass) {
+void SingleBattle::DungeonSetting_NEW(bool isPass) const {
   const int id = DungeonMonsterId();
   // Without a monster row the battle controller's flags would stay set for
   // good: refused before anything is paid or set.
@@ -220,7 +220,7 @@ void SingleBattle::ResetAllMonster_Raid(int HeadID, int BodyID, int WingID) {
   t.HealthBarRefresh();
 }
 
-void SingleBattle::SpawnMonster_Raid() { RaidAni->SetInteger("IsSpawnRaid", 1); }
+void SingleBattle::SpawnMonster_Raid() const { RaidAni->SetInteger("IsSpawnRaid", 1); }
 
 void SingleBattle::SaveMonDate_Dungen() {
   std::fill(DungeonmonID.begin(), DungeonmonID.end(), 0);
@@ -267,11 +267,11 @@ engine::Sequence SingleBattle::StopPanel(int num) {
 
 // ---- Texts --------------------------------------------------------------------------------
 
-void SingleBattle::ShowMonText(const std::string& text, const std::string& type) {
+void SingleBattle::ShowMonText(const std::string& text, const std::string& type) const {
   DamageTexts_Mon_obj->Show(text, type, false);
 }
 
-void SingleBattle::ShowPlayerText(const std::string& text, const std::string& type) {
+void SingleBattle::ShowPlayerText(const std::string& text, const std::string& type) const {
   if (text == "0") return;
   DamageTexts_obj->Show(text, type, true);
 }

@@ -67,9 +67,9 @@ class SingleBattle : public engine::SceneSingleton<SingleBattle> {
   void CheckStartAutoDungeon();
   // False when nothing started (cost unpaid, busy, or no such monster).
   bool DungeonSetting(bool isPass);
-  void DungeonSetting_NEW(bool isPass);
+  void DungeonSetting_NEW(bool isPass) const;
   void ResetAllMonster_Raid(int HeadID, int BodyID, int WingID);
-  void SpawnMonster_Raid();
+  void SpawnMonster_Raid() const;
   void EarnReward();
   void EarnReward_Dungeon();
   void SaveMonDate_Dungen();
@@ -101,8 +101,8 @@ class SingleBattle : public engine::SceneSingleton<SingleBattle> {
   bool MonsterStatusTick();
   bool PlayerStatusTick();
   void MonsterSkills();
-  void ShowMonText(const std::string& text, const std::string& type);
-  void ShowPlayerText(const std::string& text, const std::string& type);
+  void ShowMonText(const std::string& text, const std::string& type) const;
+  void ShowPlayerText(const std::string& text, const std::string& type) const;
   void EndByMode();
   void PlayerDefeat();
   void PlayerDefeat_Dungeon();

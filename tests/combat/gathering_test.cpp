@@ -216,5 +216,13 @@ TEST(Gathering, SevenDropToastsWrapToTheFirstPanel) {
   EXPECT_EQ(ring.DisplayOrder().back(), 0);
 }
 
+TEST(Gathering, AZeroGatheringTermStillSpacesTheStrokes) {
+  Gathering g(10);
+  g.e.P().Gather_Term = 0;
+  g.Press();
+  g.Step(1.5 + 2 * 0.05 + 0.001);
+  EXPECT_FLOAT_EQ(g.G().Mon_curhp, 70) << "three strokes at the shortest term";
+}
+
 }  // namespace
 }  // namespace game::testing
