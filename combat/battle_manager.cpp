@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "combat/dungeon_hooks.h"
 #include "combat/fight_links.h"
 #include "combat/kill_reward_hooks.h"
-#include "combat/dungeon_hooks.h"
 #include "combat/mode_hooks.h"
 #include "combat/new_battle_manager.h"
 #include "combat/table_reads.h"
@@ -217,11 +217,13 @@ void BattleManager::ResetDungeonEarnedReward() {
 void BattleManager::RefreshAndShowFloor() const {
   DungeonHooks& dungeon = Hooks<DungeonHooks>();
   NowFloorPanel->SetActive(true);
-  NowFloorText->SetText(std::to_string(dungeon.DungeonCurRound()) + "/" + std::to_string(dungeon.DungeonMaxRound()) +
-                        " Stage");
+  NowFloorText->SetText(std::to_string(dungeon.DungeonCurRound()) + "/" +
+                        std::to_string(dungeon.DungeonMaxRound()) + " Stage");
 }
 
-void BattleManager::ClosePanel() const { NowFloorPanel->SetActive(false); }
+void BattleManager::ClosePanel() const {
+  NowFloorPanel->SetActive(false);
+}
 
 void BattleManager::SaveBattery() {
   SavePanel->SetActive(true);
@@ -235,6 +237,8 @@ void BattleManager::FinishSaveBattery() {
   GetGame().Service<engine::Audio>().SetListenerEnabled(true);
 }
 
-void BattleManager::StartingRaid_button() { Hooks<ModeHooks>().SpawnRaidMob(); }
+void BattleManager::StartingRaid_button() {
+  Hooks<ModeHooks>().SpawnRaidMob();
+}
 
 }  // namespace game

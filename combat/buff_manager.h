@@ -17,7 +17,8 @@ class BuffManager : public engine::SceneSingleton<BuffManager> {
   static constexpr int kDebuffs = 14;
   static constexpr std::array<std::string_view, kBuffs> Buffs = {"정신쉴드", "슈퍼아머"};
   static constexpr std::array<std::string_view, kDebuffs> Debuffs = {
-      "독", "출혈", "감염", "석화", "감전", "동결", "화상", "서리", "스턴", "슈퍼아머", "재앙", "과다출혈", "신경독", "마저감소"};
+      "독",   "출혈", "감염",     "석화", "감전",     "동결",   "화상",
+      "서리", "스턴", "슈퍼아머", "재앙", "과다출혈", "신경독", "마저감소"};
 
   std::array<float, kBuffs> Buff_Count{};
   std::array<float, kBuffs> Buff_Timer{};

@@ -20,7 +20,8 @@ void CombatScene::Build(engine::Game& game) {
   game.Create<BattleManager>("BattleManager", flags);
   NewBattleManager& battle = game.Create<NewBattleManager>("NewBattleManager", flags);
   for (int i = 0; i < NewBattleManager::kSlots; ++i) {
-    battle.Monster[static_cast<std::size_t>(i)] = &game.Create<Monsterslot>("Monsterslot" + std::to_string(i), i);
+    battle.Monster[static_cast<std::size_t>(i)] =
+        &game.Create<Monsterslot>("Monsterslot" + std::to_string(i), i);
   }
   game.Create<BuffManager>("BuffManager");
   game.Create<MapSystem>("MapSystem");

@@ -2,8 +2,12 @@
 
 namespace game {
 
-bool RollDrop(engine::Random& rng, double chance) { return chance > rng.Range(0, kDropChanceScale); }
+bool RollDrop(engine::Random& rng, double chance) {
+  return chance > rng.Range(0, kDropChanceScale);
+}
 
-int RollCount(engine::Random& rng, int least, int bound) { return rng.Range(least, bound); }
+int RollCount(engine::Random& rng, int least, int bound) {
+  return rng.Range(least, bound);
+}
 
 }  // namespace game

@@ -22,7 +22,8 @@ struct FightLinks {
   // QuestManager.CloseContinueQuestPanel.
   std::function<void()> CloseContinueQuestPanel = [] {};
   // MonsterBookManager.ShowMonsterData(monster, sprite).
-  std::function<void(int monster, const std::string& sprite)> ShowMonsterData = [](int, const std::string&) {};
+  std::function<void(int monster, const std::string& sprite)> ShowMonsterData = [](int, const std::string&) {
+  };
   // TimeManager.ConSumeCount(index): one daily use spent.
   std::function<void(int index)> ConSumeCount;
   // EventTimeManager.HotTime_Drop: the hot-time drop fraction now.

@@ -117,7 +117,8 @@ void NewBattleManager::GiveDropToInvenTory_Lobby(int DropID) {
   for (const MonDropDB::Row* row : group) {
     const double chance = static_cast<double>(Float(*row, &MonDropDB::Row::Rate)) * factor;
     if (!RollDrop(rng, chance)) continue;
-    const int count = RollCount(rng, Int(*row, &MonDropDB::Row::MinHowmnay), Int(*row, &MonDropDB::Row::MaxHowmany));
+    const int count =
+        RollCount(rng, Int(*row, &MonDropDB::Row::MinHowmnay), Int(*row, &MonDropDB::Row::MaxHowmany));
     drops.push_back({Int(*row, &MonDropDB::Row::ItemID), count});
   }
   for (const Drop& drop : drops) PayDrop(*this, drop.item, drop.count, true);
@@ -139,7 +140,8 @@ void NewBattleManager::GiveDropToInvenTory_Event(const std::string& type, int /*
     if (monlv < Int(*row, &EventDropDB::Row::minlv) || monlv > Int(*row, &EventDropDB::Row::maxlv)) continue;
     const double chance = static_cast<double>(Float(*row, &EventDropDB::Row::droprate)) * factor;
     if (!RollDrop(rng, chance)) continue;
-    const int count = RollCount(rng, Int(*row, &EventDropDB::Row::minhowmany), Int(*row, &EventDropDB::Row::maxhowmany));
+    const int count =
+        RollCount(rng, Int(*row, &EventDropDB::Row::minhowmany), Int(*row, &EventDropDB::Row::maxhowmany));
     PayDrop(*this, Int(*row, &EventDropDB::Row::id), count, tally);
   }
   SaveBag();
@@ -161,7 +163,9 @@ void NewBattleManager::ShowItemPanel(int itemID, int Howmany) {
   if (num >= 0) Stop(num);
 }
 
-void NewBattleManager::Stop(int num) { StartSequence(StopToast(num, ItemEarnPanel.TicketOf(num))); }
+void NewBattleManager::Stop(int num) {
+  StartSequence(StopToast(num, ItemEarnPanel.TicketOf(num)));
+}
 
 engine::Sequence NewBattleManager::StopToast(int num, std::uint64_t ticket) {
   co_await engine::Wait(kToastSeconds);

@@ -27,9 +27,13 @@ T& Hooks() {
   return engine::Game::Current().Service<T>();
 }
 
-const MapDB::Row* MapRow(int id) { return MapDB::Instance().Find_mapID(Key(id)); }
+const MapDB::Row* MapRow(int id) {
+  return MapDB::Instance().Find_mapID(Key(id));
+}
 
-int MapTypeOf(const MapDB::Row* row) { return row != nullptr ? TryCellInt(row->MapType).value_or(0) : 0; }
+int MapTypeOf(const MapDB::Row* row) {
+  return row != nullptr ? TryCellInt(row->MapType).value_or(0) : 0;
+}
 
 }  // namespace
 
@@ -179,7 +183,9 @@ void LocateManager::ArenaStart() {
   modes.ArenaRefreshCount();
 }
 
-bool LocateManager::isDungeon() const { return MapTypeOf(MapRow(Player::Instance().NowLocate)) == 4; }
+bool LocateManager::isDungeon() const {
+  return MapTypeOf(MapRow(Player::Instance().NowLocate)) == 4;
+}
 
 void LocateManager::GoScene(const std::string& Scenename) {
   GetGame().Service<engine::Prefs>().DeleteAll();

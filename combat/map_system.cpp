@@ -11,13 +11,26 @@ namespace game {
 
 int MapSystem::GroupOfMapType(int type) {
   switch (type) {
-    case 0: case 1: case 2: case 3: return 0;  // town, fields, gathering
-    case 4: return 1;                          // dungeons
-    case 5: case 6: return 2;                  // altars
-    case 8: case 9: return 3;                  // tower, infinity field
-    case 7: case 13: return 4;                 // raid, god boss
-    case 11: return 5;                         // arena
-    default: return 6;                         // guild raid and the rest
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+      return 0;  // town, fields, gathering
+    case 4:
+      return 1;  // dungeons
+    case 5:
+    case 6:
+      return 2;  // altars
+    case 8:
+    case 9:
+      return 3;  // tower, infinity field
+    case 7:
+    case 13:
+      return 4;  // raid, god boss
+    case 11:
+      return 5;  // arena
+    default:
+      return 6;  // guild raid and the rest
   }
 }
 
@@ -30,7 +43,8 @@ void MapSystem::Awake() {
     FirstMap->Add<engine::Button>("Region_" + std::to_string(g)).AddOnClick([this, g] { GoChooseField(g); });
   }
   SecondMap = &MapPanel->Add<engine::Panel>("SecondMap");
-  for (int g = 0; g < kGroups; ++g) MapType[static_cast<std::size_t>(g)] = &SecondMap->Add<engine::Panel>("MapType" + std::to_string(g));
+  for (int g = 0; g < kGroups; ++g)
+    MapType[static_cast<std::size_t>(g)] = &SecondMap->Add<engine::Panel>("MapType" + std::to_string(g));
   // One button per map, in the group of its type.
   for (const MapDB::Row& row : MapDB::Instance().GetRowList()) {
     const std::optional<int> id = TryCellInt(row.mapID);
@@ -69,6 +83,8 @@ void MapSystem::CloseSecondPanels() {
   for (engine::Panel* group : MapType) group->SetActive(false);
 }
 
-void MapSystem::CloseMapPanel() const { MapPanel->SetActive(false); }
+void MapSystem::CloseMapPanel() const {
+  MapPanel->SetActive(false);
+}
 
 }  // namespace game

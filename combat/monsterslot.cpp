@@ -64,7 +64,8 @@ void Monsterslot::Awake() {
     Mon_Debuffpanels[static_cast<std::size_t>(i)] = &icon;
   }
   for (int i = 0; i < kStackLabels; ++i) {
-    DebuffStack[static_cast<std::size_t>(i)] = &Root->Add<engine::Text>(p + "_DebuffStack" + std::to_string(i));
+    DebuffStack[static_cast<std::size_t>(i)] =
+        &Root->Add<engine::Text>(p + "_DebuffStack" + std::to_string(i));
   }
   Debuff_Count.fill(0);
   Debuff_Timer.fill(0);
@@ -267,7 +268,9 @@ void Monsterslot::GetMonSkill(int MonID) {
 
 // ---- Fight -------------------------------------------------------------------------------
 
-void Monsterslot::Arm() { Invoke(std::string(kAttack), AttackTime(), [this] { Attack(); }); }
+void Monsterslot::Arm() {
+  Invoke(std::string(kAttack), AttackTime(), [this] { Attack(); });
+}
 
 void Monsterslot::Attack() {
   if (state == 1) {
@@ -307,7 +310,8 @@ float Monsterslot::AttackDmg(float damage) const {
   return Debuff_Timer[7] > 0 ? damage * (1 - Debuff_Count[7]) : damage;
 }
 
-void Monsterslot::TakeDamage(float Damage, const std::string& AttackType, bool isCrit, const std::string& Effect) {
+void Monsterslot::TakeDamage(float Damage, const std::string& AttackType, bool isCrit,
+                             const std::string& Effect) {
   if (isDeath) return;
   random = GetGame().Service<engine::Random>().Range(0.0F, 100.0F);
   if (random <= MonDV) {
@@ -376,7 +380,9 @@ void Monsterslot::RemoveMonster() {
   Root->SetActive(false);
 }
 
-void Monsterslot::InvokeStopAttack() { CancelInvoke(kAttack); }
+void Monsterslot::InvokeStopAttack() {
+  CancelInvoke(kAttack);
+}
 
 void Monsterslot::RemoveAllBuffs() {
   CancelInvoke(kAttack);
@@ -390,8 +396,12 @@ void Monsterslot::RemoveAllBuffs() {
   state = 0;
 }
 
-void Monsterslot::SendGuildRaidData() { Mon_curhp = 0; }
+void Monsterslot::SendGuildRaidData() {
+  Mon_curhp = 0;
+}
 
-void Monsterslot::ShowMon() const { Hooks<FightLinks>().ShowMonsterData(NowMon, Sprite); }
+void Monsterslot::ShowMon() const {
+  Hooks<FightLinks>().ShowMonsterData(NowMon, Sprite);
+}
 
 }  // namespace game

@@ -70,7 +70,7 @@ class Monsterslot : public engine::SceneObject {
   float ran = 0;
   float random = 0;
   bool isSuperArmor = false;
-  std::string Sprite;          // the monster picture shown
+  std::string Sprite;  // the monster picture shown
   std::string HpbarScale{ResetSize};
   std::string MonbarScale{ResetSize};
 

@@ -32,7 +32,9 @@ T& Hooks() {
   return engine::Game::Current().Service<T>();
 }
 
-engine::Random& Rng() { return engine::Game::Current().Service<engine::Random>(); }
+engine::Random& Rng() {
+  return engine::Game::Current().Service<engine::Random>();
+}
 
 bool IsOneOf(const std::string& type, std::initializer_list<std::string_view> words) {
   return std::any_of(words.begin(), words.end(), [&](std::string_view w) { return type == w; });
@@ -89,7 +91,8 @@ void NewBattleManager::SpawnMonster_Field() {
   if (CantBattle || NowMapMonster.empty()) return;
   MonHowmany = std::clamp(MonLevel, 1, kSlots);
   Type = "사냥";
-  for (int i = 0; i < MonHowmany; ++i) Monster[static_cast<std::size_t>(i)]->InitMon_FieldMon(RandomMapMonster(), "사냥");
+  for (int i = 0; i < MonHowmany; ++i)
+    Monster[static_cast<std::size_t>(i)]->InitMon_FieldMon(RandomMapMonster(), "사냥");
   HideUnused(Monster, MonHowmany);
   CantBattle = true;
   ArmFight(kStartDelay);
@@ -212,7 +215,8 @@ void NewBattleManager::SpawnMonsterAuto() {
     return;
   }
   MonHowmany = std::clamp(MonLevel, 1, kSlots);
-  for (int i = 0; i < MonHowmany; ++i) Monster[static_cast<std::size_t>(i)]->InitMon_FieldMon(RandomMapMonster(), "사냥");
+  for (int i = 0; i < MonHowmany; ++i)
+    Monster[static_cast<std::size_t>(i)]->InitMon_FieldMon(RandomMapMonster(), "사냥");
   HideUnused(Monster, MonHowmany);
   Hooks<BattleItemHooks>().CheckItemEffectOnce();
   hud_links::SetHPMP();
@@ -294,7 +298,8 @@ void NewBattleManager::PlayerAttack() {
 int NewBattleManager::SelectLiveMonster() {
   if (!BattleState || isPlayerDie) return -1;
   bool anyAlive = false;
-  for (int i = 0; i < MonHowmany && i < kSlots; ++i) anyAlive = anyAlive || !Monster[static_cast<std::size_t>(i)]->isDeath;
+  for (int i = 0; i < MonHowmany && i < kSlots; ++i)
+    anyAlive = anyAlive || !Monster[static_cast<std::size_t>(i)]->isDeath;
   if (!anyAlive) return -1;
   while (true) {
     TargetNum = Rng().Range(0, std::min(MonHowmany, kSlots));
@@ -394,9 +399,12 @@ void NewBattleManager::CanTouchBattle() {
   }
 }
 
-void NewBattleManager::CanTouchDungeon() { CantBattle = false; }
+void NewBattleManager::CanTouchDungeon() {
+  CantBattle = false;
+}
 
-void NewBattleManager::ShowPlayerDamagedText(const std::string& Damage, const std::string& Type_, bool isCrit) {
+void NewBattleManager::ShowPlayerDamagedText(const std::string& Damage, const std::string& Type_,
+                                             bool isCrit) {
   if (Damage == "0" || Type_ == "아이템" || Hooks<FightLinks>().Optical_Bool(1)) return;
   Hooks<BattleFeedbackHooks>().ShowPlayerText(Damage, Type_, isCrit);
 }
@@ -422,7 +430,8 @@ void NewBattleManager::SetPlayerEffect() {
 
 void NewBattleManager::PlayerDebuffCheck() {
   BattleManager* bm = BattleManager::TryInstance();
-  engine::Panel* panel = bm != nullptr && !bm->Player_Debuffpanels.empty() ? bm->Player_Debuffpanels[0] : nullptr;
+  engine::Panel* panel =
+      bm != nullptr && !bm->Player_Debuffpanels.empty() ? bm->Player_Debuffpanels[0] : nullptr;
   if (Player_Debuff_Count[0] > 0) {
     Player_Debuff_Count[0] -= 1;
     TakeDamage(Player_Debuff_Dmg[0], "공격", false, "Skills/3011");
@@ -447,13 +456,19 @@ void NewBattleManager::IncreaseHpMp(float Hp, float Mp) {
   p.CurMp = std::min(p.CurMp + Mp, std::max(p.CurMp, p.MaxMana));
 }
 
-void NewBattleManager::IncreaseHpMpPotion(float Hp, float Mp) { IncreaseHpMp(Hp, Mp); }
+void NewBattleManager::IncreaseHpMpPotion(float Hp, float Mp) {
+  IncreaseHpMp(Hp, Mp);
+}
 
 // ---- Automatic hunting and field difficulty ----------------------------------------------------
 
-void NewBattleManager::SpawnMonster_Field_Auto() { isAuto = AutoToggle->IsOn(); }
+void NewBattleManager::SpawnMonster_Field_Auto() {
+  isAuto = AutoToggle->IsOn();
+}
 
-void NewBattleManager::SpawnMonster_Field_infi_Auto() { isAuto = AutoToggle_Infi->IsOn(); }
+void NewBattleManager::SpawnMonster_Field_infi_Auto() {
+  isAuto = AutoToggle_Infi->IsOn();
+}
 
 void NewBattleManager::False_Auto() {
   AutoToggle->SetIsOn(false);
@@ -470,21 +485,26 @@ void NewBattleManager::Bt_DownMonsterLevel() {
   RefreshMonlevel();
 }
 
-void NewBattleManager::RefreshMonlevel() const { MonLevelText->SetText(std::to_string(MonLevel)); }
+void NewBattleManager::RefreshMonlevel() const {
+  MonLevelText->SetText(std::to_string(MonLevel));
+}
 
 void NewBattleManager::InitMonlevel() {
   MonLevel = 1;
   RefreshMonlevel();
 }
 
-void NewBattleManager::ShowMonLevelInfo() { UIManager::Toast(kMonLevelInfo, true); }
+void NewBattleManager::ShowMonLevelInfo() {
+  UIManager::Toast(kMonLevelInfo, true);
+}
 
 void NewBattleManager::GetMonster() {
   NowMapMonster.clear();
   const MonSpawnDB& spawns = MonSpawnDB::Instance();
   const std::string map = Key(Player::Instance().NowLocate);
   try {
-    for (const MonSpawnDB::Row* row : FindRowGroup(spawns, &MonSpawnDB::Row::SpawnMapID, &MonSpawnDB::Row::num, map)) {
+    for (const MonSpawnDB::Row* row :
+         FindRowGroup(spawns, &MonSpawnDB::Row::SpawnMapID, &MonSpawnDB::Row::num, map)) {
       if (auto id = TryCellInt(row->MonID)) NowMapMonster.push_back(*id);
     }
   } catch (const std::exception&) {

@@ -48,7 +48,7 @@ class NewBattleManager : public engine::SceneSingleton<NewBattleManager> {
   static constexpr std::string_view kDeathToast = "사망하였습니다.";
   static constexpr std::string_view kMonLevelInfo =
       "난이도는 1~3까지 있으며\n난이도에 따른 몬스터가 소환 됩니다.";
-  static constexpr std::array<std::string_view, 10> Debuffs = {"독", "출혈", "감염", "석화", "감전",
+  static constexpr std::array<std::string_view, 10> Debuffs = {"독",   "출혈", "감염", "석화", "감전",
                                                                "동결", "화상", "서리", "스턴", "슈퍼아머"};
 
   // The shared flags live in the holder, so code that runs without a main

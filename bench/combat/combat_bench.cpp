@@ -24,8 +24,8 @@ void BM_AutomaticFieldHunting(benchmark::State& state) {
     h.Step(kGameSeconds);
     benchmark::DoNotOptimize(h.P().EXP);
   }
-  state.counters["game_hours_per_s"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * kGameSeconds / 3600, benchmark::Counter::kIsRate);
+  state.counters["game_hours_per_s"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * kGameSeconds / 3600, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_AutomaticFieldHunting)->Unit(benchmark::kMillisecond);
 

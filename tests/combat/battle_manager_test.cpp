@@ -33,7 +33,8 @@ TEST(DungeonTally, TheRewardPanelFillsElevenSlotsThenSummarisesTheRest) {
     int shown;            // slots filled one by one
     std::string summary;  // slot 11, "" when unused
   };
-  for (const Case& c : std::vector<Case>{{0, 0, ""}, {3, 3, ""}, {11, 11, ""}, {12, 11, "+1"}, {20, 11, "+9"}}) {
+  for (const Case& c :
+       std::vector<Case>{{0, 0, ""}, {3, 3, ""}, {11, 11, ""}, {12, 11, "+1"}, {20, 11, "+9"}}) {
     SCOPED_TRACE(c.entries);
     CombatHarness h;
     BattleManager& bm = h.BM();
@@ -46,7 +47,8 @@ TEST(DungeonTally, TheRewardPanelFillsElevenSlotsThenSummarisesTheRest) {
     EXPECT_FALSE(bm.DungeonTotalpanel_Script[1].panel->ActiveSelf());
     h.Step(0.3 * 12);
     int filled = 0;
-    for (int k = 0; k < 11; ++k) filled += bm.DungeonTotalpanel_Script[static_cast<std::size_t>(k)].panel->ActiveSelf() ? 1 : 0;
+    for (int k = 0; k < 11; ++k)
+      filled += bm.DungeonTotalpanel_Script[static_cast<std::size_t>(k)].panel->ActiveSelf() ? 1 : 0;
     EXPECT_EQ(filled, c.shown);
     const auto& last = bm.DungeonTotalpanel_Script[11];
     EXPECT_EQ(last.panel->ActiveSelf(), !c.summary.empty());
@@ -143,8 +145,8 @@ TEST(ClearReward, PaysExperienceTheClearItemAndGuildExperience) {
   h.T().Device();
   h.BM().DungeonID = 1;
   h.BM().EarnTotalReward_Dungeon();
-  EXPECT_EQ(h.T().Toast(), "던전을 클리어 하셨습니다!\n경험치 5획득\n" + Inventory::ChangeItemNameColor("강화석", 1) +
-                               " 획득");
+  EXPECT_EQ(h.T().Toast(), "던전을 클리어 하셨습니다!\n경험치 5획득\n" +
+                               Inventory::ChangeItemNameColor("강화석", 1) + " 획득");
   EXPECT_EQ(h.Bag().isCheckHaveItem_find(1001), 3);
   EXPECT_EQ(h.events, std::vector<std::string>{"EarnGuildexp 10"});
   EXPECT_EQ(h.P().EXP, core::Decimal(10));

@@ -49,8 +49,12 @@ CombatHarness::CombatHarness(std::uint64_t seed, FixtureStats stats) : game_(See
     texts.push_back({slot, text, type});
   };
   KillRewardHooks& rewards = game.Service<KillRewardHooks>();
-  rewards.Quest_KillCheck = [this](int mon, int n) { events.push_back(fmt::format("Quest_KillCheck {} {}", mon, n)); };
-  rewards.Quest_GatherCheck = [this](int item, int n) { events.push_back(fmt::format("Quest_GatherCheck {} {}", item, n)); };
+  rewards.Quest_KillCheck = [this](int mon, int n) {
+    events.push_back(fmt::format("Quest_KillCheck {} {}", mon, n));
+  };
+  rewards.Quest_GatherCheck = [this](int item, int n) {
+    events.push_back(fmt::format("Quest_GatherCheck {} {}", item, n));
+  };
   rewards.CountGuildQuest = [this](const std::string& kind) { events.push_back("CountGuildQuest " + kind); };
   rewards.FinishRaid = [this] { events.push_back("FinishRaid"); };
   rewards.TotalDmgToRaid = [this](float dmg) { events.push_back(fmt::format("TotalDmgToRaid {}", dmg)); };

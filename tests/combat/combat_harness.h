@@ -21,7 +21,7 @@ namespace game::testing {
 struct FixtureStats {
   float Atk = 20;
   float Def = 0;
-  float Hit = 1;        // every monster of the fixture then has evasion below 0
+  float Hit = 1;  // every monster of the fixture then has evasion below 0
   float Dodge = 0;
   float CritPercent = -1;  // no critical hits unless a test asks
   float CritDmgUpPercent = 1.5F;

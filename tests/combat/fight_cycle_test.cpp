@@ -55,7 +55,9 @@ class Timeline {
   double t0_ = 0;
 };
 
-std::vector<std::string> Strings(std::initializer_list<const char*> items) { return {items.begin(), items.end()}; }
+std::vector<std::string> Strings(std::initializer_list<const char*> items) {
+  return {items.begin(), items.end()};
+}
 
 TEST(FightCycle, OneMonsterWaveRunsOnItsDelaysAndRepeatsAfterTheCoolDown) {
   struct Case {
@@ -222,7 +224,8 @@ TEST(FightCycle, TheLastStandHoldsThreeSecondsThenTheNextLethalCheckKills) {
   EXPECT_FALSE(h.Battle().isPlayerDie);
   EXPECT_FLOAT_EQ(h.P().CurHp, 0);
   bool shown = false;
-  for (const FloatingText& t : h.texts) shown = shown || (t.slot == -1 && t.text == "무적 발동" && t.type == "체력업");
+  for (const FloatingText& t : h.texts)
+    shown = shown || (t.slot == -1 && t.text == "무적 발동" && t.type == "체력업");
   EXPECT_TRUE(shown);
   h.Step(2.0);  // the giant's second blow at 3.4 s comes before the 3 s are over
   EXPECT_TRUE(h.Battle().BattleState);

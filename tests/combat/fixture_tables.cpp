@@ -10,21 +10,36 @@ namespace game::testing {
 namespace {
 
 const char* const kMonsters =
-    "Id,ItemName,DisplayName_KOR,DisplayName_ENG,Lv,Title_KOR,Title_ENG,TitleEffect,Rare,Race,Elemental,MonSprite,"
-    "DD,HIT,DV,PV,Description_KOR,Description_ENG,DescriptionName,Skill1,Skill2,Skill3,Skill4,Skill5,Exp,DropID,"
+    "Id,ItemName,DisplayName_KOR,DisplayName_ENG,Lv,Title_KOR,Title_ENG,TitleEffect,Rare,Race,Elemental,"
+    "MonSprite,"
+    "DD,HIT,DV,PV,Description_KOR,Description_ENG,DescriptionName,Skill1,Skill2,Skill3,Skill4,Skill5,Exp,"
+    "DropID,"
     "Crit,HP,MP,AttackEffect,ArmorResist,AttackSpeed,DotResist,MagicResist,AtkResist\n"
-    "900001,dummy,허수아비,Dummy,1,Null,Null,0,0,0,0,Monster/900001,10,100,0,0,d,d,d,0,0,0,0,0,5,9001,0,10,0,0,0,2,0,0,0\n"
-    "900002,giant,거인,Giant,1,Null,Null,0,0,0,0,Monster/900002,100000,100,0,0,d,d,d,0,0,0,0,0,1,0,0,100000,0,0,0,2,0,0,0\n"
-    "900003,treasure,보물 슬라임,Treasure,1,Null,Null,0,0,0,0,Monster/900003,0,100,0,0,d,d,d,0,0,0,0,0,60,9002,0,5,0,0,0,2,0,0,0\n"
-    "900004,high,높은 늑대,High,4,Null,Null,0,0,0,0,Monster/900004,10,100,30,40,d,d,d,0,0,0,0,0,5,0,0,100,0,0,0,2,0,0,0\n"
-    "900005,low,낮은 늑대,Low,1,Null,Null,0,0,0,0,Monster/900005,10,100,30,40,d,d,d,0,0,0,0,0,5,0,0,100,0,0,0,2,0,0,0\n"
-    "900006,tower,탑 수호자,Tower,5,층의 주인,Lord,1,0,0,0,Monster/900006,10,90,0,10,d,d,d,0,0,0,0,0,0,0,0,10,0,0,0,2,0.9,0,0\n"
-    "900007,raidmain,용왕,RaidMain,10,고대의,Ancient,1,0,0,0,Monster/900007,5,80,1,1,d,d,d,0,0,0,0,0,100,9003,1,100,0,Skills/7,0.1,3,0.2,0.3,0.4\n"
-    "900008,raidhead,용왕 머리,RaidHead,11,Null,Null,0,0,0,0,Monster/900008,1,1,1,1,d,d,d,777,0,0,0,0,1,0,0,1,0,0,0,2,0,0,0\n"
-    "900009,raidbody,용왕 몸통,RaidBody,12,Null,Null,0,0,0,0,Monster/900009,7,1,5,6,d,d,d,0,0,0,0,0,1,0,0,200,0,0,0,2,0,0,0\n"
-    "900010,raidwing,용왕 날개,RaidWing,13,Null,Null,0,0,0,0,Monster/900010,3,95,1,1,d,d,d,0,0,0,0,0,1,0,7,1,0,0,0,2,0,0,0\n"
-    "900011,god,신,God,20,Null,Null,0,0,0,0,Monster/900011,10,100,0,0,d,d,d,0,0,0,0,0,10,0,0,1000,0,0,0,2,0,0,0\n"
-    "900012,guildboss,길드 보스,GuildBoss,20,Null,Null,0,0,0,0,Monster/900012,0,100,0,0,d,d,d,0,0,0,0,0,10,0,0,1000000,0,0,0,2,0,0,0\n";
+    "900001,dummy,허수아비,Dummy,1,Null,Null,0,0,0,0,Monster/"
+    "900001,10,100,0,0,d,d,d,0,0,0,0,0,5,9001,0,10,0,0,0,2,0,0,0\n"
+    "900002,giant,거인,Giant,1,Null,Null,0,0,0,0,Monster/"
+    "900002,100000,100,0,0,d,d,d,0,0,0,0,0,1,0,0,100000,0,0,0,2,0,0,0\n"
+    "900003,treasure,보물 "
+    "슬라임,Treasure,1,Null,Null,0,0,0,0,Monster/900003,0,100,0,0,d,d,d,0,0,0,0,0,60,9002,0,5,0,0,0,2,0,0,0\n"
+    "900004,high,높은 "
+    "늑대,High,4,Null,Null,0,0,0,0,Monster/900004,10,100,30,40,d,d,d,0,0,0,0,0,5,0,0,100,0,0,0,2,0,0,0\n"
+    "900005,low,낮은 "
+    "늑대,Low,1,Null,Null,0,0,0,0,Monster/900005,10,100,30,40,d,d,d,0,0,0,0,0,5,0,0,100,0,0,0,2,0,0,0\n"
+    "900006,tower,탑 수호자,Tower,5,층의 "
+    "주인,Lord,1,0,0,0,Monster/900006,10,90,0,10,d,d,d,0,0,0,0,0,0,0,0,10,0,0,0,2,0.9,0,0\n"
+    "900007,raidmain,용왕,RaidMain,10,고대의,Ancient,1,0,0,0,Monster/"
+    "900007,5,80,1,1,d,d,d,0,0,0,0,0,100,9003,1,100,0,Skills/7,0.1,3,0.2,0.3,0.4\n"
+    "900008,raidhead,용왕 "
+    "머리,RaidHead,11,Null,Null,0,0,0,0,Monster/900008,1,1,1,1,d,d,d,777,0,0,0,0,1,0,0,1,0,0,0,2,0,0,0\n"
+    "900009,raidbody,용왕 "
+    "몸통,RaidBody,12,Null,Null,0,0,0,0,Monster/900009,7,1,5,6,d,d,d,0,0,0,0,0,1,0,0,200,0,0,0,2,0,0,0\n"
+    "900010,raidwing,용왕 "
+    "날개,RaidWing,13,Null,Null,0,0,0,0,Monster/900010,3,95,1,1,d,d,d,0,0,0,0,0,1,0,7,1,0,0,0,2,0,0,0\n"
+    "900011,god,신,God,20,Null,Null,0,0,0,0,Monster/"
+    "900011,10,100,0,0,d,d,d,0,0,0,0,0,10,0,0,1000,0,0,0,2,0,0,0\n"
+    "900012,guildboss,길드 "
+    "보스,GuildBoss,20,Null,Null,0,0,0,0,Monster/"
+    "900012,0,100,0,0,d,d,d,0,0,0,0,0,10,0,0,1000000,0,0,0,2,0,0,0\n";
 
 const char* const kSpawns =
     "SpawnMapID,MonID,num,MonName,Name\n"
@@ -49,7 +64,8 @@ const char* const kEventDrops =
     "1004,1,가죽,12/31/2099 23:59:59,1000000,1,2,1,99999,던전\n";
 
 const char* const kMaps =
-    "mapID,mapDisplayName,MapType,DungeonNum,RequiredLv,num,Soundnum,NeedID,NeedCount,UsePassItem,UseHowmany\n"
+    "mapID,mapDisplayName,MapType,DungeonNum,RequiredLv,num,Soundnum,NeedID,NeedCount,UsePassItem,"
+    "UseHowmany\n"
     "1000,마을,0,0,0,0,0,0,0,FALSE,0\n"
     "1001,들판,1,0,1,1,1,0,0,FALSE,0\n"
     "1002,보물 들판,1,0,1,2,1,0,0,FALSE,0\n"
@@ -69,7 +85,8 @@ const char* const kMaps =
     "9100,높은 들판,1,0,120,16,1,0,0,FALSE,0\n";
 
 const char* const kDungeons =
-    "ID,Num,DungeonName,MonID,MonName,DeathRound,MaxRound,MiddleBossTerm,MaxMonSpawn,MapID,Montype,ClearItemID,"
+    "ID,Num,DungeonName,MonID,MonName,DeathRound,MaxRound,MiddleBossTerm,MaxMonSpawn,MapID,Montype,"
+    "ClearItemID,"
     "ClearExp,ClearItemhowmany,Guildexp\n"
     "1,0,고블린 동굴,900001,허수아비,5,10,3,3,2001,0,1001,5,3,10\n"
     "2,1,무료 동굴,900001,허수아비,5,10,3,3,2002,0,x,5,3,7\n";

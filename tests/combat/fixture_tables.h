@@ -24,10 +24,10 @@ inline constexpr int kGuildBoss = 900012;
 
 // Maps.
 inline constexpr int kTown = 1000;
-inline constexpr int kField = 1001;        // kDummy only
+inline constexpr int kField = 1001;  // kDummy only
 inline constexpr int kTreasureField = 1002;
 inline constexpr int kGiantField = 1010;
-inline constexpr int kHighField = 9100;    // needs level 120
+inline constexpr int kHighField = 9100;  // needs level 120
 
 std::shared_ptr<const TableSet> FixtureTables();
 

@@ -18,7 +18,9 @@
 namespace game::testing {
 namespace {
 
-std::string White(const char* name) { return Inventory::ChangeItemNameColor(name, 0); }
+std::string White(const char* name) {
+  return Inventory::ChangeItemNameColor(name, 0);
+}
 
 TEST(KillReward, AKillPaysExperienceWithALevelUpGoldAndItemsIntoTheSavedBag) {
   CombatHarness h;
@@ -44,7 +46,8 @@ TEST(KillReward, AKillPaysExperienceWithALevelUpGoldAndItemsIntoTheSavedBag) {
   EXPECT_EQ(ring.At(1).text->GetText(), White("가죽") + " X 2");
   EXPECT_EQ(ring.At(2).text->GetText(), White("낡은 검"));
   EXPECT_EQ(ring.At(1).icon->Sprite(), "Item/1004");
-  EXPECT_EQ(h.BM().DungeonTotalRewardID, (std::vector<int>{10001, 1004, 30000})) << "the tally runs in fields too";
+  EXPECT_EQ(h.BM().DungeonTotalRewardID, (std::vector<int>{10001, 1004, 30000}))
+      << "the tally runs in fields too";
 }
 
 TEST(KillReward, AKillAtTheLastLevelStillPaysItsDrops) {

@@ -25,8 +25,8 @@ TEST(MonsterSlot, FieldLevelScalingFollowsThePlayersLevel) {
   const std::vector<Case> cases = {
       {"three levels above: 1.3 times the HP", Player::kFirstJobRow, kHighLevel, 455, 29, 40},
       {"same level: unchanged", Player::kFirstJobRow + 3, kHighLevel, 350, 29, 40},
-      {"three levels below: 24 evasion and 32 armour less", Player::kFirstJobRow + 3, kLowLevel, 350, 30 - 24 - 1,
-       40 - 32},
+      {"three levels below: 24 evasion and 32 armour less", Player::kFirstJobRow + 3, kLowLevel, 350,
+       30 - 24 - 1, 40 - 32},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -160,7 +160,7 @@ TEST(MonsterSlot, AStunnedMonsterKeepsItsTimerButDoesNotAttack) {
   const float hp = h.P().CurHp;
   h.Slot(0).state = 1;
   h.Slot(0).Debuff_Timer[8] = 100;  // the status tick keeps the stun on
-  h.Stats().Atk = 0;  // the fight goes on
+  h.Stats().Atk = 0;                // the fight goes on
   h.ApplyStats();
   h.Step(2.0);
   EXPECT_FLOAT_EQ(h.P().CurHp, hp);

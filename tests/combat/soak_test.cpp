@@ -41,14 +41,17 @@ SoakResult Soak(std::uint64_t seed) {
     const Player& p = h.P();
     const NewBattleManager& b = h.Battle();
     const double t = h.G().GameTime();
-    if (p.CurHp > p.MaxHealth || p.CurMp > p.MaxMana) fail(fmt::format("HP {} / {} at {}", p.CurHp, p.MaxHealth, t));
+    if (p.CurHp > p.MaxHealth || p.CurMp > p.MaxMana)
+      fail(fmt::format("HP {} / {} at {}", p.CurHp, p.MaxHealth, t));
     if (b.BattleState && !b.CantBattle) fail(fmt::format("running but free at {}", t));
     if (b.MonHowmany < 1 || b.MonHowmany > 3) fail(fmt::format("{} monsters at {}", b.MonHowmany, t));
     bool anyAlive = false;
     for (int s = 0; s < b.MonHowmany; ++s) {
       const Monsterslot& slot = h.Slot(s);
-      if (slot.Mon_curhp < 0 || slot.Mon_curhp > slot.Mon_maxhp) fail(fmt::format("slot {} HP {} at {}", s, slot.Mon_curhp, t));
-      if (!slot.isDeath && (slot.Mon_curhp <= 0 || !slot.Shown())) fail(fmt::format("slot {} alive at 0 HP or hidden at {}", s, t));
+      if (slot.Mon_curhp < 0 || slot.Mon_curhp > slot.Mon_maxhp)
+        fail(fmt::format("slot {} HP {} at {}", s, slot.Mon_curhp, t));
+      if (!slot.isDeath && (slot.Mon_curhp <= 0 || !slot.Shown()))
+        fail(fmt::format("slot {} alive at 0 HP or hidden at {}", s, t));
       anyAlive = anyAlive || !slot.isDeath;
     }
     if (b.BattleState && !anyAlive) fail(fmt::format("a fight with no live monster at {}", t));
@@ -56,11 +59,12 @@ SoakResult Soak(std::uint64_t seed) {
   result.levelRow = h.P().JobID;
   Inventory& bag = h.Bag();
   std::string items;
-  for (int k = 0; k < bag.GetInvenCount(); ++k) items += fmt::format("{}x{} ", bag.GetInvenIndexID(k), bag.GetInvenStackIndexHowmany(k));
+  for (int k = 0; k < bag.GetInvenCount(); ++k)
+    items += fmt::format("{}x{} ", bag.GetInvenIndexID(k), bag.GetInvenStackIndexHowmany(k));
   engine::Random& rng = h.G().Service<engine::Random>();
   result.state = fmt::format("row {} exp {} gold {} bag [{}] hp {} fight {} {} next draw {}", h.P().JobID,
-                             h.P().EXP.ToString(), h.P().Money.ToString(), items, h.P().CurHp, h.Battle().BattleState,
-                             h.Battle().CantBattle, rng.Range(0, 1000000));
+                             h.P().EXP.ToString(), h.P().Money.ToString(), items, h.P().CurHp,
+                             h.Battle().BattleState, h.Battle().CantBattle, rng.Range(0, 1000000));
   return result;
 }
 

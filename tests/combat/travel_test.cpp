@@ -53,7 +53,8 @@ TEST(Travel, GatheringFlagsAndTheOlderDungeonLoopRefuseTravelWithTheirToasts) {
       {"gathering", [](BattleManager& b) { b.isFight = true; }, "이동을 할 수 없습니다."},
       {"automatic gathering", [](BattleManager& b) { b.Autobattle = true; }, "이동을 할 수 없습니다."},
       {"gathering after-time", [](BattleManager& b) { b.isPressFight = true; }, "이동을 할 수 없습니다."},
-      {"dungeon fight", [](BattleManager& b) { b.isdungeonFight = true; }, "던전 진행중에는 이동을 할 수 없습니다."},
+      {"dungeon fight", [](BattleManager& b) { b.isdungeonFight = true; },
+       "던전 진행중에는 이동을 할 수 없습니다."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -102,10 +103,18 @@ TEST(Travel, EachMapTypeShowsItsButtonBar) {
     const char* button;  // a content start on the bar, "" none
   };
   const std::vector<Case> cases = {
-      {1000, 0, false, ""},           {1001, 1, true, "Bt_Hunt"}, {1020, 1, true, "Bt_Hunt"},
-      {1030, 3, true, ""},            {2002, 4, true, "Bt_DungeonStart"}, {3001, 5, true, ""},
-      {6001, 6, true, ""},            {7001, 7, true, "Bt_StartRaid"},    {4001, 8, true, ""},
-      {9002, 9, true, "Bt_InfiHunt"}, {5001, 11, true, ""},               {9004, 12, true, ""},
+      {1000, 0, false, ""},
+      {1001, 1, true, "Bt_Hunt"},
+      {1020, 1, true, "Bt_Hunt"},
+      {1030, 3, true, ""},
+      {2002, 4, true, "Bt_DungeonStart"},
+      {3001, 5, true, ""},
+      {6001, 6, true, ""},
+      {7001, 7, true, "Bt_StartRaid"},
+      {4001, 8, true, ""},
+      {9002, 9, true, "Bt_InfiHunt"},
+      {5001, 11, true, ""},
+      {9004, 12, true, ""},
       {7002, 13, true, ""},
   };
   for (const Case& c : cases) {
@@ -140,7 +149,9 @@ TEST(Travel, EachMapTypeShowsItsButtonBar) {
     }
     EXPECT_EQ(calls.front(), "ButtonTab_Close");
     EXPECT_EQ(calls.back(), "ChangeBackground");
-    auto called = [&calls](const char* what) { return std::find(calls.begin(), calls.end(), what) != calls.end(); };
+    auto called = [&calls](const char* what) {
+      return std::find(calls.begin(), calls.end(), what) != calls.end();
+    };
     EXPECT_EQ(called("CloseContinueQuestPanel"), c.bar == 0);
     EXPECT_EQ(called("TotemRefreshImage"), c.bar == 5);
     EXPECT_EQ(called("TowerGetLevel"), c.bar == 8);
