@@ -27,10 +27,16 @@ namespace {
 
 using R = MonItemSkillDB::Row;
 
-const R* SkillRow(int id) { return MonItemSkillDB::Instance().Find_Id(Key(id)); }
+const R* SkillRow(int id) {
+  return MonItemSkillDB::Instance().Find_Id(Key(id));
+}
 
-float F(const R& row, std::string R::*field) { return combat_cells::Float(row, field); }
-int I(const R& row, std::string R::*field) { return combat_cells::Int(row, field); }
+float F(const R& row, std::string R::*field) {
+  return combat_cells::Float(row, field);
+}
+int I(const R& row, std::string R::*field) {
+  return combat_cells::Int(row, field);
+}
 
 Monsterslot* SlotAt(int index) {
   NewBattleManager* battle = NewBattleManager::TryInstance();
@@ -57,12 +63,15 @@ void BattleStat() {
 }
 
 void ShowOverPlayer(const std::string& text, const std::string& type, bool isCrit) {
-  if (NewBattleManager* battle = NewBattleManager::TryInstance()) battle->ShowPlayerDamagedText(text, type, isCrit);
+  if (NewBattleManager* battle = NewBattleManager::TryInstance())
+    battle->ShowPlayerDamagedText(text, type, isCrit);
 }
 
 }  // namespace
 
-int BattleItemManager::Roll() { return GetGame().Service<engine::Random>().Range(0, 100); }
+int BattleItemManager::Roll() {
+  return GetGame().Service<engine::Random>().Range(0, 100);
+}
 
 // ---- Spawn -------------------------------------------------------------------------------
 
@@ -85,7 +94,8 @@ void BattleItemManager::CheckItemEffectOnce() {
   Player& p = Player::Instance();
   if (const R* row = WeaponRow(&PlayerVisualManager::Weapon5)) {
     const SkillHolder& skills = GetGame().Service<SkillHolder>();
-    const std::size_t used = std::min(skills.Equip_Skills.size(), static_cast<std::size_t>(std::max(skills.skillusemax, 0)));
+    const std::size_t used =
+        std::min(skills.Equip_Skills.size(), static_cast<std::size_t>(std::max(skills.skillusemax, 0)));
     for (std::size_t i = 0; i < used; ++i) {
       if (skills.Equip_Skills[i] == 0) p.ItemDotdmg += F(*row, &R::PhysicDmg);
     }
@@ -218,7 +228,8 @@ void BattleItemManager::SkillAttacks(int MonSkillID, bool isPlayer, int MonTarge
       S->ShowMonDamagedText(row->SkilldisplayName, "아이템스킬공격", crit);
     } else {
       const bool crit = static_cast<float>(r2) <= p.CritPercent || p.Crit_Must;
-      const float damage = crit ? F(*row, &R::SkillDamage) * (1 + p.CritDmgUpPercent) : F(*row, &R::SkillDamage);
+      const float damage =
+          crit ? F(*row, &R::SkillDamage) * (1 + p.CritDmgUpPercent) : F(*row, &R::SkillDamage);
       for (int k = 0; k < count; ++k) S->TakeDamage(damage, "아이템", crit, sprite);
     }
   } else if (sub == "공격력피해") {
@@ -229,7 +240,9 @@ void BattleItemManager::SkillAttacks(int MonSkillID, bool isPlayer, int MonTarge
     const float damage = crit ? D * (1 + p.CritDmgUpPercent) : D;
     for (int k = 0; k < count; ++k) S->TakeDamage(damage, "아이템스킬공격", crit, sprite);
   } else if (sub == "마법력피해") {
-    if (pass) S->TakeDamage(p.S_Atk * F(*row, &R::DamagePercent) * (1 + p.dmgUp_Magic), "아이템스킬공격", false, sprite);
+    if (pass)
+      S->TakeDamage(p.S_Atk * F(*row, &R::DamagePercent) * (1 + p.dmgUp_Magic), "아이템스킬공격", false,
+                    sprite);
   } else if (sub == "정신력피해") {
     if (isPlayer || !pass) return;
     S->TakeDamage(p.MaxMana * F(*row, &R::DamagePercent) * (1 + p.dmgUp_Magic), "마법공격", false, sprite);

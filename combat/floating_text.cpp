@@ -5,8 +5,8 @@
 
 namespace game {
 
-DamageManagerEvent::DamageManagerEvent(engine::Widget& parent, const std::string& name, const FloatingTextColor* colors,
-                                       std::size_t colorCount)
+DamageManagerEvent::DamageManagerEvent(engine::Widget& parent, const std::string& name,
+                                       const FloatingTextColor* colors, std::size_t colorCount)
     : colors_(colors), color_count_(colorCount) {
   DmgText = &parent.Add<engine::Text>(name);
   DmgText->SetActive(false);
@@ -32,7 +32,8 @@ void DamageManagerEvent::remove() const {
   DmgText->SetActive(false);
 }
 
-DamageTextPool::DamageTextPool(std::string rootName, int size, const FloatingTextColor* colors, std::size_t colorCount)
+DamageTextPool::DamageTextPool(std::string rootName, int size, const FloatingTextColor* colors,
+                               std::size_t colorCount)
     : root_name_(std::move(rootName)), size_(size), colors_(colors), color_count_(colorCount) {}
 
 void DamageTextPool::Awake() {
@@ -64,14 +65,17 @@ std::vector<std::string> DamageTextPool::Showing() const {
 
 namespace {
 
-std::string PoolName(int slot) { return slot < 0 ? "DamageTexts_Player" : "DamageTexts_Mon" + std::to_string(slot); }
+std::string PoolName(int slot) {
+  return slot < 0 ? "DamageTexts_Player" : "DamageTexts_Mon" + std::to_string(slot);
+}
 
 }  // namespace
 
 void FloatingTexts::Build(engine::Game& game) {
   const auto& colors = text_colors::kFight;
   FloatingTexts& holder = game.Create<FloatingTexts>("FloatingTexts");
-  holder.PlayerPool = &game.Create<DamageTextPool>(PoolName(-1), PoolName(-1), kPoolSize, colors.data(), colors.size());
+  holder.PlayerPool =
+      &game.Create<DamageTextPool>(PoolName(-1), PoolName(-1), kPoolSize, colors.data(), colors.size());
   for (int slot = 0; slot < kMonsterPools; ++slot) {
     holder.MonsterPools[static_cast<std::size_t>(slot)] =
         &game.Create<DamageTextPool>(PoolName(slot), PoolName(slot), kPoolSize, colors.data(), colors.size());
@@ -87,7 +91,8 @@ void FloatingTexts::InstallHooks(engine::Game& game) {
   hooks.ShowMonText = [](int slot, const std::string& text, const std::string& type, bool isCrit) {
     FloatingTexts* holder = TryInstance();
     if (holder == nullptr || slot < 0 || slot >= kMonsterPools) return;
-    if (DamageTextPool* pool = holder->MonsterPools[static_cast<std::size_t>(slot)]) pool->Show(text, type, isCrit);
+    if (DamageTextPool* pool = holder->MonsterPools[static_cast<std::size_t>(slot)])
+      pool->Show(text, type, isCrit);
   };
 }
 

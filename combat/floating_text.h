@@ -36,9 +36,17 @@ inline constexpr engine::Color kGrey{0.5F, 0.5F, 0.5F, 1};
 inline constexpr engine::Color kYellow{1, 0.92F, 0.016F, 1};
 // The fight's texts.
 inline constexpr std::array<FloatingTextColor, 11> kFight = {{
-    {"감전", engine::Color::Cyan()}, {"체력업", kGreen},  {"물리공격", kMagenta}, {"공격", engine::Color::Red()},
-    {"물리스킬", kMagenta},          {"석화", kGrey},     {"마법공격", kBlue},    {"회피", kGrey},
-    {"마나업", engine::Color::Cyan()}, {"아이템", kYellow}, {"마법스킬", kBlue},
+    {"감전", engine::Color::Cyan()},
+    {"체력업", kGreen},
+    {"물리공격", kMagenta},
+    {"공격", engine::Color::Red()},
+    {"물리스킬", kMagenta},
+    {"석화", kGrey},
+    {"마법공격", kBlue},
+    {"회피", kGrey},
+    {"마나업", engine::Color::Cyan()},
+    {"아이템", kYellow},
+    {"마법스킬", kBlue},
 }};
 }  // namespace text_colors
 

@@ -45,7 +45,9 @@ T& Hooks() {
   return engine::Game::Current().Service<T>();
 }
 
-BattleManager& Shared() { return BattleManager::Instance(); }
+BattleManager& Shared() {
+  return BattleManager::Instance();
+}
 
 int Tool() {
   const PlayerGears* gears = PlayerGears::TryInstance();
@@ -149,8 +151,8 @@ void BattleGathering::StartingGather_button() {
   std::vector<int> targets;
   try {
     const std::string map = Key(Player::Instance().NowLocate);
-    for (const MonSpawnDB::Row* row : FindRowGroup(MonSpawnDB::Instance(), &MonSpawnDB::Row::SpawnMapID,
-                                                   &MonSpawnDB::Row::num, map)) {
+    for (const MonSpawnDB::Row* row :
+         FindRowGroup(MonSpawnDB::Instance(), &MonSpawnDB::Row::SpawnMapID, &MonSpawnDB::Row::num, map)) {
       if (static_cast<int>(targets.size()) == kMaxTargets) break;
       targets.push_back(Int(row->MonID, "MonSpawnDB.MonID"));
     }
@@ -160,8 +162,10 @@ void BattleGathering::StartingGather_button() {
   }
   if (targets.empty()) return;
   const float power = Player::Instance().GatherAtk;
-  const auto tier = static_cast<int>(std::count_if(kTiers.begin(), kTiers.end(), [power](float t) { return power >= t; }));
-  const int pick = GetGame().Service<engine::Random>().Range(0, std::min(tier, static_cast<int>(targets.size())));
+  const auto tier =
+      static_cast<int>(std::count_if(kTiers.begin(), kTiers.end(), [power](float t) { return power >= t; }));
+  const int pick =
+      GetGame().Service<engine::Random>().Range(0, std::min(tier, static_cast<int>(targets.size())));
   GatherSetting(targets[static_cast<std::size_t>(pick)]);
 }
 
@@ -265,7 +269,8 @@ void BattleGathering::ResetAllbuff() {
     const SkillHolder& skills = GetGame().Service<SkillHolder>();
     const std::size_t cells = std::min<std::size_t>(skills.Equip_Skills.size(), SkillHolder::kDefaultUseMax);
     for (std::size_t i = 0; i < cells; ++i) {
-      if (skills.Equip_Skills[i] == 0) p.ItemdmgUp_Physic += Float(row->PhysicDmg, "MonItemSkillDB.PhysicDmg");
+      if (skills.Equip_Skills[i] == 0)
+        p.ItemdmgUp_Physic += Float(row->PhysicDmg, "MonItemSkillDB.PhysicDmg");
     }
     BattleStat();
   }
@@ -390,7 +395,8 @@ void BattleGathering::GiveDropToInvenTory_Lobby(int DropID) {
   const double factor = DropFactor();
   for (const MonDropDB::Row* row : group) {
     if (!RollDrop(rng, static_cast<double>(Float(*row, &MonDropDB::Row::Rate)) * factor)) continue;
-    const int count = RollCount(rng, Int(*row, &MonDropDB::Row::MinHowmnay), Int(*row, &MonDropDB::Row::MaxHowmany));
+    const int count =
+        RollCount(rng, Int(*row, &MonDropDB::Row::MinHowmnay), Int(*row, &MonDropDB::Row::MaxHowmany));
     DropSteps(Int(*row, &MonDropDB::Row::ItemID), count);
   }
   SaveBag();
@@ -408,7 +414,8 @@ void BattleGathering::GiveDropToInvenTory_Event(const std::string& type) {
     if (!expires || *expires < reference) continue;
     if (MonLv < Int(*row, &EventDropDB::Row::minlv) || MonLv > Int(*row, &EventDropDB::Row::maxlv)) continue;
     if (!RollDrop(rng, static_cast<double>(Float(*row, &EventDropDB::Row::droprate)) * factor)) continue;
-    const int count = RollCount(rng, Int(*row, &EventDropDB::Row::minhowmany), Int(*row, &EventDropDB::Row::maxhowmany));
+    const int count =
+        RollCount(rng, Int(*row, &EventDropDB::Row::minhowmany), Int(*row, &EventDropDB::Row::maxhowmany));
     DropSteps(Int(*row, &EventDropDB::Row::id), count);
   }
   SaveBag();

@@ -45,8 +45,12 @@ T& Hooks() {
   return engine::Game::Current().Service<T>();
 }
 
-BattleManager& Shared() { return BattleManager::Instance(); }
-engine::Random& Rng() { return engine::Game::Current().Service<engine::Random>(); }
+BattleManager& Shared() {
+  return BattleManager::Instance();
+}
+engine::Random& Rng() {
+  return engine::Game::Current().Service<engine::Random>();
+}
 
 void SaveBag() {
   if (SaveAndLoad* save = SaveAndLoad::TryInstance()) save->SaveInven();
@@ -68,14 +72,26 @@ float SkillF(const MonItemSkillDB::Row& row, std::string MonItemSkillDB::Row::*f
 
 constexpr engine::Color kWhite = engine::Color::White();
 constexpr std::array<FloatingTextColor, 9> kOverMonster = {{
-    {"치명타공격", text_colors::kMagenta}, {"아이템스킬공격", text_colors::kYellow}, {"감전", engine::Color::Cyan()},
-    {"동결", text_colors::kBlue},          {"체력업", text_colors::kGreen},         {"공격", kWhite},
-    {"석화", text_colors::kGrey},          {"회피", text_colors::kGrey},            {"마나업", engine::Color::Cyan()},
+    {"치명타공격", text_colors::kMagenta},
+    {"아이템스킬공격", text_colors::kYellow},
+    {"감전", engine::Color::Cyan()},
+    {"동결", text_colors::kBlue},
+    {"체력업", text_colors::kGreen},
+    {"공격", kWhite},
+    {"석화", text_colors::kGrey},
+    {"회피", text_colors::kGrey},
+    {"마나업", engine::Color::Cyan()},
 }};
 constexpr std::array<FloatingTextColor, 9> kOverPlayer = {{
-    {"감전", engine::Color::Cyan()}, {"체력업", text_colors::kGreen}, {"공격", engine::Color::Red()},
-    {"물리스킬", text_colors::kMagenta}, {"석화", text_colors::kGrey}, {"회피", text_colors::kGrey},
-    {"마나업", engine::Color::Cyan()}, {"아이템", text_colors::kYellow}, {"마법스킬", text_colors::kBlue},
+    {"감전", engine::Color::Cyan()},
+    {"체력업", text_colors::kGreen},
+    {"공격", engine::Color::Red()},
+    {"물리스킬", text_colors::kMagenta},
+    {"석화", text_colors::kGrey},
+    {"회피", text_colors::kGrey},
+    {"마나업", engine::Color::Cyan()},
+    {"아이템", text_colors::kYellow},
+    {"마법스킬", text_colors::kBlue},
 }};
 
 }  // namespace
@@ -88,13 +104,15 @@ void SingleBattle::Awake() {
   Player_DamageEffect = &root.Add<engine::Image>("Single_PlayerDamageEffect");
   Player_DamageEffect_Ani = &root.Add<engine::Animator>("Single_PlayerDamageEffectAni");
   RaidAni = &root.Add<engine::Animator>("Single_RaidAni");
-  DamageTexts_Mon_obj = &game.Create<DamageTextPool>("SingleTexts_Mon", "SingleTexts_Mon", kTextPool, kOverMonster.data(),
-                                                     kOverMonster.size());
+  DamageTexts_Mon_obj = &game.Create<DamageTextPool>("SingleTexts_Mon", "SingleTexts_Mon", kTextPool,
+                                                     kOverMonster.data(), kOverMonster.size());
   DamageTexts_obj = &game.Create<DamageTextPool>("SingleTexts_Player", "SingleTexts_Player", kTextPool,
                                                  kOverPlayer.data(), kOverPlayer.size());
 }
 
-BattleGathering& SingleBattle::Target() const { return BattleGathering::Instance(); }
+BattleGathering& SingleBattle::Target() const {
+  return BattleGathering::Instance();
+}
 
 // ---- Handlers ---------------------------------------------------------------------------
 
@@ -210,24 +228,29 @@ void SingleBattle::ResetAllMonster_Raid(int HeadID, int BodyID, int WingID) {
   t.MonDV = Float(*body, &MonDB::Row::DV);
   t.MonPV = Float(*body, &MonDB::Row::PV);
   t.Mon_Skills.clear();
-  for (const std::string* cell : {&head->Skill1, &head->Skill2, &head->Skill3, &head->Skill4, &head->Skill5}) {
+  for (const std::string* cell :
+       {&head->Skill1, &head->Skill2, &head->Skill3, &head->Skill4, &head->Skill5}) {
     const int id = Int(*cell, "MonDB.Skill");
     if (id != 0) t.Mon_Skills.push_back(id);
   }
   const int level = Int(*main, &MonDB::Row::Lv) + Int(*head, &MonDB::Row::Lv) + Int(*body, &MonDB::Row::Lv) +
                     Int(*wing, &MonDB::Row::Lv);
-  Hooks<ModeHooks>().RaidShowInfo(RaidBossInfo{t.MonsterName, level, t.Mon_maxhp, t.MonDD, t.MonPV, t.MonDV, t.MonCrit});
+  Hooks<ModeHooks>().RaidShowInfo(
+      RaidBossInfo{t.MonsterName, level, t.Mon_maxhp, t.MonDD, t.MonPV, t.MonDV, t.MonCrit});
   t.HealthBarRefresh();
 }
 
-void SingleBattle::SpawnMonster_Raid() const { RaidAni->SetInteger("IsSpawnRaid", 1); }
+void SingleBattle::SpawnMonster_Raid() const {
+  RaidAni->SetInteger("IsSpawnRaid", 1);
+}
 
 void SingleBattle::SaveMonDate_Dungen() {
   std::fill(DungeonmonID.begin(), DungeonmonID.end(), 0);
   DungeonTotalMobCount = 0;
   try {
     const std::string map = Key(Player::Instance().NowLocate);
-    for (const DungeonDB::Row* row : FindRowGroup(DungeonDB::Instance(), &DungeonDB::Row::MapID, &DungeonDB::Row::Num, map)) {
+    for (const DungeonDB::Row* row :
+         FindRowGroup(DungeonDB::Instance(), &DungeonDB::Row::MapID, &DungeonDB::Row::Num, map)) {
       if (DungeonTotalMobCount == kFloorMonsters) break;
       DungeonmonID[static_cast<std::size_t>(DungeonTotalMobCount++)] = Int(row->MonID, "DungeonDB.MonID");
     }
@@ -248,14 +271,18 @@ void SingleBattle::DmgToGather(float Damage) {
   if (t.Mon_curhp > 0) t.Mon_curhp -= std::max(Damage, 1.0F);
 }
 
-float SingleBattle::GetMonCurHp() const { return Target().Mon_curhp; }
+float SingleBattle::GetMonCurHp() const {
+  return Target().Mon_curhp;
+}
 
 void SingleBattle::Log_Reset() {
   sb.Remove();
   BattleLog->SetText("");
 }
 
-void SingleBattle::Stop(int num) { StartSequence(StopPanel(num)); }
+void SingleBattle::Stop(int num) {
+  StartSequence(StopPanel(num));
+}
 
 engine::Sequence SingleBattle::StopPanel(int num) {
   co_await engine::Wait(kStopToast);
@@ -314,10 +341,12 @@ float SingleBattle::CheckTotalDamage(float Dmg, const std::string& Type) {
   if (const auto* row = WeaponRow(&PlayerVisualManager::Weapon2); row != nullptr && burning) {
     Dmg += SkillF(*row, &MonItemSkillDB::Row::DamagePercent) * Dmg;
   }
-  if (const auto* row = WeaponRow(&PlayerVisualManager::Weapon4); row != nullptr && t.Mon_Debuff_Count[kBloody] == 0) {
+  if (const auto* row = WeaponRow(&PlayerVisualManager::Weapon4);
+      row != nullptr && t.Mon_Debuff_Count[kBloody] == 0) {
     if (static_cast<float>(Rng().Range(0, 100)) <= SkillF(*row, &MonItemSkillDB::Row::Hit)) {
       t.Mon_Debuff_Count[kBloody] = Int(row->AttackCount, "MonItemSkillDB.AttackCount");
-      t.Mon_Debuff_Dmg[kBloody] = p.Debuff_BloodyDmg * SkillF(*row, &MonItemSkillDB::Row::SkillDamage) * (1 + p.AddDotDmg);
+      t.Mon_Debuff_Dmg[kBloody] =
+          p.Debuff_BloodyDmg * SkillF(*row, &MonItemSkillDB::Row::SkillDamage) * (1 + p.AddDotDmg);
       ShowMonText("출혈", "공격");
     }
   }
@@ -600,7 +629,8 @@ namespace {
 void PayExperience(int monster) {
   const MonDB::Row* row = MonDB::Instance().Find_Id(Key(monster));
   const core::Decimal exp = row != nullptr ? combat_cells::Dec(*row, &MonDB::Row::Exp) : core::Decimal();
-  if (!Player::Instance().EarnExp(exp)) UIManager::Toast(Player::Localization("SystemMassage/경험치획득불가"), false);
+  if (!Player::Instance().EarnExp(exp))
+    UIManager::Toast(Player::Localization("SystemMassage/경험치획득불가"), false);
 }
 
 int DropOf(int monster) {
@@ -664,8 +694,8 @@ engine::Sequence SingleBattle::DungeonSequence() {
     co_return;
   }
   const bool nextIsLast = NowDungeonFloor + 1 >= MaxDungeonFloor;
-  UIManager::Toast(std::to_string(NowDungeonFloor) +
-                       (nextIsLast ? "층 클리어!\n최상층으로 진입합니다." : "층 클리어!\n다음층으로 진입합니다."),
+  UIManager::Toast(std::to_string(NowDungeonFloor) + (nextIsLast ? "층 클리어!\n최상층으로 진입합니다."
+                                                                 : "층 클리어!\n다음층으로 진입합니다."),
                    true);
   NowDungeonMonPerFloor = 1;
   NowDungeonFloor += 1;

@@ -36,7 +36,7 @@ class SingleBattle : public engine::SceneSingleton<SingleBattle> {
   static constexpr std::string_view kSkillStart = "UsingSkillStart";
   static constexpr std::string_view kFalseBattleTimer = "FalseBattle";
   // The ten status entries of each side, in the order of Debuffs.
-  static constexpr std::array<std::string_view, 10> Debuffs = {"독", "출혈", "감염", "석화", "감전",
+  static constexpr std::array<std::string_view, 10> Debuffs = {"독",   "출혈", "감염", "석화", "감전",
                                                                "동결", "화상", "서리", "스턴", "슈퍼아머"};
   static constexpr std::array<std::string_view, 2> Buffs = {"정신쉴드", "슈퍼아머"};
 

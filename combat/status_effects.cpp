@@ -39,7 +39,9 @@ constexpr std::array<DotKind, 7> kDots = {{
     {StatusEffects::kHighPoison, 6, [](const Player& p) { return p.Debuff_PoisonDmg * 1.5F; }, "극독"},
 }};
 
-std::size_t At(int slot) { return static_cast<std::size_t>(slot); }
+std::size_t At(int slot) {
+  return static_cast<std::size_t>(slot);
+}
 
 const DotKind& KindOf(int slot) {
   return *std::find_if(kDots.begin(), kDots.end(), [slot](const DotKind& k) { return k.slot == slot; });
@@ -50,7 +52,8 @@ void Icon(Monsterslot& slot, int s, bool on) {
 }
 
 void ShowStacks(Monsterslot& slot, const DotKind& kind) {
-  if (engine::Text* label = slot.DebuffStack[At(kind.label)]) label->SetText(core::FormatN0(slot.Debuff_Count[At(kind.slot)]));
+  if (engine::Text* label = slot.DebuffStack[At(kind.label)])
+    label->SetText(core::FormatN0(slot.Debuff_Count[At(kind.slot)]));
 }
 
 void Stack(Monsterslot& slot, int s, int count) {
@@ -97,18 +100,40 @@ bool OfTheRunningFight(const Monsterslot& slot) {
 
 }  // namespace
 
-void StatusEffects::Debuff_Poison(Monsterslot& slot, int count) { Stack(slot, kPoison, count); }
-void StatusEffects::Debuff_Bloody(Monsterslot& slot, int count) { Stack(slot, kBloody, count); }
-void StatusEffects::Debuff_Infect(Monsterslot& slot, int count) { Stack(slot, kInfect, count); }
-void StatusEffects::Debuff_fired(Monsterslot& slot, int count) { Stack(slot, kFired, count); }
-void StatusEffects::Debuff_fired_Ignisia(Monsterslot& slot, int count) { Stack(slot, kIgnisia, count); }
-void StatusEffects::Debuff_ReaperScythe(Monsterslot& slot, int count) { Stack(slot, kReaper, count); }
-void StatusEffects::Debuff_HighPoison(Monsterslot& slot, int count) { Stack(slot, kHighPoison, count); }
+void StatusEffects::Debuff_Poison(Monsterslot& slot, int count) {
+  Stack(slot, kPoison, count);
+}
+void StatusEffects::Debuff_Bloody(Monsterslot& slot, int count) {
+  Stack(slot, kBloody, count);
+}
+void StatusEffects::Debuff_Infect(Monsterslot& slot, int count) {
+  Stack(slot, kInfect, count);
+}
+void StatusEffects::Debuff_fired(Monsterslot& slot, int count) {
+  Stack(slot, kFired, count);
+}
+void StatusEffects::Debuff_fired_Ignisia(Monsterslot& slot, int count) {
+  Stack(slot, kIgnisia, count);
+}
+void StatusEffects::Debuff_ReaperScythe(Monsterslot& slot, int count) {
+  Stack(slot, kReaper, count);
+}
+void StatusEffects::Debuff_HighPoison(Monsterslot& slot, int count) {
+  Stack(slot, kHighPoison, count);
+}
 
-void StatusEffects::Debuff_BecomeStone(Monsterslot& slot, float time) { Timed(slot, kStone, time); }
-void StatusEffects::Debuff_BecomeSlow(Monsterslot& slot, float time) { Timed(slot, kSlow, time); }
-void StatusEffects::Debuff_BecomeIce(Monsterslot& slot, float time) { Timed(slot, kIce, time); }
-void StatusEffects::Debuff_BecomeStun(Monsterslot& slot, float time) { Timed(slot, kStun, time); }
+void StatusEffects::Debuff_BecomeStone(Monsterslot& slot, float time) {
+  Timed(slot, kStone, time);
+}
+void StatusEffects::Debuff_BecomeSlow(Monsterslot& slot, float time) {
+  Timed(slot, kSlow, time);
+}
+void StatusEffects::Debuff_BecomeIce(Monsterslot& slot, float time) {
+  Timed(slot, kIce, time);
+}
+void StatusEffects::Debuff_BecomeStun(Monsterslot& slot, float time) {
+  Timed(slot, kStun, time);
+}
 
 void StatusEffects::Debuff_BecomeReduceAttack(Monsterslot& slot, float time, float Percent) {
   if (slot.Debuff_Timer[At(kReduceAttack)] != 0) return;

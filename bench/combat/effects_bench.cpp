@@ -39,8 +39,8 @@ void Hunt(benchmark::State& state, EffectsHarness& e) {
     e.H().texts.clear();
     benchmark::DoNotOptimize(e.P().EXP);
   }
-  state.counters["game_hours_per_s"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * kGameSeconds / 3600, benchmark::Counter::kIsRate);
+  state.counters["game_hours_per_s"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * kGameSeconds / 3600, benchmark::Counter::kIsRate);
 }
 
 void BM_FieldHunting_WithoutEffects(benchmark::State& state) {

@@ -81,10 +81,12 @@ TEST(FloatingTexts, TheTypeSetsTheColourAndAnUnknownTypeKeepsTheLastOne) {
     engine::Color colour;
   };
   const std::vector<Case> cases = {
-      {"감전", engine::Color::Cyan()},     {"체력업", text_colors::kGreen},  {"물리공격", text_colors::kMagenta},
-      {"공격", engine::Color::Red()},      {"물리스킬", text_colors::kMagenta}, {"석화", text_colors::kGrey},
-      {"마법공격", text_colors::kBlue},     {"회피", text_colors::kGrey},     {"마나업", engine::Color::Cyan()},
-      {"아이템", text_colors::kYellow},     {"마법스킬", text_colors::kBlue},
+      {"감전", engine::Color::Cyan()},     {"체력업", text_colors::kGreen},
+      {"물리공격", text_colors::kMagenta}, {"공격", engine::Color::Red()},
+      {"물리스킬", text_colors::kMagenta}, {"석화", text_colors::kGrey},
+      {"마법공격", text_colors::kBlue},    {"회피", text_colors::kGrey},
+      {"마나업", engine::Color::Cyan()},   {"아이템", text_colors::kYellow},
+      {"마법스킬", text_colors::kBlue},
   };
   EffectsHarness e;
   DamageTextPool& pool = *FloatingTexts::Instance().PlayerPool;

@@ -49,13 +49,13 @@ TEST(BattleItems, ChanceRollsPassWhenTheDrawIsAtMostTheChanceAndControlHalvesWit
     const char* sub;
     int hit;
     bool superArmor;
-    int status;     // slot that shows a success
-    float passUpTo; // the highest draw that passes
+    int status;      // slot that shows a success
+    float passUpTo;  // the highest draw that passes
   };
   const std::vector<Case> cases = {
-      {"100 always", "독", 100, false, 0, 99},  {"0 only on 0", "독", 0, false, 0, 0},
+      {"100 always", "독", 100, false, 0, 99},     {"0 only on 0", "독", 0, false, 0, 0},
       {"freeze halved", "동결", 60, false, 5, 30}, {"freeze with armour", "동결", 60, true, 5, 60},
-      {"stone halved", "석화", 60, false, 3, 30}, {"stone with armour", "석화", 60, true, 3, 60},
+      {"stone halved", "석화", 60, false, 3, 30},  {"stone with armour", "석화", 60, true, 3, 60},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -144,11 +144,14 @@ TEST(BattleItems, DamageSubTypesHitTheSlotWithTheirShares) {
   };
   // Atk 20, S_Atk 20, max mana 100, max health 1000; no crits.
   const std::vector<Case> cases = {
-      {"flat hits", Row(7010, "공격", {{"Hit", "100"}, {"SkillDamage", "7"}, {"AttackCount", "3"}}), false, 21},
-      {"attack share", Row(7011, "공격력피해", {{"Hit", "100"}, {"DamagePercent", "0.5"}, {"AttackCount", "2"}}), false, 20},
+      {"flat hits", Row(7010, "공격", {{"Hit", "100"}, {"SkillDamage", "7"}, {"AttackCount", "3"}}), false,
+       21},
+      {"attack share",
+       Row(7011, "공격력피해", {{"Hit", "100"}, {"DamagePercent", "0.5"}, {"AttackCount", "2"}}), false, 20},
       {"magic share", Row(7012, "마법력피해", {{"Hit", "100"}, {"DamagePercent", "2"}}), false, 40},
       {"mana share", Row(7013, "정신력피해", {{"Hit", "100"}, {"DamagePercent", "0.5"}}), false, 50},
-      {"mana share is equipment only", Row(7013, "정신력피해", {{"Hit", "100"}, {"DamagePercent", "0.5"}}), true, 0},
+      {"mana share is equipment only", Row(7013, "정신력피해", {{"Hit", "100"}, {"DamagePercent", "0.5"}}),
+       true, 0},
       {"frost is equipment only", Row(7014, "서리", {{"Hit", "100"}, {"AttackCount", "2"}}), true, 0},
       {"unknown sub-type", Row(7015, "없음", {{"Hit", "100"}, {"SkillDamage", "9"}}), false, 0},
   };
@@ -163,7 +166,9 @@ TEST(BattleItems, DamageSubTypesHitTheSlotWithTheirShares) {
 }
 
 TEST(BattleItems, TheHealthCostHitNeedsMoreThanItsShareOfHp) {
-  EffectsHarness e({Row(7020, "체력감소피해", {{"Hit", "100"}, {"RequiredHP", "0.5"}, {"DamagePercent", "0.1"}, {"SkillDamage", "3"}})});
+  EffectsHarness e(
+      {Row(7020, "체력감소피해",
+           {{"Hit", "100"}, {"RequiredHP", "0.5"}, {"DamagePercent", "0.1"}, {"SkillDamage", "3"}})});
   e.Build(kTarget);
   Player& p = e.P();
   p.CurHp = 500;  // exactly half
@@ -272,7 +277,8 @@ TEST(BattleItems, AHealthShareThatIsNoWholeNumberStillEndsItsHitWithTheDeathChec
   };
   for (const Case& c : {Case{"0.5", 1}, Case{"1", 1000}}) {
     SCOPED_TRACE(c.share);
-    EffectsHarness e({Row(7401, "공격받을때체력비례피해", {{"Hit", "100"}, {"DamagePercent", c.share}}, "Def")});
+    EffectsHarness e(
+        {Row(7401, "공격받을때체력비례피해", {{"Hit", "100"}, {"DamagePercent", c.share}}, "Def")});
     e.Visual().DefenseID = {7401};
     e.Battle().SpawnMonster_Field();
     e.H().Step(1.4);

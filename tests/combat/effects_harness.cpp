@@ -14,20 +14,33 @@ namespace game::testing {
 namespace {
 
 const char* const kMonsters =
-    "Id,ItemName,DisplayName_KOR,DisplayName_ENG,Lv,Title_KOR,Title_ENG,TitleEffect,Rare,Race,Elemental,MonSprite,"
-    "DD,HIT,DV,PV,Description_KOR,Description_ENG,DescriptionName,Skill1,Skill2,Skill3,Skill4,Skill5,Exp,DropID,"
+    "Id,ItemName,DisplayName_KOR,DisplayName_ENG,Lv,Title_KOR,Title_ENG,TitleEffect,Rare,Race,Elemental,"
+    "MonSprite,"
+    "DD,HIT,DV,PV,Description_KOR,Description_ENG,DescriptionName,Skill1,Skill2,Skill3,Skill4,Skill5,Exp,"
+    "DropID,"
     "Crit,HP,MP,AttackEffect,ArmorResist,AttackSpeed,DotResist,MagicResist,AtkResist\n"
-    "910001,target,표적,Target,1,Null,Null,0,0,0,0,Monster/910001,0,0,0,0,d,d,d,0,0,0,0,0,0,0,0,100000,0,0,0,2,0,0,0\n"
-    "910002,dotproof,단단한 표적,DotProof,1,Null,Null,0,0,0,0,Monster/910002,0,0,0,0,d,d,d,0,0,0,0,0,0,0,0,100000,0,0,0,2,1,0,0\n"
-    "910003,magic,마법 표적,Magic,1,Null,Null,0,0,0,0,Monster/910003,0,0,0,0,d,d,d,0,0,0,0,0,0,0,0,100000,0,0,0,2,0,0.2,0\n"
-    "910004,biter,무는 표적,Biter,1,Null,Null,0,0,0,0,Monster/910004,10,100,0,0,d,d,d,0,0,0,0,0,0,0,-1,100000,0,0,0,2,0,0,0\n"
-    "910005,scarecrow,허수아비,Scarecrow,1,Null,Null,0,0,0,0,Monster/910005,10,100,0,0,d,d,d,0,0,0,0,0,5,0,0,10,0,0,0,2,0,0,0\n"
-    "920001,tree,나무,Tree,1,Null,Null,0,0,0,0,Monster/920001,0,0,0,0,d,d,d,0,0,0,0,0,0,9201,0,100,0,0,0,2,0,0,0\n"
-    "920002,stone,바위,Stone,3,고대의,Ancient,1,0,0,0,Monster/920002,0,0,0,0,d,d,d,0,0,0,0,0,0,9202,0,100,0,0,0,2,0,0,0\n"
-    "920003,ore,철광석,Ore,1,Null,Null,0,0,0,0,Monster/920003,0,0,0,0,d,d,d,0,0,0,0,0,0,9203,0,300,0,0,0,2,0,0,0\n"
-    "920004,ore4,은광석,Ore4,1,Null,Null,0,0,0,0,Monster/920004,0,0,0,0,d,d,d,0,0,0,0,0,0,9203,0,300,0,0,0,2,0,0,0\n"
-    "920005,ore5,금광석,Ore5,1,Null,Null,0,0,0,0,Monster/920005,0,0,0,0,d,d,d,0,0,0,0,0,0,9203,0,300,0,0,0,2,0,0,0\n"
-    "920006,ore6,보석광,Ore6,1,Null,Null,0,0,0,0,Monster/920006,0,0,0,0,d,d,d,0,0,0,0,0,0,9203,0,300,0,0,0,2,0,0,0\n";
+    "910001,target,표적,Target,1,Null,Null,0,0,0,0,Monster/"
+    "910001,0,0,0,0,d,d,d,0,0,0,0,0,0,0,0,100000,0,0,0,2,0,0,0\n"
+    "910002,dotproof,단단한 "
+    "표적,DotProof,1,Null,Null,0,0,0,0,Monster/910002,0,0,0,0,d,d,d,0,0,0,0,0,0,0,0,100000,0,0,0,2,1,0,0\n"
+    "910003,magic,마법 "
+    "표적,Magic,1,Null,Null,0,0,0,0,Monster/910003,0,0,0,0,d,d,d,0,0,0,0,0,0,0,0,100000,0,0,0,2,0,0.2,0\n"
+    "910004,biter,무는 "
+    "표적,Biter,1,Null,Null,0,0,0,0,Monster/910004,10,100,0,0,d,d,d,0,0,0,0,0,0,0,-1,100000,0,0,0,2,0,0,0\n"
+    "910005,scarecrow,허수아비,Scarecrow,1,Null,Null,0,0,0,0,Monster/"
+    "910005,10,100,0,0,d,d,d,0,0,0,0,0,5,0,0,10,0,0,0,2,0,0,0\n"
+    "920001,tree,나무,Tree,1,Null,Null,0,0,0,0,Monster/"
+    "920001,0,0,0,0,d,d,d,0,0,0,0,0,0,9201,0,100,0,0,0,2,0,0,0\n"
+    "920002,stone,바위,Stone,3,고대의,Ancient,1,0,0,0,Monster/"
+    "920002,0,0,0,0,d,d,d,0,0,0,0,0,0,9202,0,100,0,0,0,2,0,0,0\n"
+    "920003,ore,철광석,Ore,1,Null,Null,0,0,0,0,Monster/"
+    "920003,0,0,0,0,d,d,d,0,0,0,0,0,0,9203,0,300,0,0,0,2,0,0,0\n"
+    "920004,ore4,은광석,Ore4,1,Null,Null,0,0,0,0,Monster/"
+    "920004,0,0,0,0,d,d,d,0,0,0,0,0,0,9203,0,300,0,0,0,2,0,0,0\n"
+    "920005,ore5,금광석,Ore5,1,Null,Null,0,0,0,0,Monster/"
+    "920005,0,0,0,0,d,d,d,0,0,0,0,0,0,9203,0,300,0,0,0,2,0,0,0\n"
+    "920006,ore6,보석광,Ore6,1,Null,Null,0,0,0,0,Monster/"
+    "920006,0,0,0,0,d,d,d,0,0,0,0,0,0,9203,0,300,0,0,0,2,0,0,0\n";
 
 const char* const kSpawns =
     "SpawnMapID,MonID,num,MonName,Name\n"
@@ -56,7 +69,8 @@ const char* const kEventDrops =
     "1001,2,강화석,01/01/2001 00:00:00,1000000,1,2,1,99,채집\n";
 
 const char* const kMaps =
-    "mapID,mapDisplayName,MapType,DungeonNum,RequiredLv,num,Soundnum,NeedID,NeedCount,UsePassItem,UseHowmany\n"
+    "mapID,mapDisplayName,MapType,DungeonNum,RequiredLv,num,Soundnum,NeedID,NeedCount,UsePassItem,"
+    "UseHowmany\n"
     "1000,마을,0,0,0,0,0,0,0,FALSE,0\n"
     "1001,들판,1,0,1,1,1,0,0,FALSE,0\n"
     "1002,무는 들판,1,0,1,2,1,0,0,FALSE,0\n"
@@ -67,31 +81,34 @@ const char* const kMaps =
     "2001,표적 동굴,4,1,1,7,3,1005,1,TRUE,1\n";
 
 const char* const kDungeons =
-    "ID,Num,DungeonName,MonID,MonName,DeathRound,MaxRound,MiddleBossTerm,MaxMonSpawn,MapID,Montype,ClearItemID,"
+    "ID,Num,DungeonName,MonID,MonName,DeathRound,MaxRound,MiddleBossTerm,MaxMonSpawn,MapID,Montype,"
+    "ClearItemID,"
     "ClearExp,ClearItemhowmany,Guildexp\n"
     "1,0,보물 동굴,910001,표적,5,10,3,3,2001,0,1001,0,2,0\n"
     "2,1,빈손 동굴,910001,표적,5,10,3,3,2002,0,0,5,3,0\n";
 
 std::string SkillCsv(const std::vector<SkillRowSpec>& skills) {
   static const std::vector<std::string> kColumns = {
-      "Id",        "SkilldisplayName", "Num",        "SkillDamage", "DamagePercent", "StrPercent", "DexPercent",
-      "IntPercent", "Hit",             "Description", "SkillType",  "SkillSubType",  "RequiredHP", "RequiredMP",
-      "SkillSprite", "EffectSprite",   "AttackCount", "HPperTurn",  "MPperTurn",     "Setname",    "Crit",
-      "Str",       "Dex",              "Int",        "AttackSpeed", "GatherSpeed",   "HealthUp",   "ManaUp",
-      "HitUp",     "DodgeUp",          "SkillDmg",   "PhysicDmg",   "CritDmg",       "AtkP",       "EXPP",
-      "DotDmg",    "MaxCriDmg",        "MaxAttackSpeed"};
+      "Id",          "SkilldisplayName", "Num",         "SkillDamage",  "DamagePercent", "StrPercent",
+      "DexPercent",  "IntPercent",       "Hit",         "Description",  "SkillType",     "SkillSubType",
+      "RequiredHP",  "RequiredMP",       "SkillSprite", "EffectSprite", "AttackCount",   "HPperTurn",
+      "MPperTurn",   "Setname",          "Crit",        "Str",          "Dex",           "Int",
+      "AttackSpeed", "GatherSpeed",      "HealthUp",    "ManaUp",       "HitUp",         "DodgeUp",
+      "SkillDmg",    "PhysicDmg",        "CritDmg",     "AtkP",         "EXPP",          "DotDmg",
+      "MaxCriDmg",   "MaxAttackSpeed"};
   std::ostringstream out;
   for (std::size_t i = 0; i < kColumns.size(); ++i) out << (i ? "," : "") << kColumns[i];
   out << "\n";
   int num = 0;
   for (const SkillRowSpec& s : skills) {
-    std::map<std::string, std::string, std::less<>> cells = {{"Id", std::to_string(s.id)},
-                                                             {"Num", std::to_string(num++)},
-                                                             {"SkillType", s.SkillType},
-                                                             {"SkillSubType", s.SkillSubType},
-                                                             {"SkilldisplayName", "스킬" + std::to_string(s.id)},
-                                                             {"Description", "d"},
-                                                             {"Setname", "없음"}};
+    std::map<std::string, std::string, std::less<>> cells = {
+        {"Id", std::to_string(s.id)},
+        {"Num", std::to_string(num++)},
+        {"SkillType", s.SkillType},
+        {"SkillSubType", s.SkillSubType},
+        {"SkilldisplayName", "스킬" + std::to_string(s.id)},
+        {"Description", "d"},
+        {"Setname", "없음"}};
     for (const auto& [column, value] : s.cells) cells[column] = value;
     for (std::size_t i = 0; i < kColumns.size(); ++i) {
       auto it = cells.find(kColumns[i]);
@@ -106,8 +123,12 @@ std::string SkillCsv(const std::vector<SkillRowSpec>& skills) {
 
 std::shared_ptr<const TableSet> EffectTables(const std::vector<SkillRowSpec>& skills) {
   const std::map<std::string, std::string, std::less<>> fixture = {
-      {"CSV/MonsterDatabase", kMonsters}, {"CSV/MonSpawnDB", kSpawns}, {"CSV/MonsterDropTable", kDrops},
-      {"CSV/eventdrop", kEventDrops},     {"CSV/MapData", kMaps},      {"CSV/MonItemSkills", SkillCsv(skills)},
+      {"CSV/MonsterDatabase", kMonsters},
+      {"CSV/MonSpawnDB", kSpawns},
+      {"CSV/MonsterDropTable", kDrops},
+      {"CSV/eventdrop", kEventDrops},
+      {"CSV/MapData", kMaps},
+      {"CSV/MonItemSkills", SkillCsv(skills)},
       {"CSV/Dungeon", kDungeons},
   };
   const engine::Resources shipped;
@@ -147,8 +168,12 @@ std::vector<std::string> EffectsHarness::MonTexts(int slot) const {
   return out;
 }
 
-std::vector<std::string> EffectsHarness::PlayerTexts() const { return MonTexts(-1); }
+std::vector<std::string> EffectsHarness::PlayerTexts() const {
+  return MonTexts(-1);
+}
 
-void EffectsHarness::UseRealTexts() { FloatingTexts::InstallHooks(G()); }
+void EffectsHarness::UseRealTexts() {
+  FloatingTexts::InstallHooks(G());
+}
 
 }  // namespace game::testing

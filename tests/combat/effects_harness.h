@@ -18,28 +18,28 @@
 namespace game::testing {
 
 // Monsters.
-inline constexpr int kTarget = 910001;      // Lv 1, 350,000 HP, never attacks, armour and resistances 0
-inline constexpr int kDotProof = 910002;    // as the target, damage over time resisted whole
-inline constexpr int kMagicTarget = 910003; // as the target, magic resistance 0.2
-inline constexpr int kBiter = 910004;       // hits for 6 every 2 s with a crit chance of 0
-inline constexpr int kScarecrow = 910005;  // 35 HP, hits for 6 every 2 s
-inline constexpr int kTree = 920001;        // gathering: 100 HP, drop 9201 (leather, always, 1)
-inline constexpr int kStone = 920002;       // gathering: 100 HP, drop 9202 (gem x3, always; an alert item)
-inline constexpr int kOre = 920003;         // gathering: 300 HP, drop 9203 (nothing)
+inline constexpr int kTarget = 910001;       // Lv 1, 350,000 HP, never attacks, armour and resistances 0
+inline constexpr int kDotProof = 910002;     // as the target, damage over time resisted whole
+inline constexpr int kMagicTarget = 910003;  // as the target, magic resistance 0.2
+inline constexpr int kBiter = 910004;        // hits for 6 every 2 s with a crit chance of 0
+inline constexpr int kScarecrow = 910005;    // 35 HP, hits for 6 every 2 s
+inline constexpr int kTree = 920001;         // gathering: 100 HP, drop 9201 (leather, always, 1)
+inline constexpr int kStone = 920002;        // gathering: 100 HP, drop 9202 (gem x3, always; an alert item)
+inline constexpr int kOre = 920003;          // gathering: 300 HP, drop 9203 (nothing)
 
 // Maps.
-inline constexpr int kTargetField = 1001;   // kTarget only
-inline constexpr int kBiterField = 1002;    // kBiter only
-inline constexpr int kWoods = 1003;         // gathering: tree, stone, ore
-inline constexpr int kQuarry = 1005;        // gathering: six targets
-inline constexpr int kBareWoods = 1006;     // gathering map without targets
+inline constexpr int kTargetField = 1001;  // kTarget only
+inline constexpr int kBiterField = 1002;   // kBiter only
+inline constexpr int kWoods = 1003;        // gathering: tree, stone, ore
+inline constexpr int kQuarry = 1005;       // gathering: six targets
+inline constexpr int kBareWoods = 1006;    // gathering map without targets
 inline constexpr int kScarecrowField = 1007;
-inline constexpr int kTargetCave = 2001;    // dungeon map: one item 1005 to enter
+inline constexpr int kTargetCave = 2001;  // dungeon map: one item 1005 to enter
 
 // Items.
-inline constexpr int kPickaxe = 31300;      // gathering tool, hit effect "Effect/Chop"
+inline constexpr int kPickaxe = 31300;  // gathering tool, hit effect "Effect/Chop"
 inline constexpr int kLeather = 1004;
-inline constexpr int kGem = 8003;           // its drops are announced in the bag window
+inline constexpr int kGem = 8003;  // its drops are announced in the bag window
 
 // One row of the item and monster skill table; unnamed cells are "0".
 struct SkillRowSpec {

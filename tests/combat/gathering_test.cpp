@@ -58,8 +58,10 @@ TEST(Gathering, StrokesFinishTheTargetPayItsDropsAndTheNextFollowsWhileAutomatic
   EXPECT_FLOAT_EQ(g.G().Mon_curhp, 0);
   EXPECT_EQ(g.G().Mon_HealthBarText->GetText(), "0 / 100");
   EXPECT_EQ(g.e.H().Bag().isCheckHaveItem_find(kLeather), 1);
-  EXPECT_NE(EncryptedPlayerPrefs::GetString("testerInven").find("1004,"), std::string::npos) << "the bag is saved";
-  EXPECT_EQ(g.BM().DungeonTotalRewardID, std::vector<int>{kLeather}) << "gathering drops always go into the tally";
+  EXPECT_NE(EncryptedPlayerPrefs::GetString("testerInven").find("1004,"), std::string::npos)
+      << "the bag is saved";
+  EXPECT_EQ(g.BM().DungeonTotalRewardID, std::vector<int>{kLeather})
+      << "gathering drops always go into the tally";
   EXPECT_EQ(g.e.H().events, std::vector<std::string>{"Quest_GatherCheck 1004 1"})
       << "the tree's level is outside the live event row";
   EXPECT_EQ(g.G().ItemEarnPanel.At(0).text->GetText(), Inventory::ChangeItemNameColor("가죽", 0));
@@ -201,7 +203,8 @@ TEST(Gathering, EventDropsFollowTheTargetsLevelAndTheExpiryAndCountsShowOnTheToa
   g.G().GatherSetting(kStone);  // Lv 3: inside the event row's 3..5
   g.Step(1.5 + 0.5 + 0.01);
   EXPECT_EQ(g.e.H().Bag().isCheckHaveItem_find(kGem), 3);
-  EXPECT_EQ(g.e.H().Bag().isCheckHaveItem_find(1001), 2) << "the live event row; the expired one pays nothing";
+  EXPECT_EQ(g.e.H().Bag().isCheckHaveItem_find(1001), 2)
+      << "the live event row; the expired one pays nothing";
   EXPECT_EQ(g.G().ItemEarnPanel.At(0).text->GetText(), Inventory::ChangeItemNameColor("보석", 3) + " X 3");
   EXPECT_EQ(g.G().Mon_NameText->GetText(), "고대의\n<color=orange>바위</color>");
 }

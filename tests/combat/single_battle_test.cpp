@@ -56,7 +56,8 @@ TEST(SingleBattle, TheFightEndsWhenTheMonsterFallsBelowOneHpAndTheClearPaysItsIt
   EXPECT_EQ(e.H().Bag().isCheckHaveItem_find(1001), 2) << "the clear item of the row";
   EXPECT_FALSE(e.H().BM().isdungeonFight);
   ASSERT_TRUE(e.H().T().Toast().has_value());
-  EXPECT_EQ(*e.H().T().Toast(), "던전을 클리어 하셨습니다!\n경험치 0획득\n" + Inventory::ChangeItemNameColor("강화석", 1) + " 획득");
+  EXPECT_EQ(*e.H().T().Toast(), "던전을 클리어 하셨습니다!\n경험치 0획득\n" +
+                                    Inventory::ChangeItemNameColor("강화석", 1) + " 획득");
 }
 
 TEST(DungeonClear, TheClearItemFollowsItsOwnCellNotTheExperience) {

@@ -18,7 +18,9 @@ namespace {
 using SE = StatusEffects;
 
 // One tick of the slot, as its repeating timer runs it.
-void Tick(EffectsHarness& e, int slot = 0) { e.G().Service<StatusEffectHooks>().Debuff_TimerStart(e.Slot(slot)); }
+void Tick(EffectsHarness& e, int slot = 0) {
+  e.G().Service<StatusEffectHooks>().Debuff_TimerStart(e.Slot(slot));
+}
 
 struct StackCase {
   const char* name;
@@ -90,7 +92,8 @@ TEST(StatusEffects, ATickDealsItsDamageInTheFixedSlotOrder) {
   for (auto it = StackCases().rbegin(); it != StackCases().rend(); ++it) it->apply(s, 1);
   Tick(e);
   std::vector<std::string> expected;
-  for (const StackCase& c : StackCases()) expected.push_back(std::string(c.text) + core::FormatN0(c.perStack));
+  for (const StackCase& c : StackCases())
+    expected.push_back(std::string(c.text) + core::FormatN0(c.perStack));
   EXPECT_EQ(e.MonTexts(0), expected);
 }
 
@@ -204,7 +207,8 @@ TEST(StatusEffects, TheDetonationHitsForThePoisonStacksAndClearsTheHighPoison) {
   const float hp = s.Mon_curhp;
   SE::Boom_HighPoison(s);
   EXPECT_FLOAT_EQ(hp - s.Mon_curhp, 40);
-  EXPECT_EQ(e.MonTexts(0), std::vector<std::string>{"<color=green><size=12>극독(중첩폭파)</size></color>\n40"});
+  EXPECT_EQ(e.MonTexts(0),
+            std::vector<std::string>{"<color=green><size=12>극독(중첩폭파)</size></color>\n40"});
   EXPECT_FLOAT_EQ(s.Debuff_Count[12], 0);
   EXPECT_FLOAT_EQ(s.Debuff_Timer[12], 0);
   EXPECT_FALSE(s.Mon_Debuffpanels[12]->ActiveSelf());
