@@ -183,6 +183,8 @@ class CsvTable {
     return FindAll(static_cast<std::size_t>(Column::name), key);                 \
   }
 
+// Class names cannot be parenthesized.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 // Declares `Cls` (with its row record `Cls::Row`, also named ClsRow) over the
 // text asset at `path` with `count` columns listed by COLUMNS(C, F).
 #define GAME_CSV_TABLE(Cls, path, count, COLUMNS)                                  \
@@ -200,3 +202,4 @@ class CsvTable {
     COLUMNS(GAME_CSV_FIND_ALL, GAME_CSV_FIND)                                    \
   };                                                                             \
   static_assert(::game::ColumnsAreWellFormed(Cls::kColumns, count), #Cls ": cells must be 0..count-1, each once")
+// NOLINTEND(bugprone-macro-parentheses)

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/engine/animator.h"
 #include "platform/engine/button.h"
@@ -34,7 +35,7 @@ class SkillShopSlot : public engine::SceneObject {
   static constexpr std::array<std::string_view, 3> BuyType = {"골드", "파이어", "아이템"};
   static constexpr std::array<std::string_view, 2> CostImage = {"UI/Gold", "UI/Fire"};
 
-  SkillShopSlot(int skillShopId, SkillBuyPanel confirmation) : SkillShopID(skillShopId), buy_(confirmation) {}
+  SkillShopSlot(int skillShopId, SkillBuyPanel confirmation) : SkillShopID(skillShopId), buy_(std::move(confirmation)) {}
 
   int SkillShopID;
   int RewardID = 0;

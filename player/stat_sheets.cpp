@@ -52,20 +52,20 @@ void ShowInvenStateText(Player& player, engine::Text* Strtext, engine::Text* Dex
 
 void ShowMainStatText(Player& player, const MainStatTexts& t) {
   const Player& p = player;
-  Compose(player, t._Atk, "공격력:", TruncatedN0(p.Atk));
-  Compose(player, t._S_Atk, "마법력:", TruncatedN0(p.S_Atk));
-  Compose(player, t._Hit, "적중력:", core::FormatN0(p.Hit), "%");
-  Compose(player, t._Dodge, "회피력:", core::FormatN0(p.Dodge), "%");
-  Compose(player, t._Def, "방어력:", TruncatedN0(p.Def));
-  Compose(player, t._Crit, "치명타:", core::FormatN0(p.CritPercent), "%");
-  Compose(player, t._CritP, "치명타 피해:", core::FormatN0(100 * p.CritDmgUpPercent), "%");
-  Compose(player, t._Health, "생명력:", ColouredBy(TruncatedN0(p.MaxHealth), p.ItemHealthUp));
-  Compose(player, t._Mana, "정신력:", ColouredBy(TruncatedN0(p.MaxMana), p.ItemManaUp));
-  Compose(player, t._Attackspeed, "공격 속도:", ColouredBy(TruncatedN0(p.AttackSpeed), p.ItemAttackSpeed), "%");
-  Compose(player, t._Gather, "채집 속도:", TruncatedN0(p.GatherAtk));
-  Compose(player, t._ReduceMana, "정신력 사용:", core::FormatN0(100 * p.ReduceMana), "%");
-  Compose(player, t._DotDmg, "상태이상피해:", core::FormatN0(100 * p.AddDotDmg), "%");
-  Compose(player, t._PVignore, "방어력 관통:", core::FormatN0(100 * p.AddDefIgnore), "%");
+  Compose(player, t.AtkText, "공격력:", TruncatedN0(p.Atk));
+  Compose(player, t.S_AtkText, "마법력:", TruncatedN0(p.S_Atk));
+  Compose(player, t.HitText, "적중력:", core::FormatN0(p.Hit), "%");
+  Compose(player, t.DodgeText, "회피력:", core::FormatN0(p.Dodge), "%");
+  Compose(player, t.DefText, "방어력:", TruncatedN0(p.Def));
+  Compose(player, t.CritText, "치명타:", core::FormatN0(p.CritPercent), "%");
+  Compose(player, t.CritPText, "치명타 피해:", core::FormatN0(100 * p.CritDmgUpPercent), "%");
+  Compose(player, t.HealthText, "생명력:", ColouredBy(TruncatedN0(p.MaxHealth), p.ItemHealthUp));
+  Compose(player, t.ManaText, "정신력:", ColouredBy(TruncatedN0(p.MaxMana), p.ItemManaUp));
+  Compose(player, t.AttackspeedText, "공격 속도:", ColouredBy(TruncatedN0(p.AttackSpeed), p.ItemAttackSpeed), "%");
+  Compose(player, t.GatherText, "채집 속도:", TruncatedN0(p.GatherAtk));
+  Compose(player, t.ReduceManaText, "정신력 사용:", core::FormatN0(100 * p.ReduceMana), "%");
+  Compose(player, t.DotDmgText, "상태이상피해:", core::FormatN0(100 * p.AddDotDmg), "%");
+  Compose(player, t.PVignoreText, "방어력 관통:", core::FormatN0(100 * p.AddDefIgnore), "%");
 }
 
 }  // namespace game

@@ -11,20 +11,20 @@ class Player;
 
 // The labelled texts of the main stat sheet; any may be missing (null).
 struct MainStatTexts {
-  engine::Text* _Atk = nullptr;
-  engine::Text* _S_Atk = nullptr;
-  engine::Text* _Hit = nullptr;
-  engine::Text* _Dodge = nullptr;
-  engine::Text* _Def = nullptr;
-  engine::Text* _Crit = nullptr;
-  engine::Text* _CritP = nullptr;
-  engine::Text* _Health = nullptr;
-  engine::Text* _Mana = nullptr;
-  engine::Text* _Attackspeed = nullptr;
-  engine::Text* _Gather = nullptr;
-  engine::Text* _ReduceMana = nullptr;
-  engine::Text* _DotDmg = nullptr;
-  engine::Text* _PVignore = nullptr;
+  engine::Text* AtkText = nullptr;
+  engine::Text* S_AtkText = nullptr;
+  engine::Text* HitText = nullptr;
+  engine::Text* DodgeText = nullptr;
+  engine::Text* DefText = nullptr;
+  engine::Text* CritText = nullptr;
+  engine::Text* CritPText = nullptr;
+  engine::Text* HealthText = nullptr;
+  engine::Text* ManaText = nullptr;
+  engine::Text* AttackspeedText = nullptr;
+  engine::Text* GatherText = nullptr;
+  engine::Text* ReduceManaText = nullptr;
+  engine::Text* DotDmgText = nullptr;
+  engine::Text* PVignoreText = nullptr;
 };
 
 // Strength, dexterity and intelligence cut to whole numbers, plain ("152").

@@ -74,20 +74,20 @@ void GameManagers::WriteStatSheets() {
   ShowStateText(p, StatText[0], StatText[1], StatText[2]);
   ShowInvenStateText(p, MainStatText[12], MainStatText[13], MainStatText[14]);
   MainStatTexts texts;
-  texts._Atk = MainStatText[0];
-  texts._S_Atk = MainStatText[1];
-  texts._Hit = MainStatText[2];
-  texts._Dodge = MainStatText[3];
-  texts._Def = MainStatText[4];
-  texts._Crit = MainStatText[5];
-  texts._CritP = MainStatText[6];
-  texts._Health = MainStatText[7];
-  texts._Mana = MainStatText[8];
-  texts._Attackspeed = MainStatText[9];
-  texts._Gather = MainStatText[10];
-  texts._ReduceMana = MainStatText[11];
-  texts._DotDmg = MainStatText[15];
-  texts._PVignore = MainStatText[16];
+  texts.AtkText = MainStatText[0];
+  texts.S_AtkText = MainStatText[1];
+  texts.HitText = MainStatText[2];
+  texts.DodgeText = MainStatText[3];
+  texts.DefText = MainStatText[4];
+  texts.CritText = MainStatText[5];
+  texts.CritPText = MainStatText[6];
+  texts.HealthText = MainStatText[7];
+  texts.ManaText = MainStatText[8];
+  texts.AttackspeedText = MainStatText[9];
+  texts.GatherText = MainStatText[10];
+  texts.ReduceManaText = MainStatText[11];
+  texts.DotDmgText = MainStatText[15];
+  texts.PVignoreText = MainStatText[16];
   ShowMainStatText(p, texts);
 }
 

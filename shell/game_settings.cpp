@@ -26,7 +26,9 @@ GameSettings ParseGameSettings(std::string_view json_text, GameSettings defaults
   settings.prefs_keys.privateKey = TextEntry(json, "prefs_private_key", settings.prefs_keys.privateKey);
   if (json.contains("utc_offset_minutes")) {
     const auto& offset = json["utc_offset_minutes"];
-    if (!offset.is_number_integer() || offset.get<long long>() < -14 * 60 || offset.get<long long>() > 14 * 60) {
+    constexpr long long kMaxOffsetMinutes = 14LL * 60;
+    if (!offset.is_number_integer() || offset.get<long long>() < -kMaxOffsetMinutes ||
+        offset.get<long long>() > kMaxOffsetMinutes) {
       throw std::runtime_error("setting 'utc_offset_minutes' must be a whole number from -840 to 840");
     }
     settings.utc_offset_minutes = offset.get<int>();

@@ -115,7 +115,7 @@ class Game {
   // once, or, while a scene builder runs, after the builder for all its objects
   // in creation order. Start runs before the object's first frame.
   template <class T, class... Args>
-  T& Create(std::string name, Args&&... args) {
+  T& Create(std::string name, Args&&... args) {  // NOLINT(performance-unnecessary-value-param): moved on
     static_assert(std::is_base_of_v<SceneObject, T>);
     auto object = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *object;

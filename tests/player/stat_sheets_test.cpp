@@ -56,24 +56,24 @@ TEST_F(StatSheetsTest, MainSheetLabelsFormatsAndColours) {
   MainStatTexts t{make(), make(), make(), make(), make(), make(), make(),
                   make(), make(), make(), make(), make(), make(), make()};
   ShowMainStatText(p, t);
-  EXPECT_EQ(t._Atk->GetText(), "공격력:12,345");
-  EXPECT_EQ(t._S_Atk->GetText(), "마법력:0");
-  EXPECT_EQ(t._Hit->GetText(), "적중력:13%");
-  EXPECT_EQ(t._Dodge->GetText(), "회피력:130%");
-  EXPECT_EQ(t._Def->GetText(), "방어력:999");
-  EXPECT_EQ(t._Crit->GetText(), "치명타:100%");
-  EXPECT_EQ(t._CritP->GetText(), "치명타 피해:160%");
-  EXPECT_EQ(t._Health->GetText(), "생명력:<color=#00ff00ff>2,000</color>");
-  EXPECT_EQ(t._Mana->GetText(), "정신력:<color=#ff0000ff>800</color>");
-  EXPECT_EQ(t._Attackspeed->GetText(), "공격 속도:<color=#00ff00ff>45</color>%");
-  EXPECT_EQ(t._Gather->GetText(), "채집 속도:120");
-  EXPECT_EQ(t._ReduceMana->GetText(), "정신력 사용:-10%");
-  EXPECT_EQ(t._DotDmg->GetText(), "상태이상피해:100%");
-  EXPECT_EQ(t._PVignore->GetText(), "방어력 관통:26%");
+  EXPECT_EQ(t.AtkText->GetText(), "공격력:12,345");
+  EXPECT_EQ(t.S_AtkText->GetText(), "마법력:0");
+  EXPECT_EQ(t.HitText->GetText(), "적중력:13%");
+  EXPECT_EQ(t.DodgeText->GetText(), "회피력:130%");
+  EXPECT_EQ(t.DefText->GetText(), "방어력:999");
+  EXPECT_EQ(t.CritText->GetText(), "치명타:100%");
+  EXPECT_EQ(t.CritPText->GetText(), "치명타 피해:160%");
+  EXPECT_EQ(t.HealthText->GetText(), "생명력:<color=#00ff00ff>2,000</color>");
+  EXPECT_EQ(t.ManaText->GetText(), "정신력:<color=#ff0000ff>800</color>");
+  EXPECT_EQ(t.AttackspeedText->GetText(), "공격 속도:<color=#00ff00ff>45</color>%");
+  EXPECT_EQ(t.GatherText->GetText(), "채집 속도:120");
+  EXPECT_EQ(t.ReduceManaText->GetText(), "정신력 사용:-10%");
+  EXPECT_EQ(t.DotDmgText->GetText(), "상태이상피해:100%");
+  EXPECT_EQ(t.PVignoreText->GetText(), "방어력 관통:26%");
 
   p.ItemHealthUp = 0;
-  ShowMainStatText(p, MainStatTexts{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, t._Health});
-  EXPECT_EQ(t._Health->GetText(), "생명력:2,000");
+  ShowMainStatText(p, MainStatTexts{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, t.HealthText});
+  EXPECT_EQ(t.HealthText->GetText(), "생명력:2,000");
 }
 
 }  // namespace
