@@ -76,13 +76,7 @@ int BattleItemManager::Roll() {
 // ---- Spawn -------------------------------------------------------------------------------
 
 void BattleItemManager::ResetAllBuff() {
-  Player& p = Player::Instance();
-  p.ItemAttackSpeed = 0;
-  p.ItemdmgUp_Physic = 0;
-  p.ItemHealthUp = 0;
-  p.ItemManaUp = 0;
-  p.ItemReduceMana = 0;
-  p.ItemDotdmg = 0;
+  Player::Instance().ResetItemBonuses();
   if (BattleManager* bm = BattleManager::TryInstance()) {
     for (engine::Panel* icon : bm->Player_Debuffpanels) icon->SetActive(false);
   }

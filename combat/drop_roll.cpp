@@ -1,5 +1,11 @@
 #include "combat/drop_roll.h"
 
+#include <cstdio>
+#include <exception>
+
+#include "data/cell.h"
+#include "data/row_group.h"
+
 namespace game {
 
 bool RollDrop(engine::Random& rng, double chance) {
@@ -8,6 +14,16 @@ bool RollDrop(engine::Random& rng, double chance) {
 
 int RollCount(engine::Random& rng, int least, int bound) {
   return rng.Range(least, bound);
+}
+
+std::vector<const MonDropDB::Row*> DropGroupRows(int dropId, std::string_view who) {
+  try {
+    return FindRowGroup(MonDropDB::Instance(), &MonDropDB::Row::ID, &MonDropDB::Row::Num, Key(dropId));
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%.*s: drop group %d: %s\n", static_cast<int>(who.size()), who.data(), dropId,
+                 error.what());
+    return {};
+  }
 }
 
 }  // namespace game

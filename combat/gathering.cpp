@@ -256,12 +256,7 @@ void BattleGathering::ResetAllbuff() {
 
   // The battle-time bonuses, rebuilt as at a spawn.
   Player& p = Player::Instance();
-  p.ItemAttackSpeed = 0;
-  p.ItemdmgUp_Physic = 0;
-  p.ItemHealthUp = 0;
-  p.ItemManaUp = 0;
-  p.ItemReduceMana = 0;
-  p.ItemDotdmg = 0;
+  p.ResetItemBonuses();
   BattleManager& bm = Shared();
   for (engine::Panel* icon : bm.Player_Debuffpanels) icon->SetActive(false);
   if (GameManagers* hub = GameManagers::TryInstance()) hub->SetStat();
@@ -383,13 +378,7 @@ void BattleGathering::DropSteps(int item, int count) {
 }
 
 void BattleGathering::GiveDropToInvenTory_Lobby(int DropID) {
-  std::vector<const MonDropDB::Row*> group;
-  try {
-    group = FindRowGroup(MonDropDB::Instance(), &MonDropDB::Row::ID, &MonDropDB::Row::Num, Key(DropID));
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "gathering: drop group %d: %s\n", DropID, error.what());
-    return;
-  }
+  const std::vector<const MonDropDB::Row*> group = DropGroupRows(DropID, "gathering");
   if (group.empty()) return;
   engine::Random& rng = GetGame().Service<engine::Random>();
   const double factor = DropFactor();

@@ -99,13 +99,7 @@ void Monsterslot::EarnReward() {
 }
 
 void NewBattleManager::GiveDropToInvenTory_Lobby(int DropID) {
-  std::vector<const MonDropDB::Row*> group;
-  try {
-    group = FindRowGroup(MonDropDB::Instance(), &MonDropDB::Row::ID, &MonDropDB::Row::Num, Key(DropID));
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "combat: drop group %d: %s\n", DropID, error.what());
-    return;
-  }
+  const std::vector<const MonDropDB::Row*> group = DropGroupRows(DropID, "combat");
   if (group.empty()) return;
   engine::Random& rng = GetGame().Service<engine::Random>();
   const double factor = DropFactor();

@@ -244,4 +244,13 @@ void Player::GameStartSetting_UsingItem(float str, float dex, float intel, int r
   NowLocate = kTownMap;
 }
 
+void Player::ResetItemBonuses() {
+  ItemAttackSpeed = 0;
+  ItemdmgUp_Physic = 0;
+  ItemHealthUp = 0;
+  ItemManaUp = 0;
+  ItemReduceMana = 0;
+  ItemDotdmg = 0;
+}
+
 }  // namespace game

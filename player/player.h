@@ -108,6 +108,8 @@ class Player : public engine::SceneSingleton<Player> {
   float ItemReduceMana = 0;
   float ItemDotdmg = 0;
   std::vector<int> Recipes;
+  // Clears the in-fight item bonuses (every spawn rebuilds them).
+  void ResetItemBonuses();
 
   // ---- Instance state -------------------------------------------------------------
   core::Decimal Money;             // gold
