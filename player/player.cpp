@@ -9,6 +9,7 @@
 #include "platform/engine/device.h"
 #include "platform/engine/game.h"
 #include "shell/backend_link.h"
+#include "shell/game_clock.h"
 #include "shell/local_clock.h"
 #include "shell/localization_terms.h"
 #include "shell/player_seams.h"
@@ -174,28 +175,13 @@ void Player::GetTotalStats() { Seams().GetTotalStats(); }
 
 core::DateTime Player::GetServerTime() {
   engine::Game& game = GetGame();
-  const LocalClock& clock = game.Service<LocalClock>();
-  try {
-    const backend::Reply reply = BackendLink::Client(game).GetServerTime();
-    if (reply.success) {
-      const backend::Json* text = reply.body.contains("utcTime") ? &reply.body["utcTime"] : nullptr;
-      if (text != nullptr && text->is_string()) {
-        const std::string value = text->get<std::string>();
-        if (auto parsed = core::DateTime::ParseIso8601(value)) {
-          Seams().ShowInternetPanel(false);
-          // A zoned text is UTC now; an unzoned one is taken as it stands.
-          const bool zoned = !value.empty() && (value.back() == 'Z' || value.find('+', 10) != std::string::npos ||
-                                                value.find('-', 10) != std::string::npos);
-          return zoned ? clock.ToLocal(*parsed) : *parsed;
-        }
-      }
-    }
-  } catch (const std::exception&) {
-    // Answered below like any other failure.
+  // Every hour and day boundary of the game is in the players' zone, whatever the device's zone.
+  if (std::optional<core::DateTime> now = GameClock::TryServerNow(game)) {
+    Seams().ShowInternetPanel(false);
+    return *now;
   }
-  UIManager::Toast("인터넷이 원활하지 않습니다.", false);
-  Seams().ShowInternetPanel(true);
-  return clock.Now().Date();
+  GameClock::ReportNoConnection(game);
+  return GameClock::ToGameZone(game, game.Service<LocalClock>().UtcNow()).Date();
 }
 
 void Player::SetPremiumTime() {

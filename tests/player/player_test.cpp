@@ -296,14 +296,14 @@ class PlayerOfflineTest : public PlayerTest {
   std::shared_ptr<backend::FaultyClient> faulty_;
 };
 
-TEST_F(PlayerOfflineTest, ServerTimeFailureFallsBackToLocalMidnight) {
+TEST_F(PlayerOfflineTest, ServerTimeFailureFallsBackToMidnightInTheGamesZone) {
   T().Game().Service<LocalClock>().utcOffset = core::TimeSpan::FromMinutes(15 * 60);
   for (backend::Fault fault : {backend::Fault::Fail("503", "ServiceUnavailableException"), backend::Fault::Throw()}) {
     faulty_->Inject("GetServerTime", fault);
     internet_panel_.clear();
     ui_->RemoveAlert();
-    // 10:00 UTC is already the next day at +15:00.
-    EXPECT_EQ(P().GetServerTime().ToString(), "05/02/2024 00:00:00");
+    // 10:00 UTC is the next day at the device's +15:00 but not yet in the game's +09:00.
+    EXPECT_EQ(P().GetServerTime().ToString(), "05/01/2024 00:00:00");
     EXPECT_EQ(T().Toast(), "인터넷이 원활하지 않습니다.");
     EXPECT_EQ(internet_panel_, std::vector<bool>{true});
   }
