@@ -11,6 +11,7 @@
 #include "shell/backend_link.h"
 #include "shell/game_clock.h"
 #include "shell/local_clock.h"
+#include "shell/localization_manage.h"
 #include "shell/localization_terms.h"
 #include "shell/player_seams.h"
 #include "shell/ui_manager.h"
@@ -49,7 +50,10 @@ void Player::Awake() {
 }
 
 std::string Player::Localization(std::string_view keyname) {
-  return engine::Game::Current().Service<LocalizationTerms>().Find(keyname).value_or("");
+  return engine::Game::Current()
+      .Service<LocalizationTerms>()
+      .Find(keyname, LocalizationManage::LanguageNumber())
+      .value_or("");
 }
 
 // ---- Currencies -------------------------------------------------------------------

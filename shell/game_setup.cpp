@@ -10,6 +10,7 @@
 #include "platform/engine/app_services.h"
 #include "platform/engine/device.h"
 #include "platform/engine/game.h"
+#include "platform/engine/resources.h"
 #include "player/total_stats.h"
 #include "shell/backend_link.h"
 #include "shell/encrypted_player_prefs.h"
@@ -17,6 +18,7 @@
 #include "shell/character_select.h"
 #include "shell/chat_test_scene.h"
 #include "shell/loading_scene.h"
+#include "shell/localization_terms.h"
 #include "shell/main_scene.h"
 #include "shell/player_hooks.h"
 #include "shell/start_scene.h"
@@ -92,6 +94,10 @@ void SetUpGame(engine::Game& game, const GameSettings& settings) {
     GameData::Install(game, settings.tables);
   } else {
     game.Service<GameData>();
+  }
+  // The terms the toasts look up by key.
+  if (auto terms = game.Service<engine::Resources>().LoadText("Localization/SystemMassage")) {
+    game.Service<LocalizationTerms>().Load(*terms);
   }
   InstallBackend(game, settings);
   InstallPlayerHooks(game);

@@ -1,6 +1,8 @@
 #pragma once
-// The localization term lookup: terms by key ("SystemMassage/..."), filled by
-// whoever loads the game's term list. A game service.
+// The localization term lookup: terms by key ("SystemMassage/..."), in Korean
+// (language 0) and English (language 1), loaded at set-up from the game's term
+// list. A game service.
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -10,15 +12,23 @@ namespace game {
 
 class LocalizationTerms {
  public:
-  std::optional<std::string> Find(std::string_view key) const {
+  // The term of a key in a language (0 Korean, anything else English).
+  std::optional<std::string> Find(std::string_view key, int language = 0) const {
     auto it = terms_.find(key);
     if (it == terms_.end()) return std::nullopt;
-    return it->second;
+    return it->second[language == 0 ? 0 : 1];
   }
-  void Set(std::string_view key, std::string_view term) { terms_[std::string(key)] = std::string(term); }
+  // One term for both languages.
+  void Set(std::string_view key, std::string_view term) { Set(key, term, term); }
+  void Set(std::string_view key, std::string_view korean, std::string_view english) {
+    terms_[std::string(key)] = {std::string(korean), std::string(english)};
+  }
+  // Reads a term list (CSV "Key,Korean,English"); rows too short are skipped.
+  // Returns the number of terms read.
+  int Load(std::string_view csv_text);
 
  private:
-  std::map<std::string, std::string, std::less<>> terms_;
+  std::map<std::string, std::array<std::string, 2>, std::less<>> terms_;
 };
 
 }  // namespace game
