@@ -15,6 +15,7 @@
 #include "shell/change_nickname.h"
 #include "shell/game_managers.h"
 #include "shell/init_manager.h"
+#include "shell/main_scene_layout.h"
 #include "shell/save_and_load.h"
 #include "shell/shell_services.h"
 #include "shell/ui_manager.h"
@@ -63,6 +64,7 @@ void MainScene::Build(engine::Game& game) {
 
   // Last: its creation-time steps run after every other object's Awake.
   game.Create<InitManager>("InitManager");
+  game.Create<MainSceneLayout>("MainSceneLayout");
 }
 
 }  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+// Places the main scene's top-level panels on the 480 x 800 portrait screen:
+// the status strip on top, the battle view under it, the map and slot bar,
+// and the menu buttons along the bottom. Panels that open on demand cover the
+// whole screen. Widgets inside a panel are still stacked by the layout.
+#include "platform/engine/scene_object.h"
+#include "platform/engine/widget.h"
+
+namespace engine {
+class Game;
+}  // namespace engine
+
+namespace game {
+
+// Screen regions of the main scene; the menu buttons sit in the bottom bar.
+namespace main_scene_layout {
+engine::Rect Hud();
+engine::Rect BattleView();
+engine::Rect ContentBar();
+engine::Rect BottomBar();
+}  // namespace main_scene_layout
+
+// Sets the rects by widget name; run once the scene's panels are built.
+void ApplyMainSceneLayout(engine::Game& game);
+
+// Created last in the scene: the panels are built in the other objects'
+// Awake and Start, so it places them after both.
+class MainSceneLayout : public engine::SceneObject {
+ protected:
+  void Awake() override { ApplyMainSceneLayout(GetGame()); }
+  void Start() override { ApplyMainSceneLayout(GetGame()); }
+};
+
+}  // namespace game
