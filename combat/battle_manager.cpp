@@ -7,6 +7,7 @@
 
 #include "combat/dungeon_hooks.h"
 #include "combat/fight_links.h"
+#include "combat/hooks.h"
 #include "combat/kill_reward_hooks.h"
 #include "combat/mode_hooks.h"
 #include "combat/new_battle_manager.h"
@@ -26,11 +27,6 @@
 
 namespace game {
 namespace {
-
-template <class T>
-T& Hooks() {
-  return engine::Game::Current().Service<T>();
-}
 
 void SaveBag() {
   if (SaveAndLoad* save = SaveAndLoad::TryInstance()) save->SaveInven();

@@ -3,8 +3,11 @@
 #include <cstdio>
 #include <exception>
 
+#include "combat/fight_links.h"
+#include "combat/hooks.h"
 #include "data/cell.h"
 #include "data/row_group.h"
+#include "social/guild_skill_bonus.h"
 
 namespace game {
 
@@ -24,6 +27,12 @@ std::vector<const MonDropDB::Row*> DropGroupRows(int dropId, std::string_view wh
                  error.what());
     return {};
   }
+}
+
+double DropChanceFactor() {
+  engine::Game& game = engine::Game::Current();
+  return 1.0 + static_cast<double>(Hooks<FightLinks>().HotTimeDrop()) +
+         static_cast<double>(game.Service<GuildSkillBonus>().GetSkillstat(3));
 }
 
 }  // namespace game

@@ -20,4 +20,7 @@ int RollCount(engine::Random& rng, int least, int bound);
 // place is logged under `who` and drops nothing, so a data fault never stops a fight.
 std::vector<const MonDropDB::Row*> DropGroupRows(int dropId, std::string_view who);
 
+// Hot time and the guild's drop skill raise every drop chance by their sum.
+double DropChanceFactor();
+
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "combat/battle_manager.h"
 #include "combat/drop_roll.h"
 #include "combat/fight_links.h"
+#include "combat/hooks.h"
 #include "combat/kill_reward_hooks.h"
 #include "combat/locate_manager.h"
 #include "combat/table_reads.h"
@@ -40,11 +41,6 @@ namespace {
 using combat_cells::Float;
 using combat_cells::Int;
 
-template <class T>
-T& Hooks() {
-  return engine::Game::Current().Service<T>();
-}
-
 BattleManager& Shared() {
   return BattleManager::Instance();
 }
@@ -56,13 +52,6 @@ int Tool() {
 
 void SaveBag() {
   if (SaveAndLoad* save = SaveAndLoad::TryInstance()) save->SaveInven();
-}
-
-// Hot time and the guild's drop skill raise every chance by their sum.
-double DropFactor() {
-  engine::Game& game = engine::Game::Current();
-  return 1.0 + static_cast<double>(Hooks<FightLinks>().HotTimeDrop()) +
-         static_cast<double>(game.Service<GuildSkillBonus>().GetSkillstat(3));
 }
 
 const MonItemSkillDB::Row* WeaponRow(std::vector<int> PlayerVisualManager::*list) {
@@ -381,7 +370,7 @@ void BattleGathering::GiveDropToInvenTory_Lobby(int DropID) {
   const std::vector<const MonDropDB::Row*> group = DropGroupRows(DropID, "gathering");
   if (group.empty()) return;
   engine::Random& rng = GetGame().Service<engine::Random>();
-  const double factor = DropFactor();
+  const double factor = DropChanceFactor();
   for (const MonDropDB::Row* row : group) {
     if (!RollDrop(rng, static_cast<double>(Float(*row, &MonDropDB::Row::Rate)) * factor)) continue;
     const int count =
@@ -395,7 +384,7 @@ void BattleGathering::GiveDropToInvenTory_Event(const std::string& type) {
   const EventDropDB& table = EventDropDB::Instance();
   const core::DateTime reference = Player::Instance().eventDateTime;
   engine::Random& rng = GetGame().Service<engine::Random>();
-  const double factor = DropFactor();
+  const double factor = DropChanceFactor();
   for (int pos = 0; pos < table.NumRows(); ++pos) {
     const EventDropDB::Row* row = table.Find_num(Key(pos));
     if (row == nullptr || row->type != type) continue;

@@ -9,6 +9,7 @@
 #include "combat/battle_manager.h"
 #include "combat/drop_roll.h"
 #include "combat/fight_links.h"
+#include "combat/hooks.h"
 #include "combat/kill_reward_hooks.h"
 #include "combat/locate_manager.h"
 #include "combat/monsterslot.h"
@@ -34,18 +35,6 @@ namespace {
 
 using combat_cells::Float;
 using combat_cells::Int;
-
-template <class T>
-T& Hooks() {
-  return engine::Game::Current().Service<T>();
-}
-
-// Every drop chance is raised by hot time and the guild's drop skill.
-double DropFactor() {
-  engine::Game& game = engine::Game::Current();
-  return 1.0 + static_cast<double>(Hooks<FightLinks>().HotTimeDrop()) +
-         static_cast<double>(game.Service<GuildSkillBonus>().GetSkillstat(3));
-}
 
 void SaveBag() {
   if (SaveAndLoad* save = SaveAndLoad::TryInstance()) save->SaveInven();
@@ -102,7 +91,7 @@ void NewBattleManager::GiveDropToInvenTory_Lobby(int DropID) {
   const std::vector<const MonDropDB::Row*> group = DropGroupRows(DropID, "combat");
   if (group.empty()) return;
   engine::Random& rng = GetGame().Service<engine::Random>();
-  const double factor = DropFactor();
+  const double factor = DropChanceFactor();
   struct Drop {
     int item;
     int count;
@@ -123,7 +112,7 @@ void NewBattleManager::GiveDropToInvenTory_Event(const std::string& type, int /*
   const EventDropDB& table = EventDropDB::Instance();
   const core::DateTime reference = Player::Instance().eventDateTime;
   engine::Random& rng = GetGame().Service<engine::Random>();
-  const double factor = DropFactor();
+  const double factor = DropChanceFactor();
   const LocateManager* locate = LocateManager::TryInstance();
   const bool tally = locate != nullptr && locate->isDungeon();
   for (int pos = 0; pos < table.NumRows(); ++pos) {

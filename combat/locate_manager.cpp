@@ -5,6 +5,7 @@
 #include "combat/battle_manager.h"
 #include "combat/dungeon_hooks.h"
 #include "combat/fight_links.h"
+#include "combat/hooks.h"
 #include "combat/map_system.h"
 #include "combat/mode_hooks.h"
 #include "combat/new_battle_manager.h"
@@ -21,11 +22,6 @@
 
 namespace game {
 namespace {
-
-template <class T>
-T& Hooks() {
-  return engine::Game::Current().Service<T>();
-}
 
 const MapDB::Row* MapRow(int id) {
   return MapDB::Instance().Find_mapID(Key(id));

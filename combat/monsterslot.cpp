@@ -6,6 +6,7 @@
 #include "combat/battle_feedback_hooks.h"
 #include "combat/battle_item_hooks.h"
 #include "combat/fight_links.h"
+#include "combat/hooks.h"
 #include "combat/mode_hooks.h"
 #include "combat/new_battle_manager.h"
 #include "combat/status_effect_hooks.h"
@@ -24,11 +25,6 @@ namespace {
 using combat_cells::Dec;
 using combat_cells::Float;
 using combat_cells::Int;
-
-template <class T>
-T& Hooks() {
-  return engine::Game::Current().Service<T>();
-}
 
 const MonDB::Row* MonRow(int id) {
   const MonDB::Row* row = MonDB::Instance().Find_Id(Key(id));

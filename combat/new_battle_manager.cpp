@@ -9,6 +9,7 @@
 #include "combat/buff_manager.h"
 #include "combat/dungeon_hooks.h"
 #include "combat/fight_links.h"
+#include "combat/hooks.h"
 #include "combat/hud_links.h"
 #include "combat/mode_hooks.h"
 #include "combat/monsterslot.h"
@@ -26,11 +27,6 @@
 
 namespace game {
 namespace {
-
-template <class T>
-T& Hooks() {
-  return engine::Game::Current().Service<T>();
-}
 
 engine::Random& Rng() {
   return engine::Game::Current().Service<engine::Random>();

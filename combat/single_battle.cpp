@@ -8,6 +8,7 @@
 #include "combat/dungeon_hooks.h"
 #include "combat/floating_text.h"
 #include "combat/gathering.h"
+#include "combat/hooks.h"
 #include "combat/kill_reward_hooks.h"
 #include "combat/mode_hooks.h"
 #include "combat/monsterslot.h"
@@ -39,11 +40,6 @@ using combat_cells::Int;
 
 constexpr std::size_t kPoison = 0, kBloody = 1, kInfect = 2, kStone = 3, kSlow = 4, kIce = 5, kFired = 6,
                       kFrost = 7, kStun = 8;
-
-template <class T>
-T& Hooks() {
-  return engine::Game::Current().Service<T>();
-}
 
 BattleManager& Shared() {
   return BattleManager::Instance();
