@@ -7,7 +7,6 @@
 
 #include "combat/dungeon_hooks.h"
 #include "combat/fight_links.h"
-#include "combat/hooks.h"
 #include "combat/kill_reward_hooks.h"
 #include "combat/mode_hooks.h"
 #include "combat/new_battle_manager.h"
@@ -73,7 +72,7 @@ void BattleManager::Awake() {
 }
 
 void BattleManager::UsingSkillStart() {
-  Hooks<FightLinks>().CheckAutoSkills();
+  engine::CurrentService<FightLinks>().CheckAutoSkills();
   isSkillon = true;
 }
 
@@ -149,7 +148,7 @@ void BattleManager::EarnTotalReward_Dungeon() {
       sb.Write(row->ClearExp);
       sb.Write("획득");
     }
-    if (Hooks<FightLinks>().isDungeonVibratorOn()) {
+    if (engine::CurrentService<FightLinks>().isDungeonVibratorOn()) {
       if (auto* device = GetGame().FindService<engine::Device>()) device->Vibrate();
     }
     // The clear item is granted when the row names one (whatever its experience).
@@ -168,7 +167,7 @@ void BattleManager::EarnTotalReward_Dungeon() {
       SaveBag();
     }
     const int guildExp = WholeOrNothing(row->Guildexp, "Guildexp");
-    if (guildExp != 0) Hooks<KillRewardHooks>().EarnGuildexp(guildExp);
+    if (guildExp != 0) engine::CurrentService<KillRewardHooks>().EarnGuildexp(guildExp);
   }
   UIManager::Toast(sb.End(), true);
   SaveBag();
@@ -211,7 +210,7 @@ void BattleManager::ResetDungeonEarnedReward() {
 }
 
 void BattleManager::RefreshAndShowFloor() const {
-  DungeonHooks& dungeon = Hooks<DungeonHooks>();
+  DungeonHooks& dungeon = engine::CurrentService<DungeonHooks>();
   NowFloorPanel->SetActive(true);
   NowFloorText->SetText(std::to_string(dungeon.DungeonCurRound()) + "/" +
                         std::to_string(dungeon.DungeonMaxRound()) + " Stage");
@@ -234,7 +233,7 @@ void BattleManager::FinishSaveBattery() {
 }
 
 void BattleManager::StartingRaid_button() {
-  Hooks<ModeHooks>().SpawnRaidMob();
+  engine::CurrentService<ModeHooks>().SpawnRaidMob();
 }
 
 }  // namespace game

@@ -4,9 +4,9 @@
 #include <exception>
 
 #include "combat/fight_links.h"
-#include "combat/hooks.h"
 #include "data/cell.h"
 #include "data/row_group.h"
+#include "platform/engine/game.h"
 #include "social/guild_skill_bonus.h"
 
 namespace game {
@@ -31,7 +31,7 @@ std::vector<const MonDropDB::Row*> DropGroupRows(int dropId, std::string_view wh
 
 double DropChanceFactor() {
   engine::Game& game = engine::Game::Current();
-  return 1.0 + static_cast<double>(Hooks<FightLinks>().HotTimeDrop()) +
+  return 1.0 + static_cast<double>(engine::CurrentService<FightLinks>().HotTimeDrop()) +
          static_cast<double>(game.Service<GuildSkillBonus>().GetSkillstat(3));
 }
 

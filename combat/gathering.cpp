@@ -7,7 +7,6 @@
 #include "combat/battle_manager.h"
 #include "combat/drop_roll.h"
 #include "combat/fight_links.h"
-#include "combat/hooks.h"
 #include "combat/kill_reward_hooks.h"
 #include "combat/locate_manager.h"
 #include "combat/table_reads.h"
@@ -357,7 +356,7 @@ engine::Sequence BattleGathering::AfterTime() {
 
 void BattleGathering::DropSteps(int item, int count) {
   if (Inventory* bag = Inventory::TryInstance()) bag->AddtoInventory_Lobby(item, count);
-  Hooks<KillRewardHooks>().Quest_GatherCheck(item, count);
+  engine::CurrentService<KillRewardHooks>().Quest_GatherCheck(item, count);
   Shared().SaveEarnDungeonItem(item, count);
   const ITEMDB::Row* row = ITEMDB::Instance().Find_Id(Key(item));
   if (row != nullptr && row->EarnAlert == "True") {

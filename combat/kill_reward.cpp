@@ -9,7 +9,6 @@
 #include "combat/battle_manager.h"
 #include "combat/drop_roll.h"
 #include "combat/fight_links.h"
-#include "combat/hooks.h"
 #include "combat/kill_reward_hooks.h"
 #include "combat/locate_manager.h"
 #include "combat/monsterslot.h"
@@ -43,7 +42,7 @@ void SaveBag() {
 // One drop paid: bag, collect quest, the dungeon tally (when asked) and a toast.
 void PayDrop(NewBattleManager& battle, int item, int count, bool tally) {
   if (Inventory* bag = Inventory::TryInstance()) bag->AddtoInventory_Lobby(item, count);
-  Hooks<KillRewardHooks>().Quest_GatherCheck(item, count);
+  engine::CurrentService<KillRewardHooks>().Quest_GatherCheck(item, count);
   if (tally) {
     if (BattleManager* bm = BattleManager::TryInstance()) bm->SaveEarnDungeonItem(item, count);
   }
@@ -53,7 +52,7 @@ void PayDrop(NewBattleManager& battle, int item, int count, bool tally) {
 }  // namespace
 
 void Monsterslot::EarnReward() {
-  KillRewardHooks& hooks = Hooks<KillRewardHooks>();
+  KillRewardHooks& hooks = engine::CurrentService<KillRewardHooks>();
   if (Montype == "길드 레이드") {
     CancelInvoke(kGuildRaidTimer);
     hooks.TotalDmgToRaid(std::min(DmgSaved, HpSaved));

@@ -5,7 +5,6 @@
 #include "combat/battle_manager.h"
 #include "combat/dungeon_hooks.h"
 #include "combat/fight_links.h"
-#include "combat/hooks.h"
 #include "combat/map_system.h"
 #include "combat/mode_hooks.h"
 #include "combat/new_battle_manager.h"
@@ -107,7 +106,7 @@ engine::Sequence LocateManager::ChangeMap(int MapID) {
   const MapDB::Row* row = MapRow(MapID);
   BattleManager* bm = BattleManager::TryInstance();
   if (MapTypeOf(row) == 4) {
-    Hooks<DungeonHooks>().SetDungeon();
+    engine::CurrentService<DungeonHooks>().SetDungeon();
     if (bm != nullptr) {
       bm->resetalldungeon();
       bm->ResetDungeonEarnedReward();
@@ -115,7 +114,7 @@ engine::Sequence LocateManager::ChangeMap(int MapID) {
   } else if (bm != nullptr) {
     bm->ClosePanel();
   }
-  FightLinks& links = Hooks<FightLinks>();
+  FightLinks& links = engine::CurrentService<FightLinks>();
   links.ButtonTab_Close();
   LocateText->SetText(row != nullptr ? row->mapDisplayName : std::string());
   MapButtonSetting();
@@ -129,7 +128,7 @@ void LocateManager::MapButtonSetting() {
   Con_QuestPanel->SetActive(false);
   if (BattleManager* bm = BattleManager::TryInstance()) bm->NowmonType = 0;
   if (NewBattleManager* battle = NewBattleManager::TryInstance()) battle->GetMonster();
-  FightLinks& links = Hooks<FightLinks>();
+  FightLinks& links = engine::CurrentService<FightLinks>();
   if (t == 0) {
     links.CloseContinueQuestPanel();
   } else {
@@ -143,7 +142,7 @@ void LocateManager::MapButtonSetting() {
 void LocateManager::ShowMapType(int Type) {
   if (Type < 0 || Type >= kMapTypes || Type == 2) return;
   MapButtons[static_cast<std::size_t>(Type)]->SetActive(true);
-  ModeHooks& modes = Hooks<ModeHooks>();
+  ModeHooks& modes = engine::CurrentService<ModeHooks>();
   switch (Type) {
     case 8:
       modes.TowerGetLevel();
@@ -164,7 +163,7 @@ void LocateManager::ShowMapType(int Type) {
 }
 
 void LocateManager::ArenaStart() {
-  ModeHooks& modes = Hooks<ModeHooks>();
+  ModeHooks& modes = engine::CurrentService<ModeHooks>();
   modes.ArenaGetRating();
   try {
     const backend::Reply reply = BackendLink::Client(GetGame()).GetMyPrivateRows("PVPRANK");

@@ -6,7 +6,6 @@
 #include "combat/battle_feedback_hooks.h"
 #include "combat/battle_item_hooks.h"
 #include "combat/fight_links.h"
-#include "combat/hooks.h"
 #include "combat/mode_hooks.h"
 #include "combat/new_battle_manager.h"
 #include "combat/status_effect_hooks.h"
@@ -128,7 +127,7 @@ void Monsterslot::Finish(std::string_view hpScale, std::string_view monScale, st
   MonsterAni->SetInteger(std::string(flag), 1);
   const double period = DebuffTime > 0 ? DebuffTime : 0.3;
   InvokeRepeating(std::string(kTick), kFirstTick, period,
-                  [this] { Hooks<StatusEffectHooks>().Debuff_TimerStart(*this); });
+                  [this] { engine::CurrentService<StatusEffectHooks>().Debuff_TimerStart(*this); });
 }
 
 void Monsterslot::InitMon_FieldMon(int MonID, const std::string& type) {
@@ -148,7 +147,7 @@ void Monsterslot::InitMon_FieldMon(int MonID, const std::string& type) {
 void Monsterslot::InitMon_InifinityFieldMon(int MonID, const std::string& type) {
   const MonDB::Row* row = Begin(MonID, type);
   if (row == nullptr) return;
-  const InfinityScaling infi = Hooks<ModeHooks>().Infinity();
+  const InfinityScaling infi = engine::CurrentService<ModeHooks>().Infinity();
   const Player& player = Player::Instance();
   Mon_maxhp = Float(*row, &MonDB::Row::HP) * 3.5F + infi.Infi_HP;
   Mon_curhp = Mon_maxhp;
@@ -220,7 +219,7 @@ void Monsterslot::InitMon_Raid(int MonID, const std::string& type, int BodyID, i
   GetMonSkill(HeadID);
   ApplyPlayerAdjustments(false);
   Finish(ResetSize, ResetSize, "IsSpawnRaid");
-  ModeHooks& modes = Hooks<ModeHooks>();
+  ModeHooks& modes = engine::CurrentService<ModeHooks>();
   modes.RaidShowSkillIcon();
   modes.RaidShowInfo(RaidBossInfo{MonsterName, MonLv, Mon_maxhp, MonDD, MonPV, MonDV, MonCrit});
 }
@@ -289,7 +288,7 @@ void Monsterslot::Attack() {
     const bool crit = ran <= MonCrit;
     if (crit) dmg *= 2;
     battle.TakeDamage(AttackDmg(dmg), "공격", crit, EffectID);
-    BattleItemHooks& items = Hooks<BattleItemHooks>();
+    BattleItemHooks& items = engine::CurrentService<BattleItemHooks>();
     const std::vector<int> skills = Mon_Skills;
     for (int skill : skills) items.SkillAttacks(skill, true, 0);
   }
@@ -320,7 +319,7 @@ void Monsterslot::TakeDamage(float Damage, const std::string& AttackType, bool i
   } else if (AttackType == "마법공격") {
     Damage -= Damage * (MonMAtkresist - Debuff_Count[13]);
   }
-  BattleFeedbackHooks& feedback = Hooks<BattleFeedbackHooks>();
+  BattleFeedbackHooks& feedback = engine::CurrentService<BattleFeedbackHooks>();
   if (Damage <= 0) {
     feedback.AddDps(1);
     Mon_curhp -= 1;
@@ -338,12 +337,12 @@ void Monsterslot::TakeDamage(float Damage, const std::string& AttackType, bool i
 }
 
 void Monsterslot::ShowMonDamagedText(const std::string& Damage, const std::string& Type, bool isCrit) const {
-  if (Hooks<FightLinks>().Optical_Bool(3) || isDeath) return;
-  Hooks<BattleFeedbackHooks>().ShowMonText(SlotIndex, Damage, Type, isCrit);
+  if (engine::CurrentService<FightLinks>().Optical_Bool(3) || isDeath) return;
+  engine::CurrentService<BattleFeedbackHooks>().ShowMonText(SlotIndex, Damage, Type, isCrit);
 }
 
 void Monsterslot::DamageEffect_Mon(const std::string& Effect) const {
-  if (Hooks<FightLinks>().Optical_Bool(2) || Effect == "0") return;
+  if (engine::CurrentService<FightLinks>().Optical_Bool(2) || Effect == "0") return;
   Mon_DamageEffect->SetActive(true);
   Mon_DamageEffect->SetSprite(Effect);
   Mon_DamageEffect_Ani->SetTrigger("IsDamaged");
@@ -397,7 +396,7 @@ void Monsterslot::SendGuildRaidData() {
 }
 
 void Monsterslot::ShowMon() const {
-  Hooks<FightLinks>().ShowMonsterData(NowMon, Sprite);
+  engine::CurrentService<FightLinks>().ShowMonsterData(NowMon, Sprite);
 }
 
 }  // namespace game

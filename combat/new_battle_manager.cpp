@@ -9,7 +9,6 @@
 #include "combat/buff_manager.h"
 #include "combat/dungeon_hooks.h"
 #include "combat/fight_links.h"
-#include "combat/hooks.h"
 #include "combat/hud_links.h"
 #include "combat/mode_hooks.h"
 #include "combat/monsterslot.h"
@@ -69,7 +68,7 @@ int NewBattleManager::RandomMapMonster() {
 }
 
 void NewBattleManager::ArmFight(double delay) {
-  Hooks<BattleItemHooks>().CheckItemEffectOnce();
+  engine::CurrentService<BattleItemHooks>().CheckItemEffectOnce();
   hud_links::SetHPMP();
   Invoke(std::string(kBattleStart), delay, [this] { BattleStart(); });
 }
@@ -129,14 +128,14 @@ void NewBattleManager::DungeonStartButton() {
   if (BattleManager::Instance().dungeonclearCount < 3) {
     SpawnMonster_Dungeon();
   } else {
-    Hooks<DungeonHooks>().ShwoAutoCheckPanel(true);
+    engine::CurrentService<DungeonHooks>().ShwoAutoCheckPanel(true);
   }
 }
 
 namespace {
 // The dungeon wave's monsters (at most three); false when there are none.
 bool BuildDungeonWave(NewBattleManager& m) {
-  DungeonHooks& dungeon = Hooks<DungeonHooks>();
+  DungeonHooks& dungeon = engine::CurrentService<DungeonHooks>();
   dungeon.SpawnInvokeDungeonMob();
   const std::vector<int> mobs = dungeon.NowSpawnDungeonMob();
   m.MonHowmany = std::min(static_cast<int>(mobs.size()), NewBattleManager::kSlots);
@@ -174,7 +173,7 @@ void NewBattleManager::SpawnMonster_Raid(int MONID, int head, int body, int wing
   Type = "레이드";
   Monster[0]->InitMon_Raid(MONID, "레이드", body, head, wing);
   HideUnused(Monster, MonHowmany);
-  Hooks<FightLinks>().ConSumeCount(0);
+  engine::CurrentService<FightLinks>().ConSumeCount(0);
   RaidStartTime = Player::Instance().GetServerTime();
   CantBattle = true;
   ArmFight(kRaidDelay);
@@ -186,7 +185,7 @@ void NewBattleManager::SpawnMonster_God(int MONID) {
   Type = "신의길";
   Monster[0]->InitMon_GodRaid(MONID, "신의길");
   HideUnused(Monster, MonHowmany);
-  Hooks<FightLinks>().ConSumeCount(6);
+  engine::CurrentService<FightLinks>().ConSumeCount(6);
   RaidStartTime = Player::Instance().GetServerTime();
   CantBattle = true;
   ArmFight(kGodDelay);
@@ -214,7 +213,7 @@ void NewBattleManager::SpawnMonsterAuto() {
   for (int i = 0; i < MonHowmany; ++i)
     Monster[static_cast<std::size_t>(i)]->InitMon_FieldMon(RandomMapMonster(), "사냥");
   HideUnused(Monster, MonHowmany);
-  Hooks<BattleItemHooks>().CheckItemEffectOnce();
+  engine::CurrentService<BattleItemHooks>().CheckItemEffectOnce();
   hud_links::SetHPMP();
   CantBattle = true;
   Invoke(std::string(kBattleStart), kStartDelay, [this] { BattleStart(); });
@@ -229,7 +228,7 @@ void NewBattleManager::SpawnMonsterAutoInfi() {
   for (int i = 0; i < MonHowmany; ++i) {
     Monster[static_cast<std::size_t>(i)]->InitMon_InifinityFieldMon(RandomMapMonster(), "사냥");
   }
-  Hooks<BattleItemHooks>().CheckItemEffectOnce();
+  engine::CurrentService<BattleItemHooks>().CheckItemEffectOnce();
   hud_links::SetHPMP();
   CantBattle = true;
   Invoke(std::string(kBattleStart), kStartDelay, [this] { BattleStart(); });
@@ -248,8 +247,8 @@ void NewBattleManager::BattleStart() {
   for (int i = 0; i < MonHowmany; ++i) Monster[static_cast<std::size_t>(i)]->Attack();
   // The monsters' first blows may already have ended the fight.
   if (!BattleState) return;
-  Hooks<FightLinks>().SetSkillTarget(SelectLiveMonster());
-  Hooks<BattleFeedbackHooks>().StartDps();
+  engine::CurrentService<FightLinks>().SetSkillTarget(SelectLiveMonster());
+  engine::CurrentService<BattleFeedbackHooks>().StartDps();
   const double period = 2.0 * std::max(Player::Instance().Battle_Term, 0.05F);
   // One attack chain per fight, whatever the last one left pending.
   CancelInvoke(kPlayerAttack);
@@ -264,9 +263,9 @@ void NewBattleManager::PlayerAttack() {
     CancelInvoke(kPlayerAttack);
     return;
   }
-  const int mode = Hooks<FightLinks>().SpecMode();
+  const int mode = engine::CurrentService<FightLinks>().SpecMode();
   const int low = mode == 1 ? MonHowmany : 1;
-  BattleItemHooks& items = Hooks<BattleItemHooks>();
+  BattleItemHooks& items = engine::CurrentService<BattleItemHooks>();
   const Player& p = Player::Instance();
   for (int k = 0;; ++k) {
     const int strikes = Rng().Range(low, MonHowmany);
@@ -311,14 +310,14 @@ bool NewBattleManager::isCritical() {
 
 void NewBattleManager::TakeDamage(float Damage, const std::string& AttackType, bool isCrit,
                                   const std::string& EffectID) {
-  float damage = Hooks<BattleItemHooks>().MonTotalAttack(Damage);
+  float damage = engine::CurrentService<BattleItemHooks>().MonTotalAttack(Damage);
   if (damage <= 0) damage = 1;
   Player& p = Player::Instance();
   p.CurHp -= damage;
   hud_links::RefreshHPMP();
   ShowPlayerDamagedText(core::FormatN0(damage), AttackType, isCrit);
   DamageEffect_Player(EffectID);
-  Hooks<BattleItemHooks>().CheckHitItem(TargetNum);
+  engine::CurrentService<BattleItemHooks>().CheckHitItem(TargetNum);
   CheckDeath();
 }
 
@@ -330,23 +329,23 @@ void NewBattleManager::CheckDeath() {
   }
   Player& p = Player::Instance();
   if (MonDeathCount >= MonHowmany) {
-    if (Type == "던전") Hooks<DungeonHooks>().UpRound_Invoke();
-    if (p.NowLocate == kInfinityMap) Hooks<ModeHooks>().InfiReward();
-    if (Type == "도전의탑") Hooks<ModeHooks>().TowerUpLevel();
+    if (Type == "던전") engine::CurrentService<DungeonHooks>().UpRound_Invoke();
+    if (p.NowLocate == kInfinityMap) engine::CurrentService<ModeHooks>().InfiReward();
+    if (Type == "도전의탑") engine::CurrentService<ModeHooks>().TowerUpLevel();
     BattleDone();
     if (BattleManager* bm = BattleManager::TryInstance()) bm->isSkillon = false;
     return;
   }
   if (p.CurHp > 0) return;
   p.CurHp = 0;
-  if (Hooks<FightLinks>().SpecMode() == 2 && !neverdie) {
+  if (engine::CurrentService<FightLinks>().SpecMode() == 2 && !neverdie) {
     if (neverdietimer) return;
     neverdietimer = true;
     ShowPlayerDamagedText("무적 발동", "체력업", false);
     StartSequence(LastStand());
     return;
   }
-  if (Type == "던전") Hooks<DungeonHooks>().DeathRound();
+  if (Type == "던전") engine::CurrentService<DungeonHooks>().DeathRound();
   BattleDone();
   isPlayerDie = true;
   if (BattleManager* bm = BattleManager::TryInstance()) bm->isSkillon = false;
@@ -401,12 +400,12 @@ void NewBattleManager::CanTouchDungeon() {
 
 void NewBattleManager::ShowPlayerDamagedText(const std::string& Damage, const std::string& Type_,
                                              bool isCrit) {
-  if (Damage == "0" || Type_ == "아이템" || Hooks<FightLinks>().Optical_Bool(1)) return;
-  Hooks<BattleFeedbackHooks>().ShowPlayerText(Damage, Type_, isCrit);
+  if (Damage == "0" || Type_ == "아이템" || engine::CurrentService<FightLinks>().Optical_Bool(1)) return;
+  engine::CurrentService<BattleFeedbackHooks>().ShowPlayerText(Damage, Type_, isCrit);
 }
 
 void NewBattleManager::DamageEffect_Player(const std::string& EffectID) const {
-  if (Hooks<FightLinks>().Optical_Bool(0)) return;
+  if (engine::CurrentService<FightLinks>().Optical_Bool(0)) return;
   std::string sprite = EffectID;
   if (sprite == "0") sprite = Rng().Range(1, 3) == 1 ? "1" : "2";
   Player_DamageEffect->SetSprite(sprite);

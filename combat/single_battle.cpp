@@ -8,7 +8,6 @@
 #include "combat/dungeon_hooks.h"
 #include "combat/floating_text.h"
 #include "combat/gathering.h"
-#include "combat/hooks.h"
 #include "combat/kill_reward_hooks.h"
 #include "combat/mode_hooks.h"
 #include "combat/monsterslot.h"
@@ -113,7 +112,7 @@ BattleGathering& SingleBattle::Target() const {
 // ---- Handlers ---------------------------------------------------------------------------
 
 void SingleBattle::StartDungeon_Button() {
-  DungeonHooks& dungeon = Hooks<DungeonHooks>();
+  DungeonHooks& dungeon = engine::CurrentService<DungeonHooks>();
   if (Rng().Range(0, 100) < 20 || dungeon.isAutoCheckPending()) {
     dungeon.ShwoAutoCheckPanel(false);
     return;
@@ -129,7 +128,7 @@ void SingleBattle::AutoDungeonSetting_Button() {
   }
   if (bm.isFight || bm.isPressFight || bm.isdungeonFight) return;
   if (!bm.CheckTicket(true)) return;
-  DungeonHooks& dungeon = Hooks<DungeonHooks>();
+  DungeonHooks& dungeon = engine::CurrentService<DungeonHooks>();
   if (bm.dungeonclearCount == 10 || dungeon.isAutoCheckPending()) {
     dungeon.ShwoAutoCheckPanel(true);
     return;
@@ -231,7 +230,7 @@ void SingleBattle::ResetAllMonster_Raid(int HeadID, int BodyID, int WingID) {
   }
   const int level = Int(*main, &MonDB::Row::Lv) + Int(*head, &MonDB::Row::Lv) + Int(*body, &MonDB::Row::Lv) +
                     Int(*wing, &MonDB::Row::Lv);
-  Hooks<ModeHooks>().RaidShowInfo(
+  engine::CurrentService<ModeHooks>().RaidShowInfo(
       RaidBossInfo{t.MonsterName, level, t.Mon_maxhp, t.MonDD, t.MonPV, t.MonDV, t.MonCrit});
   t.HealthBarRefresh();
 }
@@ -608,7 +607,7 @@ void SingleBattle::PlayerDefeat_Raid() {
   RaidAni->SetInteger("IsSpawnRaid", 0);
   Shared().isdungeonFight = false;
   Shared().isRaid = false;
-  Hooks<KillRewardHooks>().FinishRaid();
+  engine::CurrentService<KillRewardHooks>().FinishRaid();
   t.MonsterAni->SetInteger("IsSpawn", 0);
   Shared().isSkillon = false;
   if (GameManagers* hub = GameManagers::TryInstance()) hub->SetStat();
@@ -638,7 +637,7 @@ int DropOf(int monster) {
 
 void SingleBattle::EarnReward() {
   BattleGathering& t = Target();
-  Hooks<KillRewardHooks>().Quest_KillCheck(t.NowMon, 1);
+  engine::CurrentService<KillRewardHooks>().Quest_KillCheck(t.NowMon, 1);
   PayExperience(t.NowMon);
   t.GiveDropToInvenTory_Lobby(DropOf(t.NowMon));
   t.GiveDropToInvenTory_Event("사냥");
@@ -652,7 +651,7 @@ void SingleBattle::EarnReward() {
 
 void SingleBattle::EarnReward_Dungeon() {
   BattleGathering& t = Target();
-  Hooks<KillRewardHooks>().Quest_KillCheck_Dungeon(t.NowMon, 1);
+  engine::CurrentService<KillRewardHooks>().Quest_KillCheck_Dungeon(t.NowMon, 1);
   NowDungeonMonPerFloor += 1;
   NowDungeonRounds += 1;
   PayExperience(t.NowMon);

@@ -51,11 +51,6 @@ constexpr std::string_view kOnlyLastDevice =
     "해주세요.";
 constexpr int kAltarFirstRow = 1000;
 
-template <class T>
-T& Held() {
-  return engine::Game::Current().Service<T>();
-}
-
 std::string JsonText(const Json& value) {
   if (value.is_string()) return value.get<std::string>();
   if (value.is_null()) return {};
@@ -92,19 +87,19 @@ void FillPositions(std::vector<int>& target, const std::vector<std::optional<int
 }
 
 int AltarRowToSend() {
-  const int id = Held<AltarLevelHolder>().TotemLvID;
+  const int id = engine::CurrentService<AltarLevelHolder>().TotemLvID;
   return id == 0 ? kAltarFirstRow : id;
 }
 
 void AddRepeatQuest(backend::Param& p) {
-  const QuestProgressHolder& q = Held<QuestProgressHolder>();
+  const QuestProgressHolder& q = engine::CurrentService<QuestProgressHolder>();
   p.Add("반복퀘스트번호", q.RepeatQuestSlot.QuestID);
   p.Add("반복퀘스트개수", q.RepeatQuestSlot.Nowcount);
   p.Add("반복퀘스트끝", q.RepeatQuestSlot.DoneQuest);
 }
 
 void AddMainQuest(backend::Param& p) {
-  const QuestProgressHolder& q = Held<QuestProgressHolder>();
+  const QuestProgressHolder& q = engine::CurrentService<QuestProgressHolder>();
   p.Add("메인퀘스트번호", q.MainQuestSlot.QuestID);
   p.Add("메인퀘스트개수", q.MainQuestSlot.Nowcount);
 }
@@ -112,17 +107,17 @@ void AddMainQuest(backend::Param& p) {
 // The columns the insert and the upload share after the bag, in their order.
 void AddGearToAvatars(backend::Param& p) {
   const Player& player = Player::Instance();
-  GearSeams& gear = Held<GearSeams>();
+  GearSeams& gear = engine::CurrentService<GearSeams>();
   p.Add("장착아이템", gear.GetGears());
   p.Add("전투력", player.BattlePoint);
-  p.Add("장착스킬", Held<SkillHolder>().Equip_Skills);
+  p.Add("장착스킬", engine::CurrentService<SkillHolder>().Equip_Skills);
   p.Add("패시브", player.PassiveID);
   p.Add("장착아바타", gear.GetAvarta());
-  p.Add("수집", Held<DungeonCollectionHolder>().DungeonCorrectCount);
+  p.Add("수집", engine::CurrentService<DungeonCollectionHolder>().DungeonCorrectCount);
   p.Add("제단", AltarRowToSend());
-  p.Add("제단경험치", Held<AltarLevelHolder>().curExp);
-  p.Add("인벤스킬", Held<SkillHolder>().InventorySkills);
-  p.Add("아바타인벤", Held<OwnedAvatars>().list);
+  p.Add("제단경험치", engine::CurrentService<AltarLevelHolder>().curExp);
+  p.Add("인벤스킬", engine::CurrentService<SkillHolder>().InventorySkills);
+  p.Add("아바타인벤", engine::CurrentService<OwnedAvatars>().list);
 }
 
 void AddBag(backend::Param& p) {
@@ -192,7 +187,7 @@ bool BackendInGame::CheckUserGameInfo() {
 
 backend::Param BackendInGame::InsertColumns() {
   const Player& player = Player::Instance();
-  const QuestProgressHolder& q = Held<QuestProgressHolder>();
+  const QuestProgressHolder& q = engine::CurrentService<QuestProgressHolder>();
   const std::string empty_date = core::DateTime::Empty().ToString();
   backend::Param p;
   p.Add("Name", NicknameOrEmpty());
@@ -222,7 +217,7 @@ backend::Param BackendInGame::InsertColumns() {
 
 backend::Param BackendInGame::UploadColumns() {
   const Player& player = Player::Instance();
-  const QuestProgressHolder& q = Held<QuestProgressHolder>();
+  const QuestProgressHolder& q = engine::CurrentService<QuestProgressHolder>();
   backend::Param p;
   p.Add("Name", NicknameOrEmpty());
   p.Add("레벨번호", player.JobID);
@@ -237,11 +232,11 @@ backend::Param BackendInGame::UploadColumns() {
   AddGearToAvatars(p);
   if (q.NowReapeatQuestID[0] != 0) AddRepeatQuest(p);
   if (q.NowMainQuestID[0] != 0) AddMainQuest(p);
-  const ArenaSpecHolder& arena = Held<ArenaSpecHolder>();
+  const ArenaSpecHolder& arena = engine::CurrentService<ArenaSpecHolder>();
   for (std::size_t i = 0; i < arena.PlayerSpec.size(); ++i) {
     if (!arena.PlayerSpec[i].empty()) p.Add("PVPSpec" + std::to_string(i), arena.PlayerSpec[i]);
   }
-  const PveSpecHolder& pve = Held<PveSpecHolder>();
+  const PveSpecHolder& pve = engine::CurrentService<PveSpecHolder>();
   for (std::size_t i = 0; i < pve.savespecs.size(); ++i) {
     if (!pve.savespecs[i].empty()) p.Add("PVESpec" + std::to_string(i), pve.savespecs[i]);
   }
@@ -286,8 +281,8 @@ bool BackendInGame::GetPlayerMainStat() {
   ReadRows();
   player.NowLocate = Player::kTownMap;
   if (!CheckUserGameInfo() || !player.UserData.success) return false;
-  GearSeams& gear = Held<GearSeams>();
-  StartUpSeams& seams = Held<StartUpSeams>();
+  GearSeams& gear = engine::CurrentService<GearSeams>();
+  StartUpSeams& seams = engine::CurrentService<StartUpSeams>();
   const Json rows = player.UserData.Rows();  // a copy: the row updates below replace the cache
   for (const Json& row : rows) {
     // 1. Identity; a missing number keeps the record's value.
@@ -309,7 +304,7 @@ bool BackendInGame::GetPlayerMainStat() {
       // A balance or experience that is no decimal: the record keeps what it had.
     }
     // 2. Altar.
-    AltarLevelHolder& altar = Held<AltarLevelHolder>();
+    AltarLevelHolder& altar = engine::CurrentService<AltarLevelHolder>();
     if (auto id = ReadWhole(row, "제단")) altar.TotemLvID = *id;
     if (auto value = backend::ReadDouble(row, "제단경험치")) altar.curExp = static_cast<float>(*value);
     // 3. Save number.
@@ -335,7 +330,7 @@ bool BackendInGame::GetPlayerMainStat() {
       if (id) gear.EquipGears_Load(*id);
     }
     // 6. Equipped skills, 7. passive.
-    SkillHolder& skills = Held<SkillHolder>();
+    SkillHolder& skills = engine::CurrentService<SkillHolder>();
     FillPositions(skills.Equip_Skills, ReadWholeList(row, "장착스킬"));
     if (auto id = ReadWhole(row, "패시브")) player.PassiveID = *id;
     // 8. Worn avatar.
@@ -344,13 +339,14 @@ bool BackendInGame::GetPlayerMainStat() {
       gear.EquipAvarta_Start();
     }
     // 9. Collection, 10. owned avatars (added to what is owned).
-    FillPositions(Held<DungeonCollectionHolder>().DungeonCorrectCount, ReadWholeList(row, "수집"));
+    FillPositions(engine::CurrentService<DungeonCollectionHolder>().DungeonCorrectCount,
+                  ReadWholeList(row, "수집"));
     for (const auto& id : ReadWholeList(row, "아바타인벤")) {
       if (!id) continue;
       if (Inventory* bag = Inventory::TryInstance()) {
         bag->AddAvarta(*id);
       } else {
-        std::vector<int>& owned = Held<OwnedAvatars>().list;
+        std::vector<int>& owned = engine::CurrentService<OwnedAvatars>().list;
         if (std::find(owned.begin(), owned.end(), *id) == owned.end()) owned.push_back(*id);
       }
     }
@@ -368,7 +364,7 @@ bool BackendInGame::GetPlayerMainStat() {
       if (id) skills.InventorySkills.push_back(*id);
     }
     // 13, 14. Quests; counts stored as floats are read as whole numbers.
-    QuestProgressHolder& q = Held<QuestProgressHolder>();
+    QuestProgressHolder& q = engine::CurrentService<QuestProgressHolder>();
     if (auto id = ReadWhole(row, "반복퀘스트번호")) q.NowReapeatQuestID[0] = *id;
     if (auto count = backend::ReadDouble(row, "반복퀘스트개수")) {
       q.RepeatQuestSlot.Nowcount = static_cast<float>(static_cast<std::int64_t>(*count));
@@ -388,13 +384,13 @@ bool BackendInGame::GetPlayerMainStat() {
       player.isAdsSkip_Reward = core::ParseBoolText(*text).value_or(false);
     }
     // 16, 17. Spec texts, up to the first missing one.
-    ArenaSpecHolder& arena = Held<ArenaSpecHolder>();
+    ArenaSpecHolder& arena = engine::CurrentService<ArenaSpecHolder>();
     for (std::size_t i = 0; i < arena.PlayerSpec.size(); ++i) {
       auto text = backend::ReadText(row, "PVPSpec" + std::to_string(i));
       if (!text) break;
       arena.PlayerSpec[i] = *text;
     }
-    PveSpecHolder& pve = Held<PveSpecHolder>();
+    PveSpecHolder& pve = engine::CurrentService<PveSpecHolder>();
     for (std::size_t i = 0; i < pve.savespecs.size(); ++i) {
       auto text = backend::ReadText(row, "PVESpec" + std::to_string(i));
       if (!text) break;
@@ -461,7 +457,7 @@ void BackendInGame::GetDataDateTimeArray_MakeParam(std::string_view tablename, s
                                                    std::string_view LevelDataname) {
   Player& player = Player::Instance();
   if (!player.UserData.success || !CheckUserGameInfo()) return;
-  VillageHolder& village = Held<VillageHolder>();
+  VillageHolder& village = engine::CurrentService<VillageHolder>();
   const std::string now = player.GetServerTime().ToString();
   const Json& row = player.UserData.Rows().front();
   const Json* times = backend::ReadList(row, dataname);
@@ -494,14 +490,14 @@ void BackendInGame::GetDataDateTimeArray_MakeParam(std::string_view tablename, s
 }
 
 bool BackendInGame::SaveSlotEnchant() {
-  const SlotEnchantHolder& s = Held<SlotEnchantHolder>();
+  const SlotEnchantHolder& s = engine::CurrentService<SlotEnchantHolder>();
   return UpdateRow(backend::Param().Add("SlotE1", s.E1).Add("SlotE2", s.E2)).success;
 }
 
 void BackendInGame::GetSlotEnchant() {
-  StartUpSeams& seams = Held<StartUpSeams>();
+  StartUpSeams& seams = engine::CurrentService<StartUpSeams>();
   seams.SlotEnchantGetSkill();
-  SlotEnchantHolder& s = Held<SlotEnchantHolder>();
+  SlotEnchantHolder& s = engine::CurrentService<SlotEnchantHolder>();
   const backend::Reply& reply = Player::Instance().UserData;
   bool readable = reply.success;
   if (readable) {
@@ -569,7 +565,7 @@ core::DateTime BackendInGame::getRaidResetDate() {
 }
 
 void BackendInGame::SaveRaidClearTime() {
-  const BattleStateHolder& battle = Held<BattleStateHolder>();
+  const BattleStateHolder& battle = engine::CurrentService<BattleStateHolder>();
   const int seconds = (battle.RaidEndTime - battle.RaidStartTime).Seconds();
   if (!UpdateRow(backend::Param().Add("RaidClearSecond", seconds)).success)
     Toast("레이드시간 저장불가", false);
@@ -608,7 +604,7 @@ bool BackendInGame::ChangeNickname(std::string_view name) {
 
 void BackendInGame::SaveToCloud() {
   if (!CheckUserGameInfo()) return;
-  if (Held<BattleStateHolder>().isFight) {
+  if (engine::CurrentService<BattleStateHolder>().isFight) {
     Toast(kInFight, false);
     return;
   }
@@ -659,7 +655,7 @@ void BackendInGame::ShowSaveNum() {
 }
 
 void BackendInGame::LoadCloud() {
-  const BattleStateHolder& battle = Held<BattleStateHolder>();
+  const BattleStateHolder& battle = engine::CurrentService<BattleStateHolder>();
   // A field fight being set up or cooling down counts too: the load empties
   // the worn gear and equipping refuses until the fight is over.
   if (battle.isFight || battle.BattleState || battle.CantBattle) {

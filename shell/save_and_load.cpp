@@ -24,11 +24,6 @@ namespace {
 
 using Prefs = EncryptedPlayerPrefs;
 
-template <class T>
-T& Held() {
-  return engine::Game::Current().Service<T>();
-}
-
 // Writes the parts of a list into the same positions of `target`; positions
 // past its end and parts that are no whole number are left alone.
 void FillPositions(std::vector<int>& target, std::string_view text) {
@@ -94,7 +89,7 @@ void SaveAndLoad::SaveInven() {
 }
 
 void SaveAndLoad::SaveGear() {
-  GearSeams& gear = Held<GearSeams>();
+  GearSeams& gear = engine::CurrentService<GearSeams>();
   Prefs::SetString(Key("PlayerGear"), ListText(gear.GetGears()));
   Prefs::SetInt(Key("PlayerAvarta"), gear.GetAvarta());
 }
@@ -115,11 +110,11 @@ void SaveAndLoad::SavePlayerStat() {
 }
 
 void SaveAndLoad::SaveAvarta() {
-  Prefs::SetString(Key("AvartaInven"), ListText(Held<OwnedAvatars>().list));
+  Prefs::SetString(Key("AvartaInven"), ListText(engine::CurrentService<OwnedAvatars>().list));
 }
 
 void SaveAndLoad::SaveQuest() {
-  const QuestProgressHolder& q = Held<QuestProgressHolder>();
+  const QuestProgressHolder& q = engine::CurrentService<QuestProgressHolder>();
   Prefs::SetInt(Key("MainQuestID"), q.MainQuestSlot.QuestID);
   Prefs::SetFloat(Key("MainQuestH"), q.MainQuestSlot.Nowcount);
   Prefs::SetInt(Key("ReQuestID"), q.RepeatQuestSlot.QuestID);
@@ -133,7 +128,7 @@ void SaveAndLoad::SaveMoney() {
 }
 
 void SaveAndLoad::SaveSkill() {
-  const SkillHolder& s = Held<SkillHolder>();
+  const SkillHolder& s = engine::CurrentService<SkillHolder>();
   Prefs::SetString(Key("Skillinven"), ListText(s.InventorySkills));
   Prefs::SetString(Key("SkillEquip"), ListText(s.Equip_Skills));
 }
@@ -153,14 +148,15 @@ void SaveAndLoad::SavePassive() {
 }
 
 void SaveAndLoad::SaveTotemLv() {
-  const AltarLevelHolder& altar = Held<AltarLevelHolder>();
+  const AltarLevelHolder& altar = engine::CurrentService<AltarLevelHolder>();
   Prefs::SetInt(Key("TotemID"), altar.TotemLvID);
   // The progress too, or a restart from the local save would lose it.
   Prefs::SetFloat(Key("TotemExp"), altar.curExp);
 }
 
 void SaveAndLoad::SaveDungeonCorrect() {
-  Prefs::SetString(Key("DungeonCorrectCount"), ListText(Held<DungeonCollectionHolder>().DungeonCorrectCount));
+  Prefs::SetString(Key("DungeonCorrectCount"),
+                   ListText(engine::CurrentService<DungeonCollectionHolder>().DungeonCorrectCount));
   SaveInven();
 }
 
@@ -174,7 +170,7 @@ void SaveAndLoad::SaveAllLocal() {
   SavePremiumTime();
   SaveQuest();
   SaveMoney();
-  Held<StartUpSeams>().SaveVillageTime();
+  engine::CurrentService<StartUpSeams>().SaveVillageTime();
   Flush();
 }
 
@@ -247,14 +243,14 @@ void SaveAndLoad::LoadAvarta() {
   if (Inventory* bag = Inventory::TryInstance()) {
     bag->AddAvartaList(std::move(owned));
   } else {
-    Held<OwnedAvatars>().list = std::move(owned);
+    engine::CurrentService<OwnedAvatars>().list = std::move(owned);
     SaveAvarta();
   }
 }
 
 void SaveAndLoad::LoadEquipGears() {
   if (!Prefs::HasKey(Key("PlayerGear"))) return;
-  GearSeams& gear = Held<GearSeams>();
+  GearSeams& gear = engine::CurrentService<GearSeams>();
   for (const auto& id : ParsePositions(Prefs::GetString(Key("PlayerGear")))) {
     if (id && *id != 0) gear.EquipGears_Load(*id);
   }
@@ -265,14 +261,14 @@ void SaveAndLoad::LoadEquipGears() {
 }
 
 void SaveAndLoad::LoadTotem() {
-  AltarLevelHolder& altar = Held<AltarLevelHolder>();
+  AltarLevelHolder& altar = engine::CurrentService<AltarLevelHolder>();
   if (Prefs::HasKey(Key("TotemID"))) altar.TotemLvID = Prefs::GetInt(Key("TotemID"));
   if (Prefs::HasKey(Key("TotemExp"))) altar.curExp = Prefs::GetFloat(Key("TotemExp"));
 }
 
 void SaveAndLoad::LoadDungeonCorrect() {
   if (!Prefs::HasKey(Key("DungeonCorrectCount"))) return;
-  FillPositions(Held<DungeonCollectionHolder>().DungeonCorrectCount,
+  FillPositions(engine::CurrentService<DungeonCollectionHolder>().DungeonCorrectCount,
                 Prefs::GetString(Key("DungeonCorrectCount")));
 }
 
@@ -281,7 +277,7 @@ void SaveAndLoad::LoadPassive() {
 }
 
 void SaveAndLoad::LoadSkill() {
-  SkillHolder& s = Held<SkillHolder>();
+  SkillHolder& s = engine::CurrentService<SkillHolder>();
   if (Prefs::HasKey(Key("Skillinven"))) s.InventorySkills = ParseList(Prefs::GetString(Key("Skillinven")));
   if (Prefs::HasKey(Key("SkillEquip"))) FillPositions(s.Equip_Skills, Prefs::GetString(Key("SkillEquip")));
 }
@@ -308,8 +304,8 @@ void SaveAndLoad::LoadInven() {
 }
 
 void SaveAndLoad::LoadQuest() {
-  QuestProgressHolder& q = Held<QuestProgressHolder>();
-  StartUpSeams& seams = Held<StartUpSeams>();
+  QuestProgressHolder& q = engine::CurrentService<QuestProgressHolder>();
+  StartUpSeams& seams = engine::CurrentService<StartUpSeams>();
   if (Prefs::HasKey(Key("ReQuestID"))) {
     q.NowReapeatQuestID[0] = Prefs::GetInt(Key("ReQuestID"));
     q.RepeatQuestSlot.Nowcount = Prefs::GetFloat(Key("ReQuestH"));

@@ -12,11 +12,6 @@
 namespace game {
 namespace {
 
-template <class T>
-T& Held() {
-  return engine::Game::Current().Service<T>();
-}
-
 // One engraving pair per equipment slot.
 constexpr std::size_t kEngravingSlots = 13;
 
@@ -24,7 +19,7 @@ constexpr std::size_t kEngravingSlots = 13;
 
 StartUpSeams::StartUpSeams() {
   InitDungeonCollect = [] {
-    DungeonCollectionHolder& d = Held<DungeonCollectionHolder>();
+    DungeonCollectionHolder& d = engine::CurrentService<DungeonCollectionHolder>();
     d.DungeonCorrectCount.assign(static_cast<std::size_t>(DungeonCorrectDB::Instance().NumRows()), 0);
     d.DungeonStat.fill(0);
   };
@@ -37,25 +32,25 @@ StartUpSeams::StartUpSeams() {
   CheckDungeonCorrectStat = [] {};
   GetGuildPassive = [] {};
   SlotEnchantGetSkill = [] {
-    SlotEnchantHolder& s = Held<SlotEnchantHolder>();
+    SlotEnchantHolder& s = engine::CurrentService<SlotEnchantHolder>();
     s.E1.assign(kEngravingSlots, 0);
     s.E2.assign(kEngravingSlots, 0);
   };
   SlotEnchantRefreshAll = [] {};
-  InitMonlevel = [] { Held<BattleStateHolder>().MonLevel = 1; };
+  InitMonlevel = [] { engine::CurrentService<BattleStateHolder>().MonLevel = 1; };
   InfinityFieldRefreshPanel = [] {};
   InfinityTowerGetLevel = [] {};
   VillageRefreshTimer = [] {};
   PVPInitSpec = [] {};
   ArenaGetRating = [] {};
   LoadQuests = [](int slot) {
-    QuestProgressHolder& q = Held<QuestProgressHolder>();
+    QuestProgressHolder& q = engine::CurrentService<QuestProgressHolder>();
     if (slot >= 0 && static_cast<std::size_t>(slot) < q.NowReapeatQuestID.size()) {
       q.RepeatQuestSlot.QuestID = q.NowReapeatQuestID[static_cast<std::size_t>(slot)];
     }
   };
   LoadMainQuests = [](int) {
-    QuestProgressHolder& q = Held<QuestProgressHolder>();
+    QuestProgressHolder& q = engine::CurrentService<QuestProgressHolder>();
     q.MainQuestSlot.QuestID = q.NowMainQuestID[0];
   };
   ShowRefrshCheckdmg = [] {};

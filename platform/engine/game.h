@@ -227,4 +227,11 @@ class Game {
   bool shutting_down_ = false;
 };
 
+// The current game's service of type T: how game code reaches its hook tables
+// and holders without passing the game around.
+template <class T>
+T& CurrentService() {
+  return Game::Current().Service<T>();
+}
+
 }  // namespace engine
