@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include "app/frontend/font_locator.h"
@@ -27,6 +28,22 @@ namespace {
 constexpr float kWheelStep = 48;      // screen units per wheel notch
 constexpr double kLongestFrame = 0.25;  // a stall (a dragged window) is not a time jump
 
+// Starts SDL's video; false (and why) when there is no display a player could see.
+bool StartVideo(std::string& why) {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    why = std::string("no display: ") + SDL_GetError();
+    return false;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string_view name = driver != nullptr ? driver : "";
+  if (name == "offscreen" || name == "dummy") {
+    why = "no display: SDL's " + std::string(name) + " video driver shows nothing";
+    SDL_Quit();
+    return false;
+  }
+  return true;
+}
+
 std::size_t LastCharStart(const std::string& text) {
   std::size_t i = text.size();
   while (i > 0) {
@@ -45,6 +62,7 @@ struct WindowFrontEnd::Impl {
   std::unique_ptr<WidgetPainter> painter;
   bool sdl_up = false;
   bool ttf_up = false;
+  bool img_up = false;
   EditState edit;
   engine::InputField* focused = nullptr;
   engine::Widget* pressed = nullptr;
@@ -66,6 +84,7 @@ WindowFrontEnd::~WindowFrontEnd() {
   if (impl_->renderer != nullptr) SDL_DestroyRenderer(impl_->renderer);
   if (impl_->window != nullptr) SDL_DestroyWindow(impl_->window);
   if (impl_->ttf_up) TTF_Quit();
+  if (impl_->img_up) IMG_Quit();
   if (impl_->sdl_up) SDL_Quit();
 }
 
@@ -74,10 +93,7 @@ bool WindowFrontEnd::CanOpen(std::string& why) {
     why = "no Korean font found (install fonts-nanum or set GAME_FONT)";
     return false;
   }
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    why = std::string("no display: ") + SDL_GetError();
-    return false;
-  }
+  if (!StartVideo(why)) return false;
   SDL_Quit();
   return true;
 }
@@ -91,11 +107,13 @@ bool WindowFrontEnd::Open() {
     }
     options_.font = *found;
   }
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    error_ = std::string("no display: ") + SDL_GetError();
+  if (!StartVideo(error_)) return false;
+  impl_->sdl_up = true;
+  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+    error_ = std::string("picture library: ") + IMG_GetError();
     return false;
   }
-  impl_->sdl_up = true;
+  impl_->img_up = true;
   if (TTF_Init() != 0) {
     error_ = std::string("font library: ") + TTF_GetError();
     return false;
@@ -453,10 +471,18 @@ bool WindowFrontEnd::SaveScreenshot(const std::filesystem::path& path) {
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (shot == nullptr) return false;
   bool ok = SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
-            SDL_SaveBMP(shot, path.c_str()) == 0;
+            IMG_SavePNG(shot, path.c_str()) == 0;
   SDL_FreeSurface(shot);
   SDL_RenderPresent(impl_->renderer);
   return ok;
+}
+
+std::set<std::string> WindowFrontEnd::MissingPictures() const {
+  return impl_->painter != nullptr ? impl_->painter->MissingPictures() : std::set<std::string>{};
+}
+
+std::vector<std::string> WindowFrontEnd::OverflowingTexts() const {
+  return impl_->painter != nullptr ? impl_->painter->OverflowingTexts() : std::vector<std::string>{};
 }
 
 bool WindowFrontEnd::FontProvides(std::string_view utf8) {

@@ -3,6 +3,7 @@
 #include "app/frontend/window_front_end.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -122,8 +123,8 @@ class WindowTest : public ::testing::Test {
 app_test::VirtualDisplay* WindowTest::display_ = nullptr;
 
 // Pixels of the screenshot inside `r` (screen units) that are near white.
-int BrightPixels(const std::filesystem::path& bmp, const engine::Rect& r, float scale) {
-  SDL_Surface* loaded = SDL_LoadBMP(bmp.c_str());
+int BrightPixels(const std::filesystem::path& png, const engine::Rect& r, float scale) {
+  SDL_Surface* loaded = IMG_Load(png.c_str());
   if (loaded == nullptr) return -1;
   SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(loaded);
@@ -179,7 +180,7 @@ TEST_F(WindowTest, SignsUpThroughTheLoginPanelAndShowsKoreanText) {
   window.PushText("한글용사");
   Frames(window, 2);
 
-  const auto shot = std::filesystem::path(APP_TEST_ARTIFACTS) / "login_panel.bmp";
+  const auto shot = std::filesystem::path(APP_TEST_ARTIFACTS) / "login_panel.png";
   ASSERT_TRUE(window.SaveScreenshot(shot));
   ASSERT_TRUE(std::filesystem::exists(shot));
   // The font draws these as glyphs, and the title's place on the screen has ink.
@@ -297,7 +298,7 @@ TEST_F(WindowTest, ClosingTheWindowSavesAndTheNextStartFindsIt) {
     const auto road = runner.Run(frontend::ParseScript(kRoadToMain));
     ASSERT_TRUE(road.ok) << road.line << ": " << road.message << dumps.str();
     Frames(window, 2);
-    EXPECT_TRUE(window.SaveScreenshot(std::filesystem::path(APP_TEST_ARTIFACTS) / "main_scene.bmp"));
+    EXPECT_TRUE(window.SaveScreenshot(std::filesystem::path(APP_TEST_ARTIFACTS) / "main_scene.png"));
 
     // Gold earned in this run and not saved yet.
     game::Player::Instance().Money = core::Decimal(1234);
