@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include "app/frontend/font_locator.h"
@@ -19,6 +21,7 @@
 #include "platform/engine/scroll_view.h"
 #include "platform/engine/slider.h"
 #include "platform/engine/toggle.h"
+#include "player/inventory.h"
 #include "player/player.h"
 #include "shell/save_and_load.h"
 #include "shell/game_setup.h"
@@ -192,6 +195,74 @@ TEST_F(WindowTest, SignsUpThroughTheLoginPanelAndShowsKoreanText) {
 
   Tap(window, game, "YesButton");  // "게임 시작"
   ASSERT_TRUE(FramesUntilScene(window, game, game::kSelectCharacterScene, 10));
+}
+
+// The screens a player meets, in the order a new player meets them: each
+// is reached by its steps from the one before and written as a picture.
+// Panels are opened by their buttons and closed by the back key.
+struct Screen {
+  const char* picture;
+  const char* steps;
+  bool fits = true;  // every text fits its rect
+};
+
+constexpr Screen kScreens[] = {
+    {"start", "wait_for 아이디 5"},
+    {"sign_up", "click SignUpTab"},
+    {"nickname", "type IDInput painter\ntype PWInput painter-pw\ntype CPWInput painter-pw\nclick YesButton\n"
+                 "click YesButton"},
+    {"character_creation", "type NNInput 그림용사\nclick \"게임 시작\"\nexpect scene 2.SelectCharacter"},
+    {"loading", "click Button_Race0\nclick 완료\nexpect scene 3.Loading"},
+    {"main_scene", "wait_for 그림용사 10\nexpect scene 4.Main", false},
+    {"bag", "click OpenInventory", false},
+    {"item_tiles", "", false},  // the bag again, holding one item of every kind
+    {"map", "back\nclick Bt_OpenMap", false},
+    {"skills", "back\nclick Bt_OpenSkillPanel", false},
+    {"jobs", "back\nclick Button_OpenjobPanel", false},
+    {"specs", "back\nclick Bt_OpenSpecPanel", false},
+};
+
+// Items of several kinds and rarities, for the bag's tiles.
+constexpr int kShownItems[] = {30000, 30002, 30003, 30100, 30200, 30300, 30400, 30500, 30600, 31000,
+                               31100, 13101, 13102, 1001, 1005, 8003, 20004, 40001, 40503, 10002};
+
+TEST_F(WindowTest, EveryScreenAndPanelIsDrawnAsAPicture) {
+  game_app::GameApp app(Options());
+  engine::Game& game = app.GetGame();
+  app.Start();
+  frontend::WindowFrontEnd window(game, frontend::WindowOptions{});
+  ASSERT_TRUE(window.Open()) << window.Error();
+  const auto folder = std::filesystem::path(APP_TEST_ARTIFACTS) / "screens";
+  std::filesystem::create_directories(folder);
+  int number = 0;
+  const auto shoot = [&](std::string_view picture, bool fits) {
+    const auto file = folder / fmt::format("{:02}_{}.png", number++, picture);
+    EXPECT_TRUE(window.SaveScreenshot(file)) << file;
+    // Every text of the screen fits its rect, at its own size or a smaller one.
+    const auto overflowing = window.OverflowingTexts();
+    if (fits) {
+      EXPECT_TRUE(overflowing.empty()) << picture << ": " << fmt::format("{}", fmt::join(overflowing, ", "));
+    }
+  };
+  Frames(window, 2);
+  ASSERT_EQ(game.CurrentSceneName(), game::kLogoScene);
+  shoot("logo", true);
+
+  std::ostringstream dumps;
+  frontend::ScriptRunner runner(game, dumps);
+  for (const Screen& screen : kScreens) {
+    SCOPED_TRACE(screen.picture);
+    const auto result = runner.Run(frontend::ParseScript(screen.steps));
+    ASSERT_TRUE(result.ok) << result.line << ": " << result.message << "\n" << runner.ScreenText();
+    if (std::string_view(screen.picture) == "item_tiles") {
+      for (int id : kShownItems) game::Inventory::Instance().AddtoInventory(id, 1);
+    }
+    Frames(window, 2);
+    shoot(screen.picture, screen.fits);
+  }
+  // Every picture these screens asked for is in the shipped art.
+  const auto missing = window.MissingPictures();
+  EXPECT_TRUE(missing.empty()) << fmt::format("{}", fmt::join(missing, ", "));
 }
 
 TEST_F(WindowTest, KeysEditTextAndEscapeIsTheBackKey) {
