@@ -21,8 +21,7 @@ PlaceholderShape Placeholder(const engine::Rect& rect) {
   const float y = rect.y + (rect.height - side) / 2;
   const float sun = side * 0.28F;
   shape.sun = {x + side - sun, y, sun, sun};
-  const float hill[6] = {x, y + side, x + side * 0.45F, y + side * 0.3F, x + side, y + side};
-  std::copy(std::begin(hill), std::end(hill), std::begin(shape.hill));
+  shape.hill = {{{x, y + side}, {x + side * 0.45F, y + side * 0.3F}, {x + side, y + side}}};
   return shape;
 }
 

@@ -131,12 +131,11 @@ void WidgetPainter::DrawPlaceholder(const engine::Rect& r, engine::Color tint) {
   if (!shape.mark) return;
   const SDL_Color mark{Channel(kPlaceholderMark.r), Channel(kPlaceholderMark.g), Channel(kPlaceholderMark.b),
                        Channel(kPlaceholderMark.a * tint.a)};
-  std::vector<SDL_Vertex> vertices;
-  for (int i = 0; i < 3; ++i) {
-    vertices.push_back(SDL_Vertex{{shape.hill[2 * i], shape.hill[2 * i + 1]}, mark, {0, 0}});
-  }
-  // The sun: a fan of thin triangles round its centre.
+  // The hill, then the sun as a fan of thin triangles round its centre.
   constexpr int kSegments = 16;
+  std::vector<SDL_Vertex> vertices;
+  vertices.reserve(3 + 3 * kSegments);
+  for (const auto& p : shape.hill) vertices.push_back(SDL_Vertex{{p.x, p.y}, mark, {0, 0}});
   const float cx = shape.sun.x + shape.sun.width / 2;
   const float cy = shape.sun.y + shape.sun.height / 2;
   const float radius = shape.sun.width / 2;

@@ -40,9 +40,9 @@ TEST(PlaceholderTest, StaysInsideItsRectAndMarksOnlyWhereThereIsRoom) {
     EXPECT_TRUE(Inside(c.rect, shape.card) || c.rect.width <= 0);
     if (!shape.mark) continue;
     EXPECT_TRUE(Inside(c.rect, shape.sun));
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(Inside(c.rect, shape.hill[2 * i], shape.hill[2 * i + 1])) << i;
-    // The sun sits above the hill's foot, beside its top: the two read as one mark.
-    EXPECT_LT(shape.sun.y + shape.sun.height, shape.hill[1]);
+    for (const auto& p : shape.hill) EXPECT_TRUE(Inside(c.rect, p.x, p.y));
+    // The sun sits above the hill's foot: the two read as one mark.
+    EXPECT_LT(shape.sun.y + shape.sun.height, shape.hill[0].y);
   }
 }
 

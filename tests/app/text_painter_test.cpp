@@ -86,15 +86,19 @@ const Sample kSamples[] = {
     {"a caption", "클라우드 불러오기", 14, 110},
 };
 
+// The rect the layout gives the sample: its width, the estimated height, scaled by `by`.
+engine::Rect EstimatedRect(const Sample& s, float by = 1) {
+  engine::Text text("Sample", s.text);
+  text.SetFontSize(s.size);
+  return {40, 60, s.width * by, engine::Layout().NaturalHeight(text, s.width) * by};
+}
+
 // Where the layout's estimate gives a text its height, the text is drawn at
 // its own size, and all of its ink lands inside that rect.
 TEST_F(TextPainterTest, ATextGivenItsEstimatedHeightFitsAtItsOwnSize) {
-  const engine::Layout layout;
   for (const Sample& s : kSamples) {
     SCOPED_TRACE(s.what);
-    engine::Text text("Sample", s.text);
-    text.SetFontSize(s.size);
-    const engine::Rect area{40, 60, s.width, layout.NaturalHeight(text, s.width)};
+    const engine::Rect area = EstimatedRect(s);
     for (auto align : {frontend::TextAlign::kTopLeft, frontend::TextAlign::kCenter}) {
       bool outside = false;
       int inside = 0;
@@ -110,13 +114,9 @@ TEST_F(TextPainterTest, ATextGivenItsEstimatedHeightFitsAtItsOwnSize) {
 // With less room than that the text is drawn smaller until it fits; with
 // almost none, at the smallest size, reported as not fitting.
 TEST_F(TextPainterTest, ATextWithTooLittleRoomShrinksAndSaysWhenEvenThatFails) {
-  const engine::Layout layout;
   for (const Sample& s : kSamples) {
     SCOPED_TRACE(s.what);
-    engine::Text text("Sample", s.text);
-    text.SetFontSize(s.size);
-    const float natural = layout.NaturalHeight(text, s.width);
-    const engine::Rect tight{40, 60, s.width * 0.6F, natural * 0.6F};
+    const engine::Rect tight = EstimatedRect(s, 0.6F);
     bool outside = false;
     int inside = 0;
     const auto fit = Draw(s.text, s.size, tight, frontend::TextAlign::kTopLeft, outside, inside);
