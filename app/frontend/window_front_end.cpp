@@ -312,10 +312,13 @@ void WindowFrontEnd::Tap(float x, float y, bool down) {
       impl_->drag_y = y;
     }
     if (dynamic_cast<engine::Slider*>(hit) != nullptr) Drag(x, y);
+    if (auto* button = dynamic_cast<engine::Button*>(hit)) button->Press();
     return;
   }
   engine::Widget* pressed = impl_->pressed;
   impl_->pressed = nullptr;
+  // A hold ends wherever the finger comes up.
+  if (auto* button = dynamic_cast<engine::Button*>(pressed)) button->Release();
   impl_->dragging = nullptr;
   impl_->dragging_page = false;
   if (hit == nullptr || hit != pressed) {

@@ -95,6 +95,20 @@ void Widget::DestroyChildren() {  // NOLINT(readability-make-member-function-con
   for (Widget* c : Children()) c->Destroy();
 }
 
+bool Widget::MoveTo(Widget& parent) {
+  if (parent_ == nullptr || destroyed_ || parent.destroyed_) return false;
+  for (const Widget* w = &parent; w != nullptr; w = w->parent_) {
+    if (w == this) return false;
+  }
+  auto& siblings = parent_->children_;
+  auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+  if (it == siblings.end()) return false;
+  std::unique_ptr<Widget> self = std::move(*it);
+  siblings.erase(it);
+  parent.Attach(std::move(self));
+  return true;
+}
+
 void Widget::RemoveChild(const Widget* child) {
   std::erase_if(children_, [child](const std::unique_ptr<Widget>& c) { return c.get() == child; });
 }

@@ -45,6 +45,16 @@ class Widget {
   const std::optional<Rect>& GetRect() const { return rect_; }
   void SetRect(std::optional<Rect> rect) { rect_ = rect; }
 
+  // Drawing order among siblings: a higher layer draws (and takes taps) above
+  // a lower one; equal layers keep tree order. Overlays, modal boxes and
+  // toasts sit on layers of their own.
+  int Layer() const { return layer_; }
+  void SetLayer(int layer) { layer_ = layer; }
+  // Meant to lie over its siblings (a backdrop, a badge on a cell): the
+  // layout check lets it overlap them.
+  bool Layered() const { return layered_; }
+  void SetLayered(bool layered) { layered_ = layered; }
+
   Widget* Parent() const { return parent_; }
   // Live children in order (ones already destroyed are left out).
   std::vector<Widget*> Children() const;
@@ -75,6 +85,10 @@ class Widget {
   // Click and the dump at once.
   void Destroy();
   void DestroyChildren();
+  // Moves the widget, with its children, to the end of another parent in the
+  // same tree; pointers to it stay valid. False (and nothing moved) for a
+  // root, or a parent inside the widget itself.
+  bool MoveTo(Widget& parent);
   bool IsDestroyed() const { return destroyed_; }
 
   // The tree the widget hangs in, or nullptr for a detached widget.
@@ -98,6 +112,8 @@ class Widget {
   std::string name_;
   bool active_ = true;
   bool destroyed_ = false;
+  bool layered_ = false;
+  int layer_ = 0;
   std::optional<Rect> rect_;
   Widget* parent_ = nullptr;
   WidgetTree* tree_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/layout_table.h"
 #include "platform/engine/button.h"
 #include "platform/engine/image.h"
 #include "platform/engine/input_field.h"
@@ -186,6 +187,76 @@ TEST(LayoutTest, ScrollViewScrollsAndClipsItsContent) {
   EXPECT_FLOAT_EQ(At(layout, view.Content()).y, 100 - (content.height - 200));
   const Rect moved = At(layout, *rows.back());
   EXPECT_EQ(layout.HitTest(100, moved.y + 5), rows.back());
+}
+
+TEST(LayoutTest, HigherLayersDrawAndTakeTapsAboveEarlierSiblings) {
+  engine::WidgetTree tree;
+  auto& toast = tree.AddRoot<engine::Image>("Toast");
+  toast.SetRect(Rect{0, 0, 480, 100});
+  toast.SetLayer(30);
+  auto& button = tree.AddRoot<engine::Button>("Under", "아래");
+  button.SetRect(Rect{0, 0, 480, 100});
+  engine::Layout layout;
+  layout.Compute(tree);
+  // Added later but on a lower layer: the toast still covers it.
+  EXPECT_EQ(layout.HitTest(10, 10), nullptr);
+  EXPECT_EQ(layout.CoverAt(10, 10), &toast);
+  EXPECT_EQ(layout.Items().back().widget, &toast);
+  toast.SetLayer(0);
+  layout.Compute(tree);
+  EXPECT_EQ(layout.HitTest(10, 10), &button);
+}
+
+TEST(LayoutTest, FitSizeShrinksAWrappedTextUntilItFitsOrGivesUp) {
+  struct Case {
+    const char* what;
+    std::string text;
+    float width, height;
+    std::optional<int> size;
+  };
+  const Case cases[] = {
+      {"fits as it is", "힘", 100, 40, 20},
+      {"wraps into the height", "가나다라마바사아자차", 100, 60, 20},  // 200 wide at 20: two lines of 27
+      {"shrinks to one line", "가나다라마바사아자차", 100, 25, 10},
+      {"Latin is half as wide", "abcdefghij", 120, 30, 20},
+      {"never readable", std::string(400, 'x'), 100, 20, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(engine::layout_text::FitSize(c.text, 20, c.width, c.height), c.size) << c.what;
+  }
+}
+
+TEST(LayoutTableTest, PlacesBarsFillsGridsAndRowsInTheirParents) {
+  engine::WidgetTree tree;
+  auto& root = tree.AddRoot<engine::Panel>("Screen");
+  auto& top = root.Add<engine::Text>("Title", "제목");
+  auto& bottom = root.Add<engine::Panel>("Buttons");
+  auto& a = bottom.Add<engine::Button>("A", "가");
+  auto& b = bottom.Add<engine::Button>("B", "나");
+  auto& list = root.Add<engine::ScrollView>("Cells");
+  std::vector<engine::Button*> cells;
+  for (int i = 0; i < 7; ++i) cells.push_back(&list.Content().Add<engine::Button>("Cell" + std::to_string(i)));
+  auto& badge = cells[0]->Add<engine::Text>("Count0", "3");
+  auto& fill = root.Add<engine::Panel>("Body");
+  constexpr engine::LayoutEntry kTable[] = {
+      engine::TopBar("Title", 56),
+      engine::Row("Buttons", {0, 720, 480, 80}, 0),
+      engine::Grid("Cells", {0, 56, 480, 200}, 3, 100, 0),
+      engine::Layered(engine::At("Count*", {120, 70, 40, 30}, 12)),
+      engine::Fill("Body", 256, 80),
+      engine::At("Missing", {0, 0, 1, 1}),  // nothing by that name: skipped
+  };
+  engine::ApplyLayout(root, kTable);
+  EXPECT_EQ(top.GetRect(), (Rect{0, 0, 480, 56}));
+  EXPECT_EQ(a.GetRect(), (Rect{0, 0, 240, 80}));
+  EXPECT_EQ(b.GetRect(), (Rect{240, 0, 240, 80}));
+  EXPECT_EQ(cells[4]->GetRect(), (Rect{160, 100, 160, 100}));
+  // The content holds every row, so the list scrolls.
+  EXPECT_EQ(list.Content().GetRect(), (Rect{0, 0, 480, 300}));
+  EXPECT_EQ(badge.GetRect(), (Rect{120, 70, 40, 30}));
+  EXPECT_TRUE(badge.Layered());
+  EXPECT_EQ(badge.FontSize(), 12);
+  EXPECT_EQ(fill.GetRect(), (Rect{0, 256, 480, 464}));
 }
 
 }  // namespace

@@ -93,6 +93,38 @@ TEST_F(WidgetTest, HandlerMayDestroyItsOwnPanel) {
   EXPECT_EQ(panel.ChildCount(), 0U);
 }
 
+TEST_F(WidgetTest, PressAndReleaseFrameAHoldThatAlwaysEnds) {
+  std::vector<std::string> calls;
+  yes.AddOnPress([&] { calls.push_back("press"); });
+  yes.AddOnRelease([&] { calls.push_back("release"); });
+  EXPECT_FALSE(yes.Release());  // no press to end
+  EXPECT_TRUE(yes.Press());
+  EXPECT_TRUE(yes.Pressed());
+  // The panel closes while the finger is down: the hold still ends.
+  login.SetActive(false);
+  EXPECT_TRUE(yes.Release());
+  EXPECT_FALSE(yes.Pressed());
+  EXPECT_FALSE(yes.Press());  // hidden: no new press
+  login.SetActive(true);
+  yes.SetInteractable(false);
+  EXPECT_FALSE(yes.Press());
+  EXPECT_EQ(calls, (std::vector<std::string>{"press", "release"}));
+  EXPECT_EQ(clicks, 0);  // a press and a release are not a click
+}
+
+TEST_F(WidgetTest, MoveToKeepsTheWidgetAndRefusesLoops) {
+  engine::Panel& bar = panel.Add<engine::Panel>("Bar");
+  ASSERT_TRUE(yes.MoveTo(bar));
+  EXPECT_EQ(yes.Parent(), &bar);
+  EXPECT_EQ(game.FindWidget("Panel/Bar/YesButton"), &yes);
+  EXPECT_EQ(game.FindWidget("Panel/Login/YesButton"), nullptr);
+  EXPECT_TRUE(game.Click("YesButton"));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(login.MoveTo(id));      // into its own child
+  EXPECT_FALSE(panel.MoveTo(login));   // a root stays a root
+  EXPECT_EQ(id.Parent(), &login);
+}
+
 TEST(InputFieldTest, TypingAppliesContentTypeAndCharacterLimit) {
   struct Case {
     engine::ContentType type;

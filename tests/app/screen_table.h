@@ -1,0 +1,54 @@
+#pragma once
+// Every screen of the game and the taps that open it from a fresh start, for
+// the layout check and the window's pictures. A screen's script plays from
+// the logo on an empty data folder, by taps the hit test allows, and leaves
+// that screen on top.
+#include <string>
+#include <vector>
+
+namespace app_test {
+
+struct Screen {
+  std::string name;    // also the file name of its picture: "bag" -> bag.png
+  std::string scene;   // the scene it shows in
+  std::string script;  // play-script steps from a fresh start
+};
+
+namespace screen_roads {
+
+inline const std::string kToStart = "wait_for 아이디 5\n";
+inline const std::string kToSignUp = kToStart + "click SignUpTab\n";
+inline const std::string kToNickname = kToSignUp +
+                                       "type IDInput screens01\n"
+                                       "type PWInput screens-pw\n"
+                                       "type CPWInput screens-pw\n"
+                                       "click YesButton\n"
+                                       "click YesButton\n"
+                                       "expect text \"닉네임 설정\"\n";
+inline const std::string kToCreation = kToNickname +
+                                       "type NNInput 화면검사\n"
+                                       "click \"게임 시작\"\n"
+                                       "wait_for scene 2.SelectCharacter 5\n";
+inline const std::string kToLoading = kToCreation +
+                                      "click Button_Race1\n"
+                                      "click Button_Sex1\n"
+                                      "click 완료\n"
+                                      "wait_for scene 3.Loading 5\n";
+inline const std::string kToMain = kToLoading + "wait_for scene 4.Main 10\n";
+
+}  // namespace screen_roads
+
+inline std::vector<Screen> Screens() {
+  using namespace screen_roads;
+  return {
+      {"logo", "0.LogoScene", "frames 1\n"},
+      {"start", "1.StartScene", kToStart},
+      {"sign_up", "1.StartScene", kToSignUp},
+      {"nickname", "1.StartScene", kToNickname},
+      {"character_creation", "2.SelectCharacter", kToCreation},
+      {"loading", "3.Loading", kToLoading},
+      {"main", "4.Main", kToMain},
+  };
+}
+
+}  // namespace app_test
