@@ -32,7 +32,9 @@ Uint32 Decode(std::string_view text, std::size_t& i) {
 struct Word {
   std::string text;
   engine::TextRun style;
-  bool newline = false;  // a line break before it
+  bool newline = false;   // a line break before it
+  bool fallback = false;  // drawn with the second font
+  bool sorted = false;    // already split by the font that draws it
 };
 
 // Splits runs at spaces (kept on the word before) and between Hangul and CJK
@@ -70,8 +72,9 @@ std::vector<Word> Words(const std::vector<engine::TextRun>& runs) {
 
 }  // namespace
 
-TextPainter::TextPainter(SDL_Renderer* renderer, std::filesystem::path font_path)
-    : renderer_(renderer), font_path_(std::move(font_path)) {
+TextPainter::TextPainter(SDL_Renderer* renderer, std::filesystem::path font_path,
+                         std::filesystem::path fallback_path)
+    : renderer_(renderer), font_path_(std::move(font_path)), fallback_path_(std::move(fallback_path)) {
   ok_ = TTF_WasInit() != 0 && Font(14, false, false) != nullptr;
 }
 
@@ -80,11 +83,12 @@ TextPainter::~TextPainter() {
   for (auto& [key, font] : fonts_) TTF_CloseFont(font);
 }
 
-TTF_Font* TextPainter::Font(int size, bool bold, bool italic) {
+TTF_Font* TextPainter::Font(int size, bool bold, bool italic, bool fallback) {
   size = std::clamp(size, 4, 200);
-  const auto key = std::make_tuple(size, bold, italic);
+  const auto key = std::make_tuple(size, bold, italic, fallback);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  TTF_Font* font = TTF_OpenFont(font_path_.c_str(), size);
+  if (fallback && fallback_path_.empty()) return nullptr;
+  TTF_Font* font = TTF_OpenFont((fallback ? fallback_path_ : font_path_).c_str(), size);
   if (font != nullptr) {
     TTF_SetFontStyle(font, (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0));
     fonts_[key] = font;
@@ -93,17 +97,23 @@ TTF_Font* TextPainter::Font(int size, bool bold, bool italic) {
 }
 
 bool TextPainter::Provides(std::string_view utf8) {
-  TTF_Font* font = Font(14, false, false);
-  if (font == nullptr) return false;
   for (std::size_t i = 0; i < utf8.size();) {
-    if (TTF_GlyphIsProvided32(font, Decode(utf8, i)) == 0) return false;
+    const std::size_t at = i;
+    Decode(utf8, i);
+    if (!ProvidedBy(false, utf8.substr(at, i - at)) && !ProvidedBy(true, utf8.substr(at, i - at))) return false;
   }
   return true;
 }
 
+bool TextPainter::ProvidedBy(bool fallback, std::string_view one_char) {
+  TTF_Font* font = Font(14, false, false, fallback);
+  std::size_t i = 0;
+  return font != nullptr && !one_char.empty() && TTF_GlyphIsProvided32(font, Decode(one_char, i)) != 0;
+}
+
 SDL_Texture* TextPainter::Piece(const std::string& text, engine::Color color, int size, bool bold,
-                                bool italic, int& w, int& h) {
-  const std::string key = fmt::format("{}|{}|{}|{}|{:02x}{:02x}{:02x}{:02x}|{}", size, bold, italic,
+                                bool italic, bool fallback, int& w, int& h) {
+  const std::string key = fmt::format("{}|{}|{}|{}|{}|{:02x}{:02x}{:02x}{:02x}|{}", size, bold, italic, fallback,
                                       text.size(), Channel(color.r), Channel(color.g), Channel(color.b),
                                       Channel(color.a), text);
   if (auto it = pieces_.find(key); it != pieces_.end()) {
@@ -111,7 +121,7 @@ SDL_Texture* TextPainter::Piece(const std::string& text, engine::Color color, in
     h = it->second.h;
     return it->second.texture;
   }
-  TTF_Font* font = Font(size, bold, italic);
+  TTF_Font* font = Font(size, bold, italic, fallback);
   if (font == nullptr) return nullptr;
   const SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
   SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), c);
@@ -134,6 +144,7 @@ struct TextPainter::Line {
   struct Piece {
     std::string text;
     engine::TextRun style;
+    bool fallback;
     int x;
   };
   std::vector<Piece> pieces;
@@ -150,10 +161,26 @@ std::vector<TextPainter::Line> TextPainter::Wrap(const std::vector<engine::TextR
   while (!words.empty()) {
     Word word = std::move(words.front());
     words.pop_front();
+    if (!word.sorted && !word.text.empty()) {
+      // Characters the main font lacks (a minus sign, an arrow) go to the second font.
+      std::vector<Word> parts;
+      for (std::size_t i = 0; i < word.text.size();) {
+        const std::size_t at = i;
+        Decode(word.text, i);
+        const std::string_view one = std::string_view(word.text).substr(at, i - at);
+        const bool fallback = !ProvidedBy(false, one) && ProvidedBy(true, one);
+        if (parts.empty() || parts.back().fallback != fallback) {
+          parts.push_back(Word{"", word.style, parts.empty() && word.newline, fallback, true});
+        }
+        parts.back().text.append(one);
+      }
+      words.insert(words.begin(), parts.begin(), parts.end());
+      continue;
+    }
     engine::TextRun style = word.style;
     const int run_size = style.size > 0 ? style.size : base;
     style.size = std::max(1, static_cast<int>(std::lround(static_cast<double>(run_size) * size / base)));
-    TTF_Font* font = Font(style.size, style.bold, style.italic);
+    TTF_Font* font = Font(style.size, style.bold, style.italic, word.fallback);
     if (font == nullptr) continue;
     if (word.newline) lines.emplace_back();
     Line& line = lines.back();
@@ -171,7 +198,7 @@ std::vector<TextPainter::Line> TextPainter::Wrap(const std::vector<engine::TextR
       std::vector<Word> chars;
       for (std::size_t i = 0; i < word.text.size();) {
         const std::size_t len = std::min(CharLength(static_cast<unsigned char>(word.text[i])), word.text.size() - i);
-        chars.push_back(Word{word.text.substr(i, len), word.style, chars.empty() && word.newline});
+        chars.push_back(Word{word.text.substr(i, len), word.style, chars.empty() && word.newline, word.fallback, true});
         i += len;
       }
       chars.front().newline = false;
@@ -183,7 +210,7 @@ std::vector<TextPainter::Line> TextPainter::Wrap(const std::vector<engine::TextR
       lines.back().height = TTF_FontLineSkip(font);
     }
     Line& into = lines.back();
-    into.pieces.push_back(Line::Piece{word.text, style, into.width});
+    into.pieces.push_back(Line::Piece{word.text, style, word.fallback, into.width});
     if (!core.empty()) into.ink = into.width + w_core;
     into.width += w;
   }
@@ -234,7 +261,7 @@ TextFit TextPainter::Draw(std::string_view text, engine::Color color, int size, 
       int w = 0;
       int h = 0;
       SDL_Texture* t = Piece(piece.text, piece.style.color, piece.style.size, piece.style.bold, piece.style.italic,
-                             w, h);
+                             piece.fallback, w, h);
       if (t == nullptr) continue;
       const SDL_Rect dst{x + piece.x, y + line.height - h, w, h};
       SDL_RenderCopy(renderer_, t, nullptr, &dst);

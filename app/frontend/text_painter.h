@@ -34,7 +34,8 @@ inline constexpr int kSmallestTextSize = 9;
 
 class TextPainter {
  public:
-  TextPainter(SDL_Renderer* renderer, std::filesystem::path font_path);
+  // `fallback_path` (may be empty) draws the characters the main font lacks.
+  TextPainter(SDL_Renderer* renderer, std::filesystem::path font_path, std::filesystem::path fallback_path = {});
   ~TextPainter();
   TextPainter(const TextPainter&) = delete;
   TextPainter& operator=(const TextPainter&) = delete;
@@ -44,21 +45,24 @@ class TextPainter {
   // Draws `text` into `area`; with `rich` its tags are read as styles, else shown as typed.
   TextFit Draw(std::string_view text, engine::Color color, int size, const engine::Rect& area,
                TextAlign align, bool rich = true);
-  // Whether the font has a glyph for every character of the text.
+  // Whether one of the fonts has a glyph for every character of the text.
   bool Provides(std::string_view utf8);
 
  private:
   struct Line;
-  TTF_Font* Font(int size, bool bold, bool italic);
+  TTF_Font* Font(int size, bool bold, bool italic, bool fallback = false);
+  // Whether the main (or the fallback) font draws this one character.
+  bool ProvidedBy(bool fallback, std::string_view one_char);
   // The runs broken into lines no wider than `width` at `size` (runs scaled from `base`).
   std::vector<Line> Wrap(const std::vector<engine::TextRun>& runs, int base, int size, int width);
   SDL_Texture* Piece(const std::string& text, engine::Color color, int size, bool bold, bool italic,
-                     int& w, int& h);
+                     bool fallback, int& w, int& h);
 
   SDL_Renderer* renderer_;
   std::filesystem::path font_path_;
+  std::filesystem::path fallback_path_;
   bool ok_ = false;
-  std::map<std::tuple<int, bool, bool>, TTF_Font*> fonts_;
+  std::map<std::tuple<int, bool, bool, bool>, TTF_Font*> fonts_;
   struct Cached {
     SDL_Texture* texture;
     int w;

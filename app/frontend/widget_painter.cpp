@@ -31,6 +31,7 @@ constexpr engine::Color kPlaceholderMark{0.5F, 0.52F, 0.56F, 1};
 constexpr engine::Color kFocus{1.0F, 0.8F, 0.2F, 1};
 constexpr engine::Color kTrack{0.2F, 0.2F, 0.25F, 1};
 constexpr engine::Color kPanelFrame{1, 1, 1, 0.12F};
+constexpr float kTwoLines = 3.6F;  // a rect this many times the font size holds two lines and a margin
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0F, 1.0F) * 255.0F)); }
 
@@ -171,14 +172,20 @@ void WidgetPainter::DrawItem(const engine::Layout::Placed& item, const EditState
   const engine::Rect& r = item.rect;
   if (const auto* text = dynamic_cast<const engine::Text*>(&w)) {
     const bool caption = IsCaption(w);
-    const TextFit fit = text_.Draw(text->GetText(), text->GetColor(), text->FontSize(), caption ? Inset(r, 4) : r,
-                                   caption ? TextAlign::kCenter : TextAlign::kTopLeft);
+    // A label in a row (room for a line or two) sits in the middle of its row, as the controls beside it do.
+    const bool row_label = r.height <= static_cast<float>(text->FontSize()) * kTwoLines;
+    const TextAlign align = caption ? TextAlign::kCenter : row_label ? TextAlign::kMiddleLeft : TextAlign::kTopLeft;
+    const TextFit fit = text_.Draw(text->GetText(), text->GetColor(), text->FontSize(), caption ? Inset(r, 4) : r, align);
     if (!fit.fits) overflowing_.push_back(w.Name());
     return;
   }
   if (const auto* image = dynamic_cast<const engine::Image*>(&w)) {
     if (image->Sprite()) {
       DrawPicture(*image, r);
+    } else if (image->GetColor() == engine::Color::White() && image->FillAmount() >= 1) {
+      // A plain white image is a picture not chosen yet (a figure before its
+      // race is picked): the neutral card, not a glaring white box.
+      DrawPlaceholder(r, engine::Color::White());
     } else {
       engine::Rect filled = r;
       filled.width *= image->FillAmount();

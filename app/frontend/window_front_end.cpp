@@ -152,7 +152,7 @@ bool WindowFrontEnd::Open() {
     return false;
   }
   SDL_RenderSetScale(impl_->renderer, scale_, scale_);
-  impl_->text = std::make_unique<TextPainter>(impl_->renderer, options_.font);
+  impl_->text = std::make_unique<TextPainter>(impl_->renderer, options_.font, FindFallbackFont().value_or(""));
   if (!impl_->text->Ok()) {
     error_ = "font does not open: " + options_.font.string();
     return false;

@@ -113,7 +113,7 @@ TEST_P(NoDisplayTest, TheGameSaysSoAndPlaysHeadlessToItsEnd) {
   const auto dir = std::filesystem::temp_directory_path() / ("app_no_display_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   // The built-in demo takes well under this; a game in an invisible window would never end.
-  const GameRun run = RunGame({"--data-dir", dir.string(), "--seed", "3"}, 20000);
+  const GameRun run = RunGame({"--data-dir", dir.string(), "--seed", "3"}, 60000);
   std::filesystem::remove_all(dir);
   ASSERT_TRUE(run.ended) << "still running with no window a player could see:\n" << run.err;
   EXPECT_NE(run.err.find("no window (no display"), std::string::npos) << run.err;

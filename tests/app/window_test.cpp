@@ -5,8 +5,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
+#include <set>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -17,11 +20,11 @@
 #include "app/frontend/script_runner.h"
 #include "app/game/game_app.h"
 #include "login_scene.h"
+#include "screen_table.h"
 #include "platform/engine/prefs.h"
 #include "platform/engine/scroll_view.h"
 #include "platform/engine/slider.h"
 #include "platform/engine/toggle.h"
-#include "player/inventory.h"
 #include "player/player.h"
 #include "shell/save_and_load.h"
 #include "shell/game_setup.h"
@@ -30,6 +33,11 @@
 // The system's message bus library keeps a buffer for the life of the
 // process, which the leak checker of the sanitizer build would report.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
+namespace app_test {
+// Test names and messages show a screen by its name.
+void PrintTo(const Screen& screen, std::ostream* os) { *os << screen.name; }
+}  // namespace app_test
 
 namespace {
 
@@ -76,9 +84,10 @@ class WindowTest : public ::testing::Test {
   void SetUp() override {
     if (!frontend::FindKoreanFont()) GTEST_SKIP() << "no Korean font (fonts-nanum)";
     if (display_ == nullptr) GTEST_SKIP() << "no Xvfb";
-    dir_ = std::filesystem::temp_directory_path() /
-           ("app_window_test_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // A parameterised test's name holds a slash: one folder, not two.
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    dir_ = std::filesystem::temp_directory_path() / ("app_window_test_" + std::to_string(::getpid()) + "_" + name);
     std::filesystem::remove_all(dir_);
   }
   void TearDown() override {
@@ -188,7 +197,8 @@ TEST_F(WindowTest, SignsUpThroughTheLoginPanelAndShowsKoreanText) {
   ASSERT_TRUE(std::filesystem::exists(shot));
   // The font draws these as glyphs, and the title's place on the screen has ink.
   EXPECT_TRUE(window.FontProvides("닉네임 설정가입성공한글용사"));
-  EXPECT_FALSE(window.FontProvides("\xF0\x9F\x82\xA1"));  // a playing card: no glyph
+  EXPECT_TRUE(window.FontProvides("힘 − +"));                  // the minus sign from the second font
+  EXPECT_FALSE(window.FontProvides("\xF4\x8F\xBF\xBD"));  // a private-use character: no font has it
   auto title = window.GetLayout().VisibleRectOf(*game.FindWidget("Title"));
   ASSERT_TRUE(title.has_value());
   EXPECT_GT(BrightPixels(shot, *title, window.Scale()), 20);
@@ -197,73 +207,45 @@ TEST_F(WindowTest, SignsUpThroughTheLoginPanelAndShowsKoreanText) {
   ASSERT_TRUE(FramesUntilScene(window, game, game::kSelectCharacterScene, 10));
 }
 
-// The screens a player meets, in the order a new player meets them: each
-// is reached by its steps from the one before and written as a picture.
-// Panels are opened by their buttons and closed by the back key.
-struct Screen {
-  const char* picture;
-  const char* steps;
-  bool fits = true;  // every text fits its rect
-};
+// Every screen of the table, reached by its taps from a fresh start, drawn
+// and written as a picture (screens/<name>.png in the build folder): each
+// text fits its rect and every picture the screen asks for is shipped.
+class ScreenPictureTest : public WindowTest, public ::testing::WithParamInterface<app_test::Screen> {};
 
-constexpr Screen kScreens[] = {
-    {"start", "wait_for 아이디 5"},
-    {"sign_up", "click SignUpTab"},
-    {"nickname", "type IDInput painter\ntype PWInput painter-pw\ntype CPWInput painter-pw\nclick YesButton\n"
-                 "click YesButton"},
-    {"character_creation", "type NNInput 그림용사\nclick \"게임 시작\"\nexpect scene 2.SelectCharacter"},
-    {"loading", "click Button_Race0\nclick 완료\nexpect scene 3.Loading"},
-    {"main_scene", "wait_for 그림용사 10\nexpect scene 4.Main", false},
-    {"bag", "click OpenInventory", false},
-    {"item_tiles", "", false},  // the bag again, holding one item of every kind
-    {"map", "back\nclick Bt_OpenMap", false},
-    {"skills", "back\nclick Bt_OpenSkillPanel", false},
-    {"jobs", "back\nclick Button_OpenjobPanel", false},
-    {"specs", "back\nclick Bt_OpenSpecPanel", false},
-};
+// Screens whose layout is still being designed: their overflowing texts are
+// listed, not failed.
+const std::set<std::string> kLayoutPending = {"main"};
 
-// Items of several kinds and rarities, for the bag's tiles.
-constexpr int kShownItems[] = {30000, 30002, 30003, 30100, 30200, 30300, 30400, 30500, 30600, 31000,
-                               31100, 13101, 13102, 1001, 1005, 8003, 20004, 40001, 40503, 10002};
-
-TEST_F(WindowTest, EveryScreenAndPanelIsDrawnAsAPicture) {
+TEST_P(ScreenPictureTest, IsDrawnWithTextsThatFitAndNoMissingPicture) {
+  const app_test::Screen& screen = GetParam();
   game_app::GameApp app(Options());
   engine::Game& game = app.GetGame();
   app.Start();
   frontend::WindowFrontEnd window(game, frontend::WindowOptions{});
   ASSERT_TRUE(window.Open()) << window.Error();
-  const auto folder = std::filesystem::path(APP_TEST_ARTIFACTS) / "screens";
-  std::filesystem::create_directories(folder);
-  int number = 0;
-  const auto shoot = [&](std::string_view picture, bool fits) {
-    const auto file = folder / fmt::format("{:02}_{}.png", number++, picture);
-    EXPECT_TRUE(window.SaveScreenshot(file)) << file;
-    // Every text of the screen fits its rect, at its own size or a smaller one.
-    const auto overflowing = window.OverflowingTexts();
-    if (fits) {
-      EXPECT_TRUE(overflowing.empty()) << picture << ": " << fmt::format("{}", fmt::join(overflowing, ", "));
-    }
-  };
-  Frames(window, 2);
-  ASSERT_EQ(game.CurrentSceneName(), game::kLogoScene);
-  shoot("logo", true);
-
   std::ostringstream dumps;
   frontend::ScriptRunner runner(game, dumps);
-  for (const Screen& screen : kScreens) {
-    SCOPED_TRACE(screen.picture);
-    const auto result = runner.Run(frontend::ParseScript(screen.steps));
-    ASSERT_TRUE(result.ok) << result.line << ": " << result.message << "\n" << runner.ScreenText();
-    if (std::string_view(screen.picture) == "item_tiles") {
-      for (int id : kShownItems) game::Inventory::Instance().AddtoInventory(id, 1);
-    }
-    Frames(window, 2);
-    shoot(screen.picture, screen.fits);
+  const auto result = runner.Run(frontend::ParseScript(screen.script));
+  ASSERT_TRUE(result.ok) << result.line << ": " << result.message << "\n" << dumps.str();
+  ASSERT_EQ(game.CurrentSceneName(), screen.scene);
+  Frames(window, 2);
+
+  const auto folder = std::filesystem::path(APP_TEST_ARTIFACTS) / "screens";
+  std::filesystem::create_directories(folder);
+  EXPECT_TRUE(window.SaveScreenshot(folder / (screen.name + ".png")));
+  const auto overflowing = window.OverflowingTexts();
+  const std::string too_long = fmt::format("{}", fmt::join(overflowing, ", "));
+  if (kLayoutPending.contains(screen.name)) {
+    if (!overflowing.empty()) std::cout << "too long for their rects (layout pending): " << too_long << '\n';
+  } else {
+    EXPECT_TRUE(overflowing.empty()) << "too long for their rects: " << too_long;
   }
-  // Every picture these screens asked for is in the shipped art.
   const auto missing = window.MissingPictures();
-  EXPECT_TRUE(missing.empty()) << fmt::format("{}", fmt::join(missing, ", "));
+  EXPECT_TRUE(missing.empty()) << "no picture for: " << fmt::format("{}", fmt::join(missing, ", "));
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenPictureTest, ::testing::ValuesIn(app_test::Screens()),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(WindowTest, KeysEditTextAndEscapeIsTheBackKey) {
   engine::Game game;
