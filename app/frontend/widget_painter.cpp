@@ -21,6 +21,7 @@ namespace frontend {
 namespace {
 
 constexpr engine::Color kButton{0.22F, 0.33F, 0.55F, 1};
+constexpr engine::Color kButtonPressed{0.14F, 0.22F, 0.4F, 1};  // held under the finger
 constexpr engine::Color kButtonDisabled{0.3F, 0.3F, 0.32F, 1};
 constexpr engine::Color kBorder{0.75F, 0.78F, 0.85F, 1};
 constexpr engine::Color kInput{0.95F, 0.95F, 0.93F, 1};
@@ -194,7 +195,7 @@ void WidgetPainter::DrawItem(const engine::Layout::Placed& item, const EditState
     return;
   }
   if (const auto* button = dynamic_cast<const engine::Button*>(&w)) {
-    Fill(r, button->Interactable() ? kButton : kButtonDisabled);
+    Fill(r, !button->Interactable() ? kButtonDisabled : button->Pressed() ? kButtonPressed : kButton);
     Frame(r, kBorder);
     return;
   }
