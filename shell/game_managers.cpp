@@ -17,6 +17,7 @@
 #include "shell/save_and_load.h"
 #include "shell/start_up_seams.h"
 #include "shell/ui_manager.h"
+#include "shell/overlay_stack.h"
 
 namespace game {
 namespace {
@@ -242,7 +243,10 @@ void GameManagers::LoadGameManager() {
 // ---- Back key and quit -------------------------------------------------------------
 
 void GameManagers::Update() {
-  if (GetGame().Service<engine::Device>().BackPressedThisFrame()) OnBackReleased();
+  if (!GetGame().Service<engine::Device>().BackPressedThisFrame()) return;
+  // An open panel closes first; the quit warning only over the bare view.
+  if (OverlayStack* stack = OverlayStack::TryInstance(); stack != nullptr && stack->CloseTop()) return;
+  OnBackReleased();
 }
 
 void GameManagers::OnBackReleased() {

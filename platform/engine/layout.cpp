@@ -134,6 +134,8 @@ float Layout::StackHeight(const Widget& parent, float width) const {
 void Layout::Compute(const WidgetTree& tree) {
   items_.clear();
   index_.clear();
+  deferred_.clear();
+  layer_now_ = 0;
   const Rect screen{0, 0, options_.screen_width, options_.screen_height};
   float page = 0;
   for (Widget* root : InDrawingOrder(tree.Roots())) {
@@ -147,6 +149,18 @@ void Layout::Compute(const WidgetTree& tree) {
     page += h;
   }
   page_height_ = page;
+  // Widgets on higher layers go over everything placed so far, lowest layer
+  // first, in the order they were met.
+  while (!deferred_.empty()) {
+    auto next = std::min_element(deferred_.begin(), deferred_.end(), [](const Placed& a, const Placed& b) {
+      return a.widget->Layer() < b.widget->Layer();
+    });
+    const Placed item = *next;
+    deferred_.erase(next);
+    layer_now_ = item.widget->Layer();
+    Place(*item.widget, item.rect, item.clip, item.depth);
+  }
+  layer_now_ = 0;
   // The page got shorter than its scroll: place again at the clamped offset.
   const float asked = page_scroll_;
   SetPageScroll(asked);
@@ -159,6 +173,10 @@ void Layout::SetPageScroll(float offset) {
 }
 
 void Layout::Place(Widget& w, const Rect& rect, const Rect& clip, int depth) {
+  if (w.Layer() > layer_now_) {
+    deferred_.push_back(Placed{&w, rect, clip, depth});
+    return;
+  }
   index_[&w] = items_.size();
   items_.push_back(Placed{&w, rect, clip, depth});
   if (auto* button = dynamic_cast<Button*>(&w)) {
@@ -207,7 +225,12 @@ void Layout::PlaceChildren(Widget& parent, const Rect& area, const Rect& clip, i
   for (Widget* c : InDrawingOrder(parent.Children())) {
     if (c == skip || !Visible(*c)) continue;
     if (const auto& own = c->GetRect()) {
-      Place(*c, Rect{area.x + own->x, area.y + own->y, own->width, own->height}, clip, depth + 1);
+      if (c->RectOnScreen()) {
+        const Rect screen{0, 0, options_.screen_width, options_.screen_height};
+        Place(*c, *own, screen, depth + 1);
+      } else {
+        Place(*c, Rect{area.x + own->x, area.y + own->y, own->width, own->height}, clip, depth + 1);
+      }
       continue;
     }
     const float h = NaturalHeight(*c, inner) * squeeze;

@@ -40,7 +40,9 @@ class Layout {
   // Places the active widgets of the tree; the result holds until the next call.
   void Compute(const WidgetTree& tree);
 
-  // In drawing order: tree order, parents before children, later ones on top.
+  // In drawing order: tree order, parents before children, later ones on top;
+  // a widget on a higher layer (with its children) after everything on lower
+  // ones, wherever it hangs in the tree.
   const std::vector<Placed>& Items() const { return items_; }
   // The screen rect of a widget placed by the last Compute; none when it was
   // inactive or not in the tree.
@@ -78,6 +80,8 @@ class Layout {
   const Placed* TopmostAt(float x, float y, bool (*accept)(const Widget&)) const;
 
   LayoutOptions options_;
+  int layer_now_ = 0;
+  std::vector<Placed> deferred_;
   float page_height_ = 0;
   float page_scroll_ = 0;
   std::vector<Placed> items_;

@@ -96,15 +96,23 @@ void Widget::DestroyChildren() {  // NOLINT(readability-make-member-function-con
 }
 
 bool Widget::MoveTo(Widget& parent) {
-  if (parent_ == nullptr || destroyed_ || parent.destroyed_) return false;
+  if (destroyed_ || parent.destroyed_ || (parent_ == nullptr && tree_ == nullptr)) return false;
   for (const Widget* w = &parent; w != nullptr; w = w->parent_) {
     if (w == this) return false;
   }
-  auto& siblings = parent_->children_;
-  auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
-  if (it == siblings.end()) return false;
-  std::unique_ptr<Widget> self = std::move(*it);
-  siblings.erase(it);
+  std::unique_ptr<Widget> self;
+  if (parent_ == nullptr) {
+    if (parent.tree_ != tree_) return false;
+    self = tree_->TakeRoot(*this);
+  } else {
+    auto& siblings = parent_->children_;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+    if (it != siblings.end()) {
+      self = std::move(*it);
+      siblings.erase(it);
+    }
+  }
+  if (self == nullptr) return false;
   parent.Attach(std::move(self));
   return true;
 }

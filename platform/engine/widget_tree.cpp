@@ -99,6 +99,14 @@ void WidgetTree::Flush() {
   for (auto& r : roots_) r.widget->PurgeDestroyed();
 }
 
+std::unique_ptr<Widget> WidgetTree::TakeRoot(const Widget& root) {
+  auto it = std::find_if(roots_.begin(), roots_.end(), [&root](const Root& r) { return r.widget.get() == &root; });
+  if (it == roots_.end()) return nullptr;
+  std::unique_ptr<Widget> taken = std::move(it->widget);
+  roots_.erase(it);
+  return taken;
+}
+
 void WidgetTree::DropRoots(const std::function<bool(const SceneObject*)>& drop) {
   std::erase_if(roots_, [&](const Root& r) { return drop(r.owner); });
 }

@@ -67,6 +67,8 @@ class WidgetTree {
   // Scene change: drops the scene's roots and those of objects that do not survive.
   void DropRoots(const std::function<bool(const SceneObject* owner)>& drop);
   void DropAll() { roots_.clear(); }
+  // Hands a root over to become another widget's child (Widget::MoveTo).
+  std::unique_ptr<Widget> TakeRoot(const Widget& root);
 
  private:
   struct Root {

@@ -205,6 +205,19 @@ TEST(LayoutTest, HigherLayersDrawAndTakeTapsAboveEarlierSiblings) {
   toast.SetLayer(0);
   layout.Compute(tree);
   EXPECT_EQ(layout.HitTest(10, 10), &button);
+
+  // A panel deep in a small strip opens over the whole screen, above a later root.
+  auto& strip = tree.AddRoot<engine::Panel>("Strip");
+  strip.SetRect(Rect{0, 600, 480, 60});
+  auto& panel = strip.Add<engine::Panel>("Panel");
+  panel.SetScreenRect(Rect{0, 0, 480, 800});
+  panel.SetLayer(10);
+  auto& close = panel.Add<engine::Button>("Close", "닫기");
+  close.SetRect(Rect{400, 0, 80, 50});
+  layout.Compute(tree);
+  EXPECT_EQ(At(layout, panel), (Rect{0, 0, 480, 800}));
+  EXPECT_EQ(layout.HitTest(420, 20), &close);
+  EXPECT_EQ(layout.Items().back().widget, &close.Caption());
 }
 
 TEST(LayoutTest, FitSizeShrinksAWrappedTextUntilItFitsOrGivesUp) {

@@ -8,6 +8,8 @@
 #include "app/frontend/script.h"
 #include "app/game/game_app.h"
 #include "platform/engine/game.h"
+#include "platform/engine/layout.h"
+#include "platform/engine/layout_check.h"
 #include "screen_table.h"
 
 namespace {
@@ -40,6 +42,11 @@ TEST_P(ScreenLayoutTest, OpensByTapsAndKeepsToTheLayoutRules) {
   std::ostringstream err;
   ASSERT_EQ(app.RunScript(script, out, err), 0) << err.str() << out.str();
   EXPECT_EQ(app.GetGame().CurrentSceneName(), screen.scene);
+  engine::Layout layout;
+  layout.Compute(app.GetGame().Ui());
+  std::string problems;
+  for (const std::string& p : engine::CheckLayout(layout)) problems += p + "\n";
+  EXPECT_EQ(problems, "") << screen.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayoutTest, ::testing::ValuesIn(app_test::Screens()),

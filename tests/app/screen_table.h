@@ -3,6 +3,7 @@
 // the layout check and the window's pictures. A screen's script plays from
 // the logo on an empty data folder, by taps the hit test allows, and leaves
 // that screen on top.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,9 +35,17 @@ inline const std::string kToLoading = kToCreation +
                                       "click Button_Sex1\n"
                                       "click 완료\n"
                                       "wait_for scene 3.Loading 5\n";
-inline const std::string kToMain = kToLoading + "wait_for scene 4.Main 10\n";
+inline const std::string kToWelcome = kToLoading + "wait_for scene 4.Main 10\n";
+// The new player's welcome closed: the bare main view.
+inline const std::string kToMain = kToWelcome + "click OverlayClose\n";
+inline const std::string kToMoreMenu = kToMain + "click Bt_ButtonTab\n";
+inline const std::string kToBag = kToMain + "click OpenInventory\n";
+inline const std::string kToOptions = kToMoreMenu + "click Bt_OpenOption\n";
 
 }  // namespace screen_roads
+
+// Test names and failures show the screen by its name.
+inline void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
 
 inline std::vector<Screen> Screens() {
   using namespace screen_roads;
@@ -47,7 +56,23 @@ inline std::vector<Screen> Screens() {
       {"nickname", "1.StartScene", kToNickname},
       {"character_creation", "2.SelectCharacter", kToCreation},
       {"loading", "3.Loading", kToLoading},
+      {"welcome", "4.Main", kToWelcome},
       {"main", "4.Main", kToMain},
+      {"bag", "4.Main", kToBag},
+      {"gear", "4.Main", kToBag + "click Bt_GearTab\n"},
+      {"skills", "4.Main", kToMain + "click Bt_OpenSkillPanel\n"},
+      {"map", "4.Main", kToMain + "click Bt_OpenMap\n"},
+      {"map_fields", "4.Main", kToMain + "click Bt_OpenMap\nclick Region_0\n"},
+      {"jobs", "4.Main", kToMain + "click Button_OpenjobPanel\n"},
+      {"specs", "4.Main", kToMain + "click Bt_OpenSpecPanel\n"},
+      {"cloud_save", "4.Main", kToMain + "click Bt_OpenCloud\n"},
+      {"more_menu", "4.Main", kToMoreMenu},
+      {"options", "4.Main", kToOptions},
+      {"nickname_change", "4.Main", kToOptions + "click Bt_OpenNickname\n"},
+      {"stats", "4.Main", kToMoreMenu + "click Bt_OpenStat\nclick Bt_ShowStat0\n"},
+      {"battery_saving", "4.Main", kToMoreMenu + "click Bt_SaveBattery\n"},
+      {"altar", "4.Main", kToMain + "click Button_OpenTotemPanel\n"},
+      {"passive", "4.Main", kToMain + "click Bt_OpenPassive\n"},
   };
 }
 

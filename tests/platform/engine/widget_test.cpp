@@ -121,8 +121,13 @@ TEST_F(WidgetTest, MoveToKeepsTheWidgetAndRefusesLoops) {
   EXPECT_TRUE(game.Click("YesButton"));
   EXPECT_EQ(clicks, 1);
   EXPECT_FALSE(login.MoveTo(id));      // into its own child
-  EXPECT_FALSE(panel.MoveTo(login));   // a root stays a root
+  EXPECT_FALSE(panel.MoveTo(login));   // into its own descendant
   EXPECT_EQ(id.Parent(), &login);
+  // A root moves in as a child and is no longer a root.
+  auto& other = game.Ui().AddRoot<engine::Panel>("Other");
+  ASSERT_TRUE(other.MoveTo(login));
+  EXPECT_EQ(game.Ui().Roots(), (std::vector<engine::Widget*>{&panel}));
+  EXPECT_EQ(game.FindWidget("Panel/Login/Other"), &other);
 }
 
 TEST(InputFieldTest, TypingAppliesContentTypeAndCharacterLimit) {
