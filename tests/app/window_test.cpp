@@ -34,11 +34,6 @@
 // process, which the leak checker of the sanitizer build would report.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 
-namespace app_test {
-// Test names and messages show a screen by its name.
-void PrintTo(const Screen& screen, std::ostream* os) { *os << screen.name; }
-}  // namespace app_test
-
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
