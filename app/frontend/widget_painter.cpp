@@ -29,6 +29,8 @@ constexpr engine::Color kInputText{0.1F, 0.1F, 0.12F, 1};
 constexpr engine::Color kPlaceholder{0.55F, 0.55F, 0.58F, 1};
 constexpr engine::Color kPlaceholderCard{0.3F, 0.31F, 0.34F, 1};
 constexpr engine::Color kPlaceholderMark{0.5F, 0.52F, 0.56F, 1};
+constexpr engine::Color kEmptySlot{0.17F, 0.18F, 0.22F, 1};
+constexpr engine::Color kEmptySlotFrame{0.32F, 0.34F, 0.4F, 1};
 constexpr engine::Color kFocus{1.0F, 0.8F, 0.2F, 1};
 constexpr engine::Color kTrack{0.2F, 0.2F, 0.25F, 1};
 constexpr engine::Color kPanelFrame{1, 1, 1, 0.12F};
@@ -184,9 +186,10 @@ void WidgetPainter::DrawItem(const engine::Layout::Placed& item, const EditState
     if (image->Sprite()) {
       DrawPicture(*image, r);
     } else if (image->GetColor() == engine::Color::White() && image->FillAmount() >= 1) {
-      // A plain white image is a picture not chosen yet (a figure before its
-      // race is picked): the neutral card, not a glaring white box.
-      DrawPlaceholder(r, engine::Color::White());
+      // A plain white image is a picture not chosen yet (an empty bag cell, a
+      // figure before its race is picked): an empty slot, not a glaring white box.
+      Fill(r, kEmptySlot);
+      Frame(r, kEmptySlotFrame);
     } else {
       engine::Rect filled = r;
       filled.width *= image->FillAmount();

@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
-#include <set>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -207,10 +205,6 @@ TEST_F(WindowTest, SignsUpThroughTheLoginPanelAndShowsKoreanText) {
 // text fits its rect and every picture the screen asks for is shipped.
 class ScreenPictureTest : public WindowTest, public ::testing::WithParamInterface<app_test::Screen> {};
 
-// Screens whose layout is still being designed: their overflowing texts are
-// listed, not failed.
-const std::set<std::string> kLayoutPending = {"main"};
-
 TEST_P(ScreenPictureTest, IsDrawnWithTextsThatFitAndNoMissingPicture) {
   const app_test::Screen& screen = GetParam();
   game_app::GameApp app(Options());
@@ -229,12 +223,7 @@ TEST_P(ScreenPictureTest, IsDrawnWithTextsThatFitAndNoMissingPicture) {
   std::filesystem::create_directories(folder);
   EXPECT_TRUE(window.SaveScreenshot(folder / (screen.name + ".png")));
   const auto overflowing = window.OverflowingTexts();
-  const std::string too_long = fmt::format("{}", fmt::join(overflowing, ", "));
-  if (kLayoutPending.contains(screen.name)) {
-    if (!overflowing.empty()) std::cout << "too long for their rects (layout pending): " << too_long << '\n';
-  } else {
-    EXPECT_TRUE(overflowing.empty()) << "too long for their rects: " << too_long;
-  }
+  EXPECT_TRUE(overflowing.empty()) << "too long for their rects: " << fmt::format("{}", fmt::join(overflowing, ", "));
   const auto missing = window.MissingPictures();
   EXPECT_TRUE(missing.empty()) << "no picture for: " << fmt::format("{}", fmt::join(missing, ", "));
 }
