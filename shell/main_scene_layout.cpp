@@ -45,6 +45,7 @@ constexpr float kToolsHeight = kBottomTop - kToolsTop - 2;
 // skill slots, the slot sets, altar, passive and story line), the menu bar.
 constexpr engine::LayoutEntry kRoots[] = {
     At("GameManagers", {0, 0, kWidth, kHudHeight}),
+    Layered(At("MapBackground", {0, kBattleTop, kWidth, kBattleHeight})),
     At("Monster0", {0, kBattleTop, kWidth / 3, kMonsterHeight}),
     At("Monster1", {kWidth / 3, kBattleTop, kWidth / 3, kMonsterHeight}),
     At("Monster2", {2 * kWidth / 3, kBattleTop, kWidth / 3, kMonsterHeight}),
