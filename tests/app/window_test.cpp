@@ -23,6 +23,8 @@
 #include "platform/engine/scroll_view.h"
 #include "platform/engine/slider.h"
 #include "platform/engine/toggle.h"
+#include "player/inventory.h"
+#include "player/inventory_manager.h"
 #include "player/player.h"
 #include "shell/save_and_load.h"
 #include "shell/game_setup.h"
@@ -127,31 +129,47 @@ class WindowTest : public ::testing::Test {
 
 app_test::VirtualDisplay* WindowTest::display_ = nullptr;
 
-// Pixels of the screenshot inside `r` (screen units) that are near white.
-int BrightPixels(const std::filesystem::path& png, const engine::Rect& r, float scale) {
-  SDL_Surface* loaded = IMG_Load(png.c_str());
-  if (loaded == nullptr) return -1;
-  SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(loaded);
-  if (shot == nullptr) return -1;
-  int count = 0;
-  const int x0 = static_cast<int>(r.x * scale);
-  const int y0 = static_cast<int>(r.y * scale);
-  const int x1 = std::min(shot->w, static_cast<int>((r.x + r.width) * scale));
-  const int y1 = std::min(shot->h, static_cast<int>((r.y + r.height) * scale));
-  for (int y = std::max(0, y0); y < y1; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(shot->pixels) + y * shot->pitch);
-    for (int x = std::max(0, x0); x < x1; ++x) {
-      Uint8 red = 0;
-      Uint8 green = 0;
-      Uint8 blue = 0;
-      SDL_GetRGB(row[x], shot->format, &red, &green, &blue);
-      if (red > 200 && green > 200 && blue > 200) ++count;
+// A written screenshot, read back pixel by pixel in screen units.
+class Shot {
+ public:
+  Shot(const std::filesystem::path& png, float scale) : scale_(scale) {
+    if (SDL_Surface* loaded = IMG_Load(png.c_str())) {
+      surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+      SDL_FreeSurface(loaded);
     }
   }
-  SDL_FreeSurface(shot);
-  return count;
-}
+  ~Shot() {
+    if (surface_ != nullptr) SDL_FreeSurface(surface_);
+  }
+  Shot(const Shot&) = delete;
+  Shot& operator=(const Shot&) = delete;
+  bool Ok() const { return surface_ != nullptr; }
+
+  SDL_Color At(float x, float y) const {
+    const int px = std::clamp(static_cast<int>(x * scale_), 0, surface_->w - 1);
+    const int py = std::clamp(static_cast<int>(y * scale_), 0, surface_->h - 1);
+    const auto* row = static_cast<const Uint8*>(surface_->pixels) + static_cast<std::ptrdiff_t>(py) * surface_->pitch;
+    SDL_Color c{0, 0, 0, 255};
+    SDL_GetRGB(reinterpret_cast<const Uint32*>(row)[px], surface_->format, &c.r, &c.g, &c.b);
+    return c;
+  }
+
+  // Pixels inside `r` that are near white.
+  int BrightPixels(const engine::Rect& r) const {
+    int count = 0;
+    for (float y = r.y; y < r.y + r.height; y += 1 / scale_) {
+      for (float x = r.x; x < r.x + r.width; x += 1 / scale_) {
+        const SDL_Color c = At(x, y);
+        if (c.r > 200 && c.g > 200 && c.b > 200) ++count;
+      }
+    }
+    return count;
+  }
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+  float scale_;
+};
 
 TEST_F(WindowTest, SignsUpThroughTheLoginPanelAndShowsKoreanText) {
   game_app::GameApp app(Options());
@@ -194,7 +212,9 @@ TEST_F(WindowTest, SignsUpThroughTheLoginPanelAndShowsKoreanText) {
   EXPECT_FALSE(window.FontProvides("\xF4\x8F\xBF\xBD"));  // a private-use character: no font has it
   auto title = window.GetLayout().VisibleRectOf(*game.FindWidget("Title"));
   ASSERT_TRUE(title.has_value());
-  EXPECT_GT(BrightPixels(shot, *title, window.Scale()), 20);
+  const Shot pixels(shot, window.Scale());
+  ASSERT_TRUE(pixels.Ok());
+  EXPECT_GT(pixels.BrightPixels(*title), 20);
 
   Tap(window, game, "YesButton");  // "게임 시작"
   ASSERT_TRUE(FramesUntilScene(window, game, game::kSelectCharacterScene, 10));
@@ -230,6 +250,54 @@ TEST_P(ScreenPictureTest, IsDrawnWithTextsThatFitAndNoMissingPicture) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenPictureTest, ::testing::ValuesIn(app_test::Screens()),
                          [](const auto& info) { return info.param.name; });
+
+// Items of several kinds, one of each rarity from 0 to 4 among them.
+constexpr int kShownItems[] = {30000, 30002, 30003, 30600, 40503, 30100, 30200, 30300, 30400, 30500,
+                               31000, 31100, 13101, 13102, 1001, 1005, 8003, 20004, 40001, 10002};
+
+// The bag's tiles, holding items: each shows its item's own picture, and the
+// picture's frame reads in the item's rarity colour.
+TEST_F(WindowTest, BagTilesShowTheirItemsPictures) {
+  game_app::GameApp app(Options());
+  engine::Game& game = app.GetGame();
+  app.Start();
+  frontend::WindowFrontEnd window(game, frontend::WindowOptions{});
+  ASSERT_TRUE(window.Open()) << window.Error();
+  std::ostringstream dumps;
+  frontend::ScriptRunner runner(game, dumps);
+  const auto road = runner.Run(frontend::ParseScript(app_test::screen_roads::kToBag));
+  ASSERT_TRUE(road.ok) << road.line << ": " << road.message << "\n" << dumps.str();
+  auto& bag = game::Inventory::Instance();
+  for (int id : kShownItems) bag.AddtoInventory(id, 1);
+  game::InventoryManager::Instance().RefreshAllInvenItem();
+  Frames(window, 2);
+  const auto file = std::filesystem::path(APP_TEST_ARTIFACTS) / "screens" / "item_tiles.png";
+  std::filesystem::create_directories(file.parent_path());
+  ASSERT_TRUE(window.SaveScreenshot(file));
+  EXPECT_TRUE(window.MissingPictures().empty()) << fmt::format("{}", fmt::join(window.MissingPictures(), ", "));
+
+  const Shot pixels(file, window.Scale());
+  ASSERT_TRUE(pixels.Ok());
+  const std::vector<int> held = bag.GetInvenList();
+  ASSERT_GE(held.size(), std::size(kShownItems));
+  for (std::size_t k = 0; k < std::size(kShownItems); ++k) {
+    const std::string n = std::to_string(k);
+    SCOPED_TRACE("tile " + n + ", item " + std::to_string(held[k]));
+    const auto* frame = game.FindWidget<engine::Image>("InvenSlotFrame" + n);
+    ASSERT_NE(frame, nullptr);
+    const auto rect = window.GetLayout().VisibleRectOf(*frame);
+    ASSERT_TRUE(rect && rect->height > 8);
+    // The frame's ring, in from the tile's edge, has the rarity's colour...
+    const engine::Color want = frame->GetColor();
+    const SDL_Color ring = pixels.At(rect->x + 2, rect->y + rect->height / 2);
+    EXPECT_NEAR(ring.r, want.r * 255, 40);
+    EXPECT_NEAR(ring.g, want.g * 255, 40);
+    EXPECT_NEAR(ring.b, want.b * 255, 40);
+    // ...and through it the icon's dark tile shows, not a block of that colour.
+    const SDL_Color inside = pixels.At(rect->x + rect->width * 0.2F, rect->y + rect->height * 0.2F);
+    EXPECT_LT(inside.r + inside.g + inside.b, 3 * 120);
+  }
+}
 
 TEST_F(WindowTest, KeysEditTextAndEscapeIsTheBackKey) {
   engine::Game game;

@@ -39,6 +39,7 @@ class Canvas:
         self.w = width * SUPERSAMPLE
         self.h = height * SUPERSAMPLE
         self.px = bytearray(bytes(rgba(background)) * (self.w * self.h))
+        self._erasing = False
 
     # -- spans -------------------------------------------------------------
     def _span(self, y, x0, x1, c):
@@ -50,6 +51,9 @@ class Canvas:
             return
         i0 = (y * self.w + x0) * 4
         i1 = (y * self.w + x1) * 4
+        if self._erasing:
+            self.px[i0:i1] = bytes(4 * (x1 - x0))
+            return
         if c[3] == 255:
             self.px[i0:i1] = bytes(c) * (x1 - x0)
             return
@@ -128,6 +132,12 @@ class Canvas:
         self.rect(x1 - r, y0 + r, x1, y1 - r, color)
         for cx, cy in ((x0 + r, y0 + r), (x1 - r, y0 + r), (x0 + r, y1 - r), (x1 - r, y1 - r)):
             self._quarter(cx, cy, r, color, cx < (x0 + x1) / 2, cy < (y0 + y1) / 2)
+
+    def erase_rounded(self, x0, y0, x1, y1, r):
+        """Makes a rounded rect fully clear again (a hole in what is drawn)."""
+        self._erasing = True
+        self.rounded(x0, y0, x1, y1, r, (0, 0, 0, 255))
+        self._erasing = False
 
     def _quarter(self, cx, cy, r, color, left, top):
         s = SUPERSAMPLE

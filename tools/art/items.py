@@ -262,3 +262,12 @@ def emblem(background, shape, color, size=SIZE):
     elif shape == "flame":
         glyph(c, "flame", color, 8 * k, 8 * k, 48 * k / 64)
     return c
+
+
+def frame():
+    """The rarity frame laid over an item's icon: a white ring the game tints
+    in the rarity colour, clear inside so the icon shows through."""
+    c = Canvas(SIZE, SIZE)
+    c.rounded(0, 0, SIZE, SIZE, 9, "#ffffff")
+    c.erase_rounded(4, 4, SIZE - 4, SIZE - 4, 6)
+    return c
