@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -86,6 +87,8 @@ class WindowTest : public ::testing::Test {
     std::filesystem::remove_all(dir_);
   }
   void TearDown() override {
+    window_.reset();  // before the game it draws
+    app_.reset();
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
   }
@@ -123,8 +126,28 @@ class WindowTest : public ::testing::Test {
     return false;
   }
 
+  // A new game in a window, played by `script` from the logo on.
+  void PlayInWindow(const std::string& script) {
+    app_ = std::make_unique<game_app::GameApp>(Options());
+    app_->Start();
+    window_ = std::make_unique<frontend::WindowFrontEnd>(app_->GetGame(), frontend::WindowOptions{});
+    ASSERT_TRUE(window_->Open()) << window_->Error();
+    std::ostringstream dumps;
+    frontend::ScriptRunner runner(app_->GetGame(), dumps);
+    const auto result = runner.Run(frontend::ParseScript(script));
+    ASSERT_TRUE(result.ok) << result.line << ": " << result.message << "\n" << dumps.str();
+  }
+  // Where the screen pictures go.
+  static std::filesystem::path PictureFile(const std::string& name) {
+    const auto folder = std::filesystem::path(APP_TEST_ARTIFACTS) / "screens";
+    std::filesystem::create_directories(folder);
+    return folder / (name + ".png");
+  }
+
   static app_test::VirtualDisplay* display_;
   std::filesystem::path dir_;
+  std::unique_ptr<game_app::GameApp> app_;
+  std::unique_ptr<frontend::WindowFrontEnd> window_;
 };
 
 app_test::VirtualDisplay* WindowTest::display_ = nullptr;
@@ -227,21 +250,11 @@ class ScreenPictureTest : public WindowTest, public ::testing::WithParamInterfac
 
 TEST_P(ScreenPictureTest, IsDrawnWithTextsThatFitAndNoMissingPicture) {
   const app_test::Screen& screen = GetParam();
-  game_app::GameApp app(Options());
-  engine::Game& game = app.GetGame();
-  app.Start();
-  frontend::WindowFrontEnd window(game, frontend::WindowOptions{});
-  ASSERT_TRUE(window.Open()) << window.Error();
-  std::ostringstream dumps;
-  frontend::ScriptRunner runner(game, dumps);
-  const auto result = runner.Run(frontend::ParseScript(screen.script));
-  ASSERT_TRUE(result.ok) << result.line << ": " << result.message << "\n" << dumps.str();
-  ASSERT_EQ(game.CurrentSceneName(), screen.scene);
+  ASSERT_NO_FATAL_FAILURE(PlayInWindow(screen.script));
+  frontend::WindowFrontEnd& window = *window_;
+  ASSERT_EQ(app_->GetGame().CurrentSceneName(), screen.scene);
   Frames(window, 2);
-
-  const auto folder = std::filesystem::path(APP_TEST_ARTIFACTS) / "screens";
-  std::filesystem::create_directories(folder);
-  EXPECT_TRUE(window.SaveScreenshot(folder / (screen.name + ".png")));
+  EXPECT_TRUE(window.SaveScreenshot(PictureFile(screen.name)));
   const auto overflowing = window.OverflowingTexts();
   EXPECT_TRUE(overflowing.empty()) << "too long for their rects: " << fmt::format("{}", fmt::join(overflowing, ", "));
   const auto missing = window.MissingPictures();
@@ -258,21 +271,14 @@ constexpr int kShownItems[] = {30000, 30002, 30003, 30600, 40503, 30100, 30200, 
 // The bag's tiles, holding items: each shows its item's own picture, and the
 // picture's frame reads in the item's rarity colour.
 TEST_F(WindowTest, BagTilesShowTheirItemsPictures) {
-  game_app::GameApp app(Options());
-  engine::Game& game = app.GetGame();
-  app.Start();
-  frontend::WindowFrontEnd window(game, frontend::WindowOptions{});
-  ASSERT_TRUE(window.Open()) << window.Error();
-  std::ostringstream dumps;
-  frontend::ScriptRunner runner(game, dumps);
-  const auto road = runner.Run(frontend::ParseScript(app_test::screen_roads::kToBag));
-  ASSERT_TRUE(road.ok) << road.line << ": " << road.message << "\n" << dumps.str();
+  ASSERT_NO_FATAL_FAILURE(PlayInWindow(app_test::screen_roads::kToBag));
+  frontend::WindowFrontEnd& window = *window_;
+  engine::Game& game = app_->GetGame();
   auto& bag = game::Inventory::Instance();
   for (int id : kShownItems) bag.AddtoInventory(id, 1);
   game::InventoryManager::Instance().RefreshAllInvenItem();
   Frames(window, 2);
-  const auto file = std::filesystem::path(APP_TEST_ARTIFACTS) / "screens" / "item_tiles.png";
-  std::filesystem::create_directories(file.parent_path());
+  const auto file = PictureFile("item_tiles");
   ASSERT_TRUE(window.SaveScreenshot(file));
   EXPECT_TRUE(window.MissingPictures().empty()) << fmt::format("{}", fmt::join(window.MissingPictures(), ", "));
 
