@@ -21,6 +21,7 @@
 #include "platform/engine/device.h"
 #include "platform/engine/game.h"
 #include "platform/engine/prefs.h"
+#include "platform/engine/prefs_auto_flush.h"
 #include "platform/engine/prefs_storage.h"
 #include "shell/game_settings.h"
 
@@ -122,7 +123,11 @@ class TestGameTest : public ::testing::Test {
     return *game_;
   }
   virtual TestGameOptions Options() { return {}; }
-  void Restart() { game_.reset(); }
+  // Quits (the store written as a quit writes it) and starts again on the next T().
+  void Restart() {
+    if (game_) engine::FlushPrefsNow(game_->Game());
+    game_.reset();
+  }
 
  private:
   std::unique_ptr<TestGame> game_;
