@@ -1,5 +1,6 @@
 #include "shell/local_save_notices.h"
 
+#include <memory>
 #include <string>
 
 #include "platform/engine/game.h"
@@ -34,9 +35,11 @@ void InstallLocalSaveNotices(engine::Game& game) {
   engine::InstallPrefsAutoFlush(game);
   const std::string_view notice = LoadNotice(prefs.Storage().LastLoad());
   if (notice.empty()) return;
-  game.AddFrameHook(std::string(kNoticeHook), [notice, shown = false]() mutable {
-    if (shown || UIManager::TryInstance() == nullptr) return;
-    shown = true;
+  // Shared, not captured by value: the frame may run a copy of the hook.
+  auto shown = std::make_shared<bool>(false);
+  game.AddFrameHook(std::string(kNoticeHook), [notice, shown] {
+    if (*shown || UIManager::TryInstance() == nullptr) return;
+    *shown = true;
     UIManager::Toast(notice, false);
   });
 }

@@ -1,5 +1,6 @@
 #include "platform/engine/prefs_auto_flush.h"
 
+#include <memory>
 #include <string>
 
 #include "platform/engine/game.h"
@@ -8,11 +9,13 @@
 namespace engine {
 
 void InstallPrefsAutoFlush(Game& game) {
-  game.AddFrameHook(std::string(kPrefsFlushHook), [&game, scene = game.CurrentSceneIndex()]() mutable {
+  // Shared, not captured by value: the frame may run a copy of the hook.
+  auto scene = std::make_shared<int>(game.CurrentSceneIndex());
+  game.AddFrameHook(std::string(kPrefsFlushHook), [&game, scene] {
     Prefs* prefs = game.FindService<Prefs>();
     if (prefs == nullptr) return;
-    const bool changed = game.CurrentSceneIndex() != scene;
-    scene = game.CurrentSceneIndex();
+    const bool changed = game.CurrentSceneIndex() != *scene;
+    *scene = game.CurrentSceneIndex();
     if (prefs->FlushIfDue(game.RealTime()) && changed) prefs->Flush();
   });
 }

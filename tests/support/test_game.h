@@ -27,10 +27,15 @@
 
 namespace game::testing {
 
-// A temporary folder removed with the object.
+// A temporary folder removed with the object, under `base` (the system's
+// temp folder by default).
 class TempDir {
  public:
   TempDir();
+  explicit TempDir(const std::filesystem::path& base);
+  // A folder in memory where there is one (/dev/shm): for tests that sync
+  // files often and need no disk behind them.
+  static std::filesystem::path InMemoryBase();
   ~TempDir();
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
