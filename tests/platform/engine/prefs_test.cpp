@@ -272,7 +272,7 @@ TEST_F(FilePrefsTest, ADamagedStoreIsReplacedByThePreviousGeneration) {
          text[text.size() / 2] = static_cast<char>(text[text.size() / 2] ^ 0x20);
          return text;
        }},
-      {"cut short", [](std::string text) { return text.substr(0, text.size() / 2); }},
+      {"cut short", [](const std::string& text) { return text.substr(0, text.size() / 2); }},
       {"emptied", [](const std::string&) { return std::string(); }},
   };
   for (const Case& c : cases) {
@@ -388,7 +388,7 @@ TEST(PrefsFlushTest, AValueMadeLaterIsMadeOnceWhenReadOrFlushed) {
   auto storage = std::make_shared<MemoryPrefsStorage>();
   Prefs prefs(storage);
   int made = 0;
-  auto maker = [&made](std::string text) {
+  auto maker = [&made](const std::string& text) {
     return [&made, text] {
       ++made;
       return text;
