@@ -142,17 +142,22 @@ constexpr engine::LayoutEntry kFightControls[] = {
     At("Bt_UpMonsterLevel", {184, 56, 40, 40}),
     At("ShowMonLevelInfo", {8, 104, 40, 40}),
     Layered(At("ItemDropPanel", {56, 104, 176, 40})),
+};
+
+// The player's figure, with the flash of a hit over it (not over the controls).
+constexpr engine::LayoutEntry kPlayer[] = {
+    At("PlayerCharacter", {0, 0, kWidth / 2, kPlayerHeight}),
     Layered(At("Player_DamageEffect", {0, 0, kWidth / 2, kPlayerHeight})),
 };
 
 // A slot of the content bar: the button fills it, its badges lie over it.
 constexpr engine::LayoutEntry kSlots[] = {
     At("QuickSlotButton*", {2, 2, kSlot - 4, 60}),
-    Layered(At("QuickSlotIcon*", {2, 2, kSlot - 4, 60})),
-    Layered(At("QuickSlotCoolFill*", {2, 2, kSlot - 4, 60})),
-    Layered(At("QuickSlotCount*", {kSlot - 38, 40, 34, 20}, 12)),
-    Layered(At("QuickSlotCoolText*", {2, 2, kSlot - 4, 30}, 12)),
-    Layered(At("QuickSlotAuto*", {4, 4, 18, 18})),
+    Layered(At("QuickSlotIcon*", {0, 0, kSlot - 4, 60})),
+    Layered(At("QuickSlotCoolFill*", {0, 0, kSlot - 4, 60})),
+    Layered(At("QuickSlotCount*", {kSlot - 40, 38, 34, 20}, 12)),
+    Layered(At("QuickSlotCoolText*", {0, 0, kSlot - 4, 30}, 12)),
+    Layered(At("QuickSlotAuto*", {2, 2, 18, 18})),
     Layered(At("SkillImage*", {0, 0, kSlot - 4, 60})),
     Layered(At("SC_Panel*", {0, 0, kSlot - 4, 60})),
     Layered(At("SC_Text*", {0, 0, kSlot - 4, 30}, 12)),
@@ -262,6 +267,7 @@ void ApplyMainSceneLayout(engine::Game& game) {
   Apply(game, "GameManagers", kHud);
   Apply(game, "NewBattleManager", kFightControls);
   Apply(game, "LocateManager", kLocate);
+  Apply(game, "PlayerVisualManager", kPlayer);
   for (engine::Widget* root : game.Ui().Roots()) {
     if (root->Name().starts_with("QuickSlot") || root->Name().starts_with("UsingSkillButton")) {
       engine::ApplyLayout(*root, kSlots);

@@ -222,6 +222,7 @@ void Rehome(engine::Game& game) {
   };
   static constexpr Move kMoves[] = {
       {"LvText_Inven", "InventoryManager"},  {"NowPassiveInfoText", "PassivePanel"},
+      {"Player_DamageEffect", "PlayerVisualManager"},
       {"SkillShopSlot1", "SkillShopList"},   {"SkillShopSlot2", "SkillShopList"},
       {"SkillShopSlot3", "SkillShopList"},   {"SkillShopSlot4", "SkillShopList"},
   };

@@ -40,11 +40,12 @@ bool IsCaption(const Widget& w) {
   return button != nullptr && &button->Caption() == &w;
 }
 
+// A shown picture on it: its sprite, or the placeholder shape the window
+// draws while the sprite is missing.
 bool HasIcon(const Widget& w) {
   for (const Widget* c : w.Children()) {
     if (!c->ActiveSelf()) continue;
-    if (const auto* image = dynamic_cast<const Image*>(c); image != nullptr && image->Sprite()) return true;
-    if (HasIcon(*c)) return true;
+    if (dynamic_cast<const Image*>(c) != nullptr || HasIcon(*c)) return true;
   }
   return false;
 }

@@ -60,6 +60,9 @@ inline std::vector<Screen> Screens() {
       {"main", "4.Main", kToMain},
       {"bag", "4.Main", kToBag},
       {"gear", "4.Main", kToBag + "click Bt_GearTab\n"},
+      // The new player's gift in the bag, and its tile tapped.
+      {"item_tiles", "4.Main", kToMain + "wait 3\nclick OpenInventory\n"},
+      {"item_info", "4.Main", kToMain + "wait 3\nclick OpenInventory\nclick InvenSlotButton0\n"},
       {"skills", "4.Main", kToMain + "click Bt_OpenSkillPanel\n"},
       {"map", "4.Main", kToMain + "click Bt_OpenMap\n"},
       {"map_fields", "4.Main", kToMain + "click Bt_OpenMap\nclick Region_0\n"},
