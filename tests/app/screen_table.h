@@ -66,6 +66,8 @@ inline std::vector<Screen> Screens() {
       {"skills", "4.Main", kToMain + "click Bt_OpenSkillPanel\n"},
       {"map", "4.Main", kToMain + "click Bt_OpenMap\n"},
       {"map_fields", "4.Main", kToMain + "click Bt_OpenMap\nclick Region_0\n"},
+      {"hunt", "4.Main",
+       kToMain + "click Bt_OpenMap\nclick Region_0\nclick Map_1001\nwait 2\nclick Bt_Hunt\nwait_for widget Monster0 10\n"},
       {"jobs", "4.Main", kToMain + "click Button_OpenjobPanel\n"},
       {"specs", "4.Main", kToMain + "click Bt_OpenSpecPanel\n"},
       {"cloud_save", "4.Main", kToMain + "click Bt_OpenCloud\n"},
