@@ -5,13 +5,30 @@
 #include <fmt/core.h>
 
 #include "platform/engine/game.h"
+#include "platform/engine/image.h"
+#include "shell/screen_layers.h"
 
 namespace game {
 
 void ModalPanel::Awake() {
   alertModalPanelObject = &GetGame().Ui().AddRootOwnedBy<engine::Panel>(this, "ModalPanel");
+  // A box in the middle over a dimmed screen, above every panel.
+  alertModalPanelObject->SetRect(engine::Rect{0, 0, 480, 800});
+  alertModalPanelObject->SetLayer(screen_layers::kModal);
+  alertModalPanelObject->SetLayered(true);
+  auto& backdrop = alertModalPanelObject->Add<engine::Image>("ModalBackdrop");
+  backdrop.SetRect(engine::Rect{0, 0, 480, 800});
+  backdrop.SetColor(engine::Color{0, 0, 0, 0.6F});
+  backdrop.SetLayered(true);
+  auto& box = alertModalPanelObject->Add<engine::Image>("ModalBox");
+  box.SetRect(engine::Rect{40, 280, 400, 240});
+  box.SetColor(engine::Color{0.12F, 0.13F, 0.18F, 1});
+  box.SetLayered(true);
   alert = &alertModalPanelObject->Add<engine::Text>("ModalText");
+  alert->SetRect(engine::Rect{56, 296, 368, 140});
+  alert->SetFontSize(16);
   button = &alertModalPanelObject->Add<engine::Button>("ModalCloseButton", "확인");
+  button->SetRect(engine::Rect{140, 452, 200, 52});
   alertModalPanelObject->SetActive(false);
 }
 
