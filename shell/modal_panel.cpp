@@ -5,7 +5,7 @@
 #include <fmt/core.h>
 
 #include "platform/engine/game.h"
-#include "platform/engine/image.h"
+#include "shell/backdrop.h"
 #include "shell/screen_layers.h"
 
 namespace game {
@@ -16,14 +16,8 @@ void ModalPanel::Awake() {
   alertModalPanelObject->SetRect(engine::Rect{0, 0, 480, 800});
   alertModalPanelObject->SetLayer(screen_layers::kModal);
   alertModalPanelObject->SetLayered(true);
-  auto& backdrop = alertModalPanelObject->Add<engine::Image>("ModalBackdrop");
-  backdrop.SetRect(engine::Rect{0, 0, 480, 800});
-  backdrop.SetColor(engine::Color{0, 0, 0, 0.6F});
-  backdrop.SetLayered(true);
-  auto& box = alertModalPanelObject->Add<engine::Image>("ModalBox");
-  box.SetRect(engine::Rect{40, 280, 400, 240});
-  box.SetColor(engine::Color{0.12F, 0.13F, 0.18F, 1});
-  box.SetLayered(true);
+  AddBackdrop(*alertModalPanelObject, "ModalBackdrop", engine::Rect{0, 0, 480, 800}, kDimmed);
+  AddBackdrop(*alertModalPanelObject, "ModalBox", engine::Rect{40, 280, 400, 240}, kBoxColor);
   alert = &alertModalPanelObject->Add<engine::Text>("ModalText");
   alert->SetRect(engine::Rect{56, 296, 368, 140});
   alert->SetFontSize(16);
