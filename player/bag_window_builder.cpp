@@ -74,12 +74,14 @@ void BuildInventoryWindow(engine::Game& game) {
     c->Inventorynum = k;
     c->button = &panel.Add<engine::Button>(Numbered("InvenSlotButton", k));
     c->button->AddOnClick([c] { c->ShowinfoSlot(); });
-    c->icon.icon = &panel.Add<engine::Image>(Numbered("InvenSlotIcon", k));
-    c->icon.frame = &panel.Add<engine::Image>(Numbered("InvenSlotFrame", k));
-    c->icon.number = &panel.Add<engine::Text>(Numbered("InvenSlotNumber", k));
-    c->SelectImage = &panel.Add<engine::Image>(Numbered("InvenSlotSelect", k));
-    c->DisalbeItem = &panel.Add<engine::Image>(Numbered("InvenSlotDisable", k));
-    c->LockItem = &panel.Add<engine::Image>(Numbered("InvenSlotLock", k));
+    // The tile's pictures lie on its button, so a tap on them reaches it.
+    engine::Button& tile = *c->button;
+    c->icon.icon = &tile.Add<engine::Image>(Numbered("InvenSlotIcon", k));
+    c->icon.frame = &tile.Add<engine::Image>(Numbered("InvenSlotFrame", k));
+    c->icon.number = &tile.Add<engine::Text>(Numbered("InvenSlotNumber", k));
+    c->SelectImage = &tile.Add<engine::Image>(Numbered("InvenSlotSelect", k));
+    c->DisalbeItem = &tile.Add<engine::Image>(Numbered("InvenSlotDisable", k));
+    c->LockItem = &tile.Add<engine::Image>(Numbered("InvenSlotLock", k));
     c->ResetInvenItem();
     window.InventorySlots.push_back(std::move(cell));
   }
@@ -132,11 +134,13 @@ void BuildQuickSlots(engine::Game& game) {
     // A hold of the slot switches automatic use.
     slot.button->AddOnPress([q] { q->PressAuto(); });
     slot.button->AddOnRelease([q] { q->PullAuto(); });
-    slot.icon = &root.Add<engine::Image>(Numbered("QuickSlotIcon", n));
-    slot.countText = &root.Add<engine::Text>(Numbered("QuickSlotCount", n));
-    slot.coolText = &root.Add<engine::Text>(Numbered("QuickSlotCoolText", n));
-    slot.coolFill = &root.Add<engine::Image>(Numbered("QuickSlotCoolFill", n));
-    slot.autoMark = &root.Add<engine::Image>(Numbered("QuickSlotAuto", n));
+    // The slot's pictures lie on its button, so a tap on them reaches it.
+    engine::Button& button = *slot.button;
+    slot.icon = &button.Add<engine::Image>(Numbered("QuickSlotIcon", n));
+    slot.countText = &button.Add<engine::Text>(Numbered("QuickSlotCount", n));
+    slot.coolText = &button.Add<engine::Text>(Numbered("QuickSlotCoolText", n));
+    slot.coolFill = &button.Add<engine::Image>(Numbered("QuickSlotCoolFill", n));
+    slot.autoMark = &button.Add<engine::Image>(Numbered("QuickSlotAuto", n));
   }
 }
 

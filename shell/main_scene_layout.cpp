@@ -143,17 +143,22 @@ constexpr engine::LayoutEntry kFightControls[] = {
     At("Bt_UpMonsterLevel", {184, 56, 40, 40}),
     At("ShowMonLevelInfo", {8, 104, 40, 40}),
     Layered(At("ItemDropPanel", {56, 104, 176, 40})),
+};
+
+// The player's figure, with the flash of a hit over it (not over the controls).
+constexpr engine::LayoutEntry kPlayer[] = {
+    At("PlayerCharacter", {0, 0, kWidth / 2, kPlayerHeight}),
     Layered(At("Player_DamageEffect", {0, 0, kWidth / 2, kPlayerHeight})),
 };
 
 // A slot of the content bar: the button fills it, its badges lie over it.
 constexpr engine::LayoutEntry kSlots[] = {
     At("QuickSlotButton*", {2, 2, kSlot - 4, 60}),
-    Layered(At("QuickSlotIcon*", {2, 2, kSlot - 4, 60})),
-    Layered(At("QuickSlotCoolFill*", {2, 2, kSlot - 4, 60})),
-    Layered(At("QuickSlotCount*", {kSlot - 38, 40, 34, 20}, 12)),
-    Layered(At("QuickSlotCoolText*", {2, 2, kSlot - 4, 30}, 12)),
-    Layered(At("QuickSlotAuto*", {4, 4, 18, 18})),
+    Layered(At("QuickSlotIcon*", {0, 0, kSlot - 4, 60})),
+    Layered(At("QuickSlotCoolFill*", {0, 0, kSlot - 4, 60})),
+    Layered(At("QuickSlotCount*", {kSlot - 40, 38, 34, 20}, 12)),
+    Layered(At("QuickSlotCoolText*", {0, 0, kSlot - 4, 30}, 12)),
+    Layered(At("QuickSlotAuto*", {2, 2, 18, 18})),
     Layered(At("SkillImage*", {0, 0, kSlot - 4, 60})),
     Layered(At("SC_Panel*", {0, 0, kSlot - 4, 60})),
     Layered(At("SC_Text*", {0, 0, kSlot - 4, 30}, 12)),
@@ -220,6 +225,47 @@ void LabelMainView(engine::Game& game) {
   }
 }
 
+// A monster's slot: its name, its picture as the button that shows its
+// details, the HP bar, and its status icons in a row over the picture.
+void PlaceMonsters(engine::Game& game) {
+  constexpr float w = kWidth / 3;
+  for (int m = 0; m < 3; ++m) {
+    const std::string p = "Mon" + std::to_string(m);
+    engine::Widget* slot = game.Ui().Find("Monster" + std::to_string(m));
+    auto* show = game.Ui().Find<engine::Button>(p + "_Show");
+    if (slot == nullptr || show == nullptr) continue;
+    for (const char* part : {"_Image", "_DamageEffect"}) {
+      if (engine::Widget* picture = slot->Find(p + part); picture != nullptr && picture->Parent() != show) {
+        picture->MoveTo(*show);
+      }
+    }
+    // The names outlive the table that views them.
+    const std::string name = p + "_Name", button = p + "_Show", image = p + "_Image", flash = p + "_DamageEffect",
+                      bar = p + "_HpBar", hp = p + "_HpText";
+    const engine::LayoutEntry table[] = {
+        At(name, {0, 0, w, 24}, 13),
+        At(button, {16, 24, w - 32, 112}),
+        Layered(At(image, {0, 0, w - 32, 112})),
+        Layered(At(flash, {0, 0, w - 32, 112})),
+        At(bar, {8, 140, w - 16, 18}),
+        Layered(At(hp, {8, 138, w - 16, 22}, 11)),
+    };
+    engine::ApplyLayout(*slot, table);
+    for (int i = 0; i < 7; ++i) {
+      const float x = 2 + 22 * static_cast<float>(i);
+      if (engine::Widget* icon = slot->Find(p + "_Debuff" + std::to_string(i))) {
+        icon->SetRect(Rect{x, 26, 20, 20});
+        icon->SetLayered(true);
+      }
+      if (auto* stack = slot->Find<engine::Text>(p + "_DebuffStack" + std::to_string(i))) {
+        stack->SetRect(Rect{x, 46, 20, 14});
+        stack->SetFontSize(10);
+        stack->SetLayered(true);
+      }
+    }
+  }
+}
+
 void PlaceSlots(engine::Game& game) {
   for (int i = 0; i < 6; ++i) {
     const float x = kSlot * static_cast<float>(i);
@@ -260,9 +306,11 @@ void ApplyMainSceneLayout(engine::Game& game) {
     }
   }
   PlaceSlots(game);
+  PlaceMonsters(game);
   Apply(game, "GameManagers", kHud);
   Apply(game, "NewBattleManager", kFightControls);
   Apply(game, "LocateManager", kLocate);
+  Apply(game, "PlayerVisualManager", kPlayer);
   for (engine::Widget* root : game.Ui().Roots()) {
     if (root->Name().starts_with("QuickSlot") || root->Name().starts_with("UsingSkillButton")) {
       engine::ApplyLayout(*root, kSlots);

@@ -222,6 +222,7 @@ void Rehome(engine::Game& game) {
   };
   static constexpr Move kMoves[] = {
       {"LvText_Inven", "InventoryManager"},  {"NowPassiveInfoText", "PassivePanel"},
+      {"Player_DamageEffect", "PlayerVisualManager"},
       {"SkillShopSlot1", "SkillShopList"},   {"SkillShopSlot2", "SkillShopList"},
       {"SkillShopSlot3", "SkillShopList"},   {"SkillShopSlot4", "SkillShopList"},
   };
@@ -455,6 +456,7 @@ void BuildMainScenePanels(engine::Game& game) {
   }
   if (engine::Widget* stats = game.Ui().Find("MainStat")) {
     std::vector<std::string> names;
+    names.reserve(UIManager::kStatInfoCount);
     for (int i = 0; i < UIManager::kStatInfoCount; ++i) names.push_back("MainStatText" + std::to_string(i));
     std::vector<std::string_view> views(names.begin(), names.end());
     Holder(*stats, "MainStatLines", views);

@@ -3,18 +3,11 @@
 #include <algorithm>
 
 #include "platform/engine/game.h"
-#include "platform/engine/image.h"
 #include "platform/engine/widget_tree.h"
+#include "shell/backdrop.h"
 #include "shell/ui_text.h"
 
 namespace game {
-
-namespace {
-
-constexpr engine::Color kDim{0, 0, 0, 0.6F};
-constexpr engine::Color kWindow{0.12F, 0.13F, 0.18F, 0.96F};
-
-}  // namespace
 
 void OverlayStack::Start() {
   // Frames made before the first frame, so none is added while one runs.
@@ -81,14 +74,9 @@ OverlayStack::Frame& OverlayStack::FrameAt(std::size_t level) {
     auto& root = GetGame().Ui().AddRootOwnedBy<engine::Panel>(this, "OverlayFrame" + std::to_string(frames_.size()));
     root.SetRect(engine::Rect{0, 0, 480, 800});
     root.SetLayered(true);
-    auto& backdrop = root.Add<engine::Image>("OverlayBackdrop");
-    backdrop.SetRect(kBackdrop);
-    backdrop.SetColor(kDim);
-    backdrop.SetLayered(true);
-    auto& window = root.Add<engine::Image>("OverlayWindow");
-    window.SetRect(engine::Rect{kTitleBar.x, kTitleBar.y, kTitleBar.width, kBody.y + kBody.height - kTitleBar.y});
-    window.SetColor(kWindow);
-    window.SetLayered(true);
+    AddBackdrop(root, "OverlayBackdrop", kBackdrop, kDimmed);
+    AddBackdrop(root, "OverlayWindow",
+                engine::Rect{kTitleBar.x, kTitleBar.y, kTitleBar.width, kBody.y + kBody.height - kTitleBar.y}, kBoxColor);
     auto& title = root.Add<engine::Text>("OverlayTitle");
     title.SetRect(engine::Rect{kTitleBar.x + 12, kTitleBar.y, kCloseSlot.x - kTitleBar.x - 16, kTitleBar.height});
     title.SetFontSize(20);

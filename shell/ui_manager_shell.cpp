@@ -9,11 +9,11 @@
 #include "platform/engine/game.h"
 #include "player/inventory.h"
 #include "player/player.h"
+#include "shell/backdrop.h"
 #include "shell/encrypted_player_prefs.h"
-#include "platform/engine/image.h"
 #include "shell/game_settings.h"
-#include "shell/overlay_stack.h"
 #include "shell/save_and_load.h"
+#include "shell/screen_layers.h"
 #include "shell/ui_manager.h"
 #include "shell/ui_text.h"
 
@@ -51,10 +51,7 @@ void UIManager::BuildShellWidgets() {
   LoadingPanel->SetScreenRect(engine::Rect{0, 0, 480, 800});
   LoadingPanel->SetLayer(screen_layers::kFullScreen);
   LoadingPanel->SetLayered(true);
-  auto& veil = LoadingPanel->Add<engine::Image>("LoadingVeil");
-  veil.SetRect(engine::Rect{0, 0, 480, 800});
-  veil.SetColor(engine::Color{0, 0, 0, 0.8F});
-  veil.SetLayered(true);
+  AddBackdrop(*LoadingPanel, "LoadingVeil", engine::Rect{0, 0, 480, 800}, kDimmed);
   auto& loading = LoadingPanel->Add<engine::Text>("LoadingText", UiText("Loading"));
   loading.SetRect(engine::Rect{40, 370, 400, 60});
   loading.SetFontSize(22);

@@ -1,8 +1,8 @@
 // The toast lines of the UI hub.
 #include <string>
 
+#include "shell/screen_layers.h"
 #include "shell/ui_manager.h"
-#include "shell/overlay_stack.h"
 
 namespace game {
 

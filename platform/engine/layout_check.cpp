@@ -1,6 +1,8 @@
 #include "platform/engine/layout_check.h"
 
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -30,8 +32,13 @@ bool Inside(const Rect& inner, const Rect& outer) {
 }
 
 std::string Name(const Widget& w) {
-  std::string path = w.Name();
-  for (const Widget* p = w.Parent(); p != nullptr; p = p->Parent()) path = p->Name() + "/" + path;
+  std::vector<std::string_view> parts;
+  for (const Widget* p = &w; p != nullptr; p = p->Parent()) parts.emplace_back(p->Name());
+  std::string path;
+  for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
+    if (!path.empty()) path += '/';
+    path += *it;
+  }
   return fmt::format("{} \"{}\"", w.Kind(), path);
 }
 
@@ -40,11 +47,12 @@ bool IsCaption(const Widget& w) {
   return button != nullptr && &button->Caption() == &w;
 }
 
+// A shown picture on it: its sprite, or the placeholder shape the window
+// draws while the sprite is missing.
 bool HasIcon(const Widget& w) {
   for (const Widget* c : w.Children()) {
     if (!c->ActiveSelf()) continue;
-    if (const auto* image = dynamic_cast<const Image*>(c); image != nullptr && image->Sprite()) return true;
-    if (HasIcon(*c)) return true;
+    if (dynamic_cast<const Image*>(c) != nullptr || HasIcon(*c)) return true;
   }
   return false;
 }

@@ -59,13 +59,17 @@ void ArrangeChildren(const LayoutEntry& e, Widget& w, const Rect& rect) {
   const float cell_w = (area.width - gap * static_cast<float>(columns + 1)) / static_cast<float>(columns);
   const float cell_h = e.children == engine::Arrange::kRow ? area.height - 2 * gap : e.cell;
   for (std::size_t i = 0; i < items.size(); ++i) {
-    const auto col = static_cast<float>(static_cast<int>(i) % columns);
-    const auto row = static_cast<float>(static_cast<int>(i) / columns);
+    // Whole-number division on purpose: the cell's row and column.
+    const int at = static_cast<int>(i);
+    const int row_at = at / columns;
+    const auto col = static_cast<float>(at - row_at * columns);
+    const auto row = static_cast<float>(row_at);
     items[i]->SetRect(Rect{gap + col * (cell_w + gap), gap + row * (cell_h + gap), cell_w, cell_h});
   }
   if (holder != &w) {
-    const auto rows = static_cast<float>((items.size() + static_cast<std::size_t>(columns) - 1) /
-                                         static_cast<std::size_t>(columns));
+    const std::size_t per_row = static_cast<std::size_t>(columns);
+    const std::size_t row_count = (items.size() + per_row - 1) / per_row;
+    const auto rows = static_cast<float>(row_count);
     holder->SetRect(Rect{0, 0, rect.width, std::max(rect.height, gap + rows * (cell_h + gap))});
   }
 }

@@ -54,6 +54,8 @@ class WidgetTree {
 
   // The active widgets, one per line, indented by depth:
   //   Button "YesButton" [확인]
+  // A run of alike siblings (names that differ only in their numbers, the
+  // same state and children) is one line: Panel "Cell0" … "Cell199" (200 alike)
   std::string Dump() const;
 
   // Wiring from the game.

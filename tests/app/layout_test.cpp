@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/layout_check.h"
 #include "platform/engine/layout_table.h"
 #include "platform/engine/button.h"
 #include "platform/engine/image.h"
@@ -270,6 +271,81 @@ TEST(LayoutTableTest, PlacesBarsFillsGridsAndRowsInTheirParents) {
   EXPECT_TRUE(badge.Layered());
   EXPECT_EQ(badge.FontSize(), 12);
   EXPECT_EQ(fill.GetRect(), (Rect{0, 256, 480, 464}));
+}
+
+TEST(LayoutCheckTest, NamesEachBrokenRuleAndLetsWhatIsDeclaredPass) {
+  struct Case {
+    const char* what;
+    void (*build)(engine::Panel& root);
+    const char* problem;  // empty: the screen keeps every rule
+  };
+  const Case cases[] = {
+      {"siblings apart",
+       [](engine::Panel& r) {
+         r.Add<engine::Button>("A", "가").SetRect(Rect{0, 0, 100, 50});
+         r.Add<engine::Button>("B", "나").SetRect(Rect{0, 60, 100, 50});
+       },
+       ""},
+      {"siblings overlap",
+       [](engine::Panel& r) {
+         r.Add<engine::Button>("A", "가").SetRect(Rect{0, 0, 100, 50});
+         r.Add<engine::Button>("B", "나").SetRect(Rect{50, 25, 100, 50});
+       },
+       "Button \"Root/A\" overlaps Button \"Root/B\""},
+      {"a badge declared layered",
+       [](engine::Panel& r) {
+         r.Add<engine::Button>("A", "가").SetRect(Rect{0, 0, 100, 50});
+         auto& badge = r.Add<engine::Text>("Badge", "3");
+         badge.SetRect(Rect{70, 30, 30, 20});
+         badge.SetLayered(true);
+       },
+       ""},
+      {"text too long for its rect",
+       [](engine::Panel& r) { r.Add<engine::Text>("Long", "아주 긴 설명이 들어가는 글입니다").SetRect(Rect{0, 0, 60, 14}); },
+       "Text \"Root/Long\""},
+      {"a button with nothing on it",
+       [](engine::Panel& r) { r.Add<engine::Button>("Blank").SetRect(Rect{0, 0, 100, 50}); },
+       "Button \"Root/Blank\" has no caption or icon"},
+      {"an empty tile that takes no taps",
+       [](engine::Panel& r) {
+         auto& tile = r.Add<engine::Button>("Tile");
+         tile.SetRect(Rect{0, 0, 100, 50});
+         tile.SetInteractable(false);
+       },
+       ""},
+      {"an icon is enough",
+       [](engine::Panel& r) {
+         auto& b = r.Add<engine::Button>("Icon");
+         b.SetRect(Rect{0, 0, 100, 50});
+         b.Add<engine::Image>("Picture").SetRect(Rect{0, 0, 50, 50});
+       },
+       ""},
+      {"off the screen",
+       [](engine::Panel& r) { r.Add<engine::Button>("Low", "아래").SetRect(Rect{0, 780, 100, 50}); },
+       "Button \"Root/Low\" lies off the screen"},
+      {"rows scrolled out of a list",
+       [](engine::Panel& r) {
+         auto& list = r.Add<engine::ScrollView>("List");
+         list.SetRect(Rect{0, 600, 480, 150});
+         for (int i = 0; i < 8; ++i) list.Content().Add<engine::Button>("Row" + std::to_string(i), "줄");
+       },
+       ""},
+  };
+  for (const auto& c : cases) {
+    engine::WidgetTree tree;
+    auto& root = tree.AddRoot<engine::Panel>("Root");
+    root.SetRect(Rect{0, 0, 480, 800});
+    c.build(root);
+    engine::Layout layout;
+    layout.Compute(tree);
+    std::string all;
+    for (const auto& p : engine::CheckLayout(layout)) all += p + "\n";
+    if (std::string(c.problem).empty()) {
+      EXPECT_EQ(all, "") << c.what;
+    } else {
+      EXPECT_NE(all.find(c.problem), std::string::npos) << c.what << ": " << all;
+    }
+  }
 }
 
 }  // namespace

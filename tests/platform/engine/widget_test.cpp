@@ -253,6 +253,37 @@ TEST(DumpTest, ShowsActiveWidgetsWithTheirStateAndHidesPasswords) {
   EXPECT_EQ(game.Dump().find("hunter2"), std::string::npos);
 }
 
+TEST(DumpTest, FoldsARunOfAlikeSiblingsIntoOneLine) {
+  engine::Game game;
+  auto& bag = game.Ui().AddRoot<engine::Panel>("Bag");
+  for (int i = 0; i < 5; ++i) {
+    auto& cell = bag.Add<engine::Panel>("Cell" + std::to_string(i));
+    cell.SetRect(engine::Rect{static_cast<float>(i) * 10, 0, 10, 10});
+    cell.Add<engine::Button>("CellButton" + std::to_string(i)).SetInteractable(false);
+  }
+  // A cell that holds something breaks the run; two alike are not folded.
+  game.FindWidget<engine::Button>("CellButton2")->Caption().SetText("검");
+  EXPECT_EQ(game.Ui().Dump(),
+            "Panel \"Bag\"\n"
+            "  Panel \"Cell0\" @(0,0 10x10)\n"
+            "    Button \"CellButton0\" [disabled]\n"
+            "      Text \"Text\" \"\"\n"
+            "  Panel \"Cell1\" @(10,0 10x10)\n"
+            "    Button \"CellButton1\" [disabled]\n"
+            "      Text \"Text\" \"\"\n"
+            "  Panel \"Cell2\" @(20,0 10x10)\n"
+            "    Button \"CellButton2\" [disabled]\n"
+            "      Text \"Text\" \"검\"\n"
+            "  Panel \"Cell3\" @(30,0 10x10)\n"
+            "    Button \"CellButton3\" [disabled]\n"
+            "      Text \"Text\" \"\"\n"
+            "  Panel \"Cell4\" @(40,0 10x10)\n"
+            "    Button \"CellButton4\" [disabled]\n"
+            "      Text \"Text\" \"\"\n");
+  game.FindWidget<engine::Button>("CellButton2")->Caption().SetText("");
+  EXPECT_EQ(game.Ui().Dump(), "Panel \"Bag\"\n  Panel \"Cell0\" … \"Cell4\" (5 alike)\n");
+}
+
 TEST(DumpTest, EmptyGameSaysSo) {
   engine::Game game;
   EXPECT_EQ(game.Dump(), "scene: none\n");
