@@ -192,6 +192,7 @@ void PlayerVisualManager::GearSelect(int index, int ItemID) {
 
 void PlayerVisualManager::EquipGears_Load(int ItemID) {
   if (ItemID == 0 || gear_links::IsFight() || gear_links::BattleState()) return;
+  if (ITEMDB::Instance().Find_Id(Key(ItemID)) == nullptr) return;
   const int index = ItemInt(ItemID, &ITEMDB::Row::ItemSecondType);
   PlayerGears& gears = PlayerGears::Instance();
   if (!gears.AddGear(index, ItemID)) return;

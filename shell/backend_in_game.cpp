@@ -36,6 +36,7 @@
 #include "shell/player_seams.h"
 #include "shell/save_and_load.h"
 #include "shell/start_up_seams.h"
+#include "shell/stored_ids.h"
 #include "shell/ui_manager.h"
 #include "social/guild_raid_switch.h"
 
@@ -295,8 +296,10 @@ bool BackendInGame::GetPlayerMainStat() {
     } else if (auto number = backend::ReadNumberText(backend::Field(row, "경험치"))) {
       exp = *number;
     }
+    int race = ReadWhole(row, "종족").value_or(player.Racenum);
+    if (!KeepStoredId(StoredIdKind::kRace, race, "종족")) race = player.Racenum;
     try {
-      player.LoadMainStatData(whole_text("레벨번호", player.JobID), whole_text("종족", player.Racenum),
+      player.LoadMainStatData(whole_text("레벨번호", player.JobID), std::to_string(race),
                               whole_text("성별", player.SexNum), whole_text("머리", player.hairNum),
                               whole_text("수염", player.BeardNum), backend::ReadText(row, "골드"),
                               backend::ReadText(row, "불꽃"), exp);
@@ -319,7 +322,7 @@ bool BackendInGame::GetPlayerMainStat() {
       const auto ids = ReadWholeList(row, "인벤토리");
       const auto counts = ReadWholeList(row, "인벤토리개수");
       for (std::size_t i = 0; i < ids.size() && i < counts.size(); ++i) {
-        if (!ids[i] || !counts[i]) continue;
+        if (!ids[i] || !counts[i] || !KeepStoredId(StoredIdKind::kItem, *ids[i], "인벤토리")) continue;
         bag->AddtoInven(*ids[i]);
         bag->AddtoInvenStack(*counts[i]);
       }
@@ -327,14 +330,15 @@ bool BackendInGame::GetPlayerMainStat() {
     // 5. Gear.
     gear.ResetEquip();
     for (const auto& id : ReadWholeList(row, "장착아이템")) {
-      if (id) gear.EquipGears_Load(*id);
+      if (id && KeepStoredId(StoredIdKind::kItem, *id, "장착아이템")) gear.EquipGears_Load(*id);
     }
     // 6. Equipped skills, 7. passive.
     SkillHolder& skills = engine::CurrentService<SkillHolder>();
     FillPositions(skills.Equip_Skills, ReadWholeList(row, "장착스킬"));
+    BlankUnknownIds(StoredIdKind::kSkill, skills.Equip_Skills, "장착스킬");
     if (auto id = ReadWhole(row, "패시브")) player.PassiveID = *id;
     // 8. Worn avatar.
-    if (auto id = ReadWhole(row, "장착아바타")) {
+    if (auto id = ReadWhole(row, "장착아바타"); id && KeepStoredId(StoredIdKind::kAvatar, *id, "장착아바타")) {
       gear.EquipAvarta(*id);
       gear.EquipAvarta_Start();
     }
@@ -342,7 +346,7 @@ bool BackendInGame::GetPlayerMainStat() {
     FillPositions(engine::CurrentService<DungeonCollectionHolder>().DungeonCorrectCount,
                   ReadWholeList(row, "수집"));
     for (const auto& id : ReadWholeList(row, "아바타인벤")) {
-      if (!id) continue;
+      if (!id || !KeepStoredId(StoredIdKind::kAvatar, *id, "아바타인벤")) continue;
       if (Inventory* bag = Inventory::TryInstance()) {
         bag->AddAvarta(*id);
       } else {
@@ -361,7 +365,7 @@ bool BackendInGame::GetPlayerMainStat() {
     // 12. Owned skills.
     skills.InventorySkills.clear();
     for (const auto& id : ReadWholeList(row, "인벤스킬")) {
-      if (id) skills.InventorySkills.push_back(*id);
+      if (id && KeepStoredId(StoredIdKind::kSkill, *id, "인벤스킬")) skills.InventorySkills.push_back(*id);
     }
     // 13, 14. Quests; counts stored as floats are read as whole numbers.
     QuestProgressHolder& q = engine::CurrentService<QuestProgressHolder>();
