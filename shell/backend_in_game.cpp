@@ -51,6 +51,7 @@ constexpr std::string_view kOnlyLastDevice =
     "마지막으로 Load한 기기에서만 가능합니다.\n클라우드를 하신 적이 없다면 클라우드 저장하고 불러오기 "
     "해주세요.";
 constexpr int kAltarFirstRow = 1000;
+constexpr std::string_view kInsertFailed = "캐릭터 정보를 서버에 저장하지 못했습니다.\n잠시 후 다시 시도합니다.";
 
 std::string JsonText(const Json& value) {
   if (value.is_string()) return value.get<std::string>();
@@ -246,13 +247,40 @@ backend::Param BackendInGame::UploadColumns() {
 
 void BackendInGame::GameInfoInsert() {
   if (CheckUserGameInfo()) return;
-  Player& player = Player::Instance();
-  player.NowLocate = Player::kTownMap;
-  try {
-    BackendLink::Client(GetGame()).Insert(kTable, InsertColumns());
-  } catch (const std::exception&) {
-    // The read below finds no row; the next start inserts again.
+  Player::Instance().NowLocate = Player::kTownMap;
+  InsertNewRow();
+}
+
+// Without its row the next start would send the account back to character
+// creation, so a refused insert is tried again, with the saving panel up,
+// until the service holds the row. A reply lost after the row was written is
+// found by the read before the next try, never inserted twice.
+void BackendInGame::InsertNewRow() {
+  if (insertPending_) {
+    const backend::Reply& rows = ReadRows();
+    if (rows.success && !rows.Rows().empty()) return FinishInsert();
   }
+  backend::Reply reply;
+  try {
+    reply = BackendLink::Client(GetGame()).Insert(kTable, InsertColumns());
+  } catch (const std::exception&) {
+    reply = backend::Reply::Fail("", backend::errors::kClient, "the row could not be inserted");
+  }
+  if (reply.success) return FinishInsert();
+  std::string text(kInsertFailed);
+  if (!reply.status_code.empty()) text += " (" + reply.status_code + ")";
+  Toast(text, false);
+  insertPending_ = true;
+  if (savepanel != nullptr) savepanel->SetActive(true);
+  ChangeToLocal();
+  CancelInvoke(kInsertRetryTimer);
+  Invoke(std::string(kInsertRetryTimer), kInsertRetryDelay, [this] { InsertNewRow(); });
+}
+
+void BackendInGame::FinishInsert() {
+  insertPending_ = false;
+  CancelInvoke(kInsertRetryTimer);
+  if (savepanel != nullptr) savepanel->SetActive(false);
   ChangeToLocal();
   ReadRows();
   CheckUserGameInfo();
