@@ -177,6 +177,20 @@ TEST_F(UiShellTest, ReviewPromptGivesTheGiftOpensTheStoreAndNotifies) {
   EXPECT_EQ(Ui().AlertText->GetColor(), UIManager::kAlertBlue);
 }
 
+TEST_F(UiShellTest, ReachingLevelRowsOfTheReviewOpensThePrompt) {
+  struct Case {
+    int fromRow;
+    bool prompted;
+  };
+  for (const Case c : {Case{1049, false}, Case{1050, true}, Case{1100, true}, Case{1101, false}}) {
+    Ui().ReviewPanel->SetActive(false);
+    Player& p = Player::Instance();
+    p.JobID = c.fromRow;
+    p.LvUp();
+    EXPECT_EQ(Ui().ReviewPanel->ActiveSelf(), c.prompted) << "level row " << p.JobID;
+  }
+}
+
 TEST_F(UiShellTest, TabsAndSwitches) {
   Ui().ButtonTab_Open();
   EXPECT_EQ(Ui().ButtonTabAni->GetInteger("State"), 2);
