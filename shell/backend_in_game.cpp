@@ -598,7 +598,8 @@ core::DateTime BackendInGame::getRaidResetDate() {
 
 void BackendInGame::SaveRaidClearTime() {
   const BattleStateHolder& battle = engine::CurrentService<BattleStateHolder>();
-  const int seconds = (battle.RaidEndTime - battle.RaidStartTime).Seconds();
+  // The fight's whole length, not only its seconds part.
+  const auto seconds = static_cast<int>((battle.RaidEndTime - battle.RaidStartTime).TotalSeconds());
   if (!UpdateRow(backend::Param().Add("RaidClearSecond", seconds)).success)
     Toast("레이드시간 저장불가", false);
 }
