@@ -120,7 +120,7 @@ void BM_ParseLargeFile(benchmark::State& state) {
     const auto t0 = Clock::now();
     benchmark::DoNotOptimize(MemchrCells(text));
     const auto t1 = Clock::now();
-    benchmark::DoNotOptimize(CsvParser2::Parse(text));
+    benchmark::DoNotOptimize(CsvParser2::Scan(text).Cells());
     const auto t2 = Clock::now();
     raw += Seconds(t0, t1);
     parse += Seconds(t1, t2);
