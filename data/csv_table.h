@@ -97,8 +97,9 @@ class CsvTable {
   std::vector<std::string> Load(std::optional<std::string_view> text, const DataLog& log = LogDataToStderr) {
     constexpr auto& columns = Derived::kColumns;
     static constexpr auto kSpecs = [] {
-      std::array<detail::ColumnSpec, columns.size()> specs{};
-      for (std::size_t c = 0; c < columns.size(); ++c) specs[c] = {columns[c].name, columns[c].cell, columns[c].kind};
+      constexpr auto& all = Derived::kColumns;
+      std::array<detail::ColumnSpec, all.size()> specs{};
+      for (std::size_t c = 0; c < all.size(); ++c) specs[c] = {all[c].name, all[c].cell, all[c].kind};
       return specs;
     }();
     rowList_.clear();
