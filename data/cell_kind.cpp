@@ -50,8 +50,23 @@ void AddReal(CellNumber& number, std::string_view text) {
   }
 }
 
+// A sign and up to nine digits cannot overflow: read here; longer texts go
+// to the full parser, which knows the range.
+std::optional<std::int32_t> FastWhole(std::string_view text) {
+  std::size_t i = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+  const std::size_t digits = text.size() - i;
+  if (digits == 0 || digits > 9) return TryCellInt(text);
+  std::int32_t value = 0;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return text[0] == '-' ? -value : value;
+}
+
 void AddWhole(CellNumber& number, std::string_view text) {
-  if (auto whole = TryCellInt(text)) {
+  if (auto whole = FastWhole(text)) {
     number.whole = *whole;
     number.forms |= CellNumber::kWhole;
   }
@@ -79,7 +94,15 @@ CellCheck CheckCell(CellKind kind, std::string_view text) {
       break;
     case CellKind::Int:
       AddWhole(number, text);
-      AddReal(number, text);
+      if ((number.forms & CellNumber::kWhole) != 0) {
+        // A whole number converts to float with one correct rounding, as its
+        // text would; only "-0" keeps a sign the integer lost.
+        number.real = static_cast<float>(number.whole);
+        if (number.whole == 0 && text.starts_with('-')) number.real = -0.0F;
+        number.forms |= CellNumber::kReal;
+      } else {
+        AddReal(number, text);
+      }
       check.ok = (number.forms & CellNumber::kWhole) != 0;
       break;
     case CellKind::Float:

@@ -1,5 +1,6 @@
 #include "data/csv_parser.h"
 
+#include <array>
 #include <cstddef>
 #include <stdexcept>
 
@@ -14,10 +15,20 @@ namespace {
 // only differs at the end of a line (the empty last cell of "a,").
 enum class ParserState { LineStartState, ValueStartState, ValueState, QuotedValueState, QuoteState };
 
-bool IsSpecial(char c) { return c == '"' || c == ',' || c == '\r' || c == '\n'; }
 
-// The first quote, comma or line break at or after `at`, or `end`.
-const char* FindSpecial(const char* at, const char* end) {
+constexpr auto kSpecial = [] {
+  std::array<bool, 256> special{};
+  for (const unsigned char c : {'"', ',', '\r', '\n'}) special[c] = true;
+  return special;
+}();
+
+// The first quote, comma or line break at or after `at`, or `end`. Most
+// cells are a few digits: the first bytes are looked at one by one, a longer
+// run sixteen at a time.
+[[gnu::always_inline]] inline const char* FindSpecial(const char* at, const char* end) {
+  for (int k = 0; k < 4 && at < end; ++k, ++at) {
+    if (kSpecial[static_cast<unsigned char>(*at)]) return at;
+  }
 #if defined(__SSE2__)
   const __m128i quote = _mm_set1_epi8('"');
   const __m128i comma = _mm_set1_epi8(',');
@@ -32,7 +43,7 @@ const char* FindSpecial(const char* at, const char* end) {
     at += 16;
   }
 #endif
-  while (at < end && !IsSpecial(*at)) ++at;
+  while (at < end && !kSpecial[static_cast<unsigned char>(*at)]) ++at;
   return at;
 }
 

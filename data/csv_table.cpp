@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+
 namespace game::detail {
 namespace {
 
@@ -10,7 +12,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // Header cell `c.cell` must carry the column's name; a column inserted or
 // dropped mid-file shows here as the first name out of place.
 void CheckHeader(const CsvCells::RecordView& header, std::span<const ColumnSpec> columns,
-                 const std::function<void(std::string)>& fault) {
+                 const std::function<void(const std::string&)>& fault) {
   for (const ColumnSpec& column : columns) {
     if (column.cell >= header.size()) {
       fault(fmt::format("header: column {} (cell {}) is missing", column.name, column.cell + 1));
@@ -25,6 +27,14 @@ void CheckHeader(const CsvCells::RecordView& header, std::span<const ColumnSpec>
   }
 }
 
+// A fault of the file: logged, and kept for a checked load to refuse.
+void AddFault(TableLoad& load, std::string_view table, std::string_view path, const DataLog& log,
+              std::string_view what) {
+  std::string message = fmt::format("{} (\"{}\"): {}", table, path, what);
+  log(message);
+  load.faults.push_back(std::move(message));
+}
+
 }  // namespace
 
 TableLoad ReadTableRecords(std::string_view table, std::string_view path, std::optional<std::string_view> text,
@@ -34,11 +44,7 @@ TableLoad ReadTableRecords(std::string_view table, std::string_view path, std::o
     log(fmt::format("{}: resource \"{}\" is missing; the table stays empty", table, path));
     return load;
   }
-  const auto fault = [&](std::string what) {
-    std::string message = fmt::format("{} (\"{}\"): {}", table, path, what);
-    log(message);
-    load.faults.push_back(std::move(message));
-  };
+  const auto fault = [&](const std::string& what) { AddFault(load, table, path, log, what); };
   load.cells = CsvParser2::Scan(*text);
   load.complete = true;
   const CsvCells& cells = load.cells;
@@ -48,7 +54,6 @@ TableLoad ReadTableRecords(std::string_view table, std::string_view path, std::o
   }
   CheckHeader(cells.Record(0), columns, fault);
   load.records.reserve(cells.Records() - 1);
-  load.numbers.reserve((cells.Records() - 1) * columns.size());
   // Record numbers count the header as record 1, as an editor of the file would.
   for (std::size_t r = 1; r < cells.Records(); ++r) {
     const auto record = cells.Record(r);
@@ -60,20 +65,30 @@ TableLoad ReadTableRecords(std::string_view table, std::string_view path, std::o
       break;
     }
     load.records.push_back(static_cast<std::uint32_t>(r));
-    for (const ColumnSpec& column : columns) {
-      const std::string_view cell = record[column.cell];
-      const CellCheck check = CheckCell(column.kind, cell);
-      load.numbers.push_back(check.number);
-      if (!check.ok) {
-        fault(fmt::format("record {}, column {} (cell {}): \"{}\" is not {}", r + 1, column.name,
-                          column.cell + 1, cell, check.why));
-      }
-    }
   }
   if (load.records.empty() && load.complete) {
     log(fmt::format("{} (\"{}\"): the file has a header and no records; the table has no rows", table, path));
   }
   return load;
+}
+
+void ConvertRecord(TableLoad& load, std::size_t row, std::span<const ColumnSpec> columns,
+                   std::span<CellNumber> numbers, std::string_view table, std::string_view path, const DataLog& log) {
+  const std::size_t r = load.records[row];
+  const auto record = load.cells.Record(r);
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    const ColumnSpec& column = columns[c];
+    if (column.kind == CellKind::Text) continue;
+    const std::string_view cell = record[column.cell];
+    const CellCheck check = CheckCell(column.kind, cell);
+    numbers[c] = check.number;
+    if (!check.ok) {
+      // Record numbers count the header as record 1.
+      AddFault(load, table, path, log,
+               fmt::format("record {}, column {} (cell {}): \"{}\" is not {}", r + 1, column.name, column.cell + 1,
+                           cell, check.why));
+    }
+  }
 }
 
 }  // namespace game::detail

@@ -3,7 +3,6 @@
 // from one column list with GAME_CSV_TABLE (data/tables/), which gives it a
 // row record of text cells named as the columns and the lookups
 // Find_<Column>, FindAll_<Column> (where the table has it) and Get_<Column>.
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <memory>
@@ -68,12 +67,15 @@ struct ColumnSpec {
 struct TableLoad {
   CsvCells cells;
   std::vector<std::uint32_t> records;  // record numbers in `cells` of the data rows
-  std::vector<CellNumber> numbers;     // per data row, one per column in declaration order
   std::vector<std::string> faults;
   bool complete = false;
 };
 TableLoad ReadTableRecords(std::string_view table, std::string_view path, std::optional<std::string_view> text,
                            std::span<const ColumnSpec> columns, const DataLog& log);
+// Converts the cells of data row `row` into `numbers` (one per column in
+// declaration order), reporting each cell its column cannot read.
+void ConvertRecord(TableLoad& load, std::size_t row, std::span<const ColumnSpec> columns,
+                   std::span<CellNumber> numbers, std::string_view table, std::string_view path, const DataLog& log);
 }  // namespace detail
 
 template <class Derived, class RowT>
@@ -106,12 +108,11 @@ class CsvTable {
     isLoaded_ = false;
     detail::TableLoad load = detail::ReadTableRecords(Derived::kName, Derived::kResourcePath, text, kSpecs, log);
     rowList_.resize(load.records.size());
-    const CellNumber* numbers = load.numbers.data();
     for (std::size_t r = 0; r < load.records.size(); ++r) {
       Row& row = rowList_[r];
       const auto record = load.cells.Record(load.records[r]);
       for (const auto& column : columns) row.*column.field = record[column.cell];
-      std::copy_n(numbers + r * columns.size(), columns.size(), row.cellNumbers.begin());
+      detail::ConvertRecord(load, r, kSpecs, row.cellNumbers, Derived::kName, Derived::kResourcePath, log);
     }
     indexes_ = std::make_unique<LazyIndex[]>(columns.size());
     isLoaded_ = load.complete;

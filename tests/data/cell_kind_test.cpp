@@ -30,6 +30,27 @@ TEST(CellKindTest, StoredFloatsAreTheFullParse) {
   }
 }
 
+TEST(CellKindTest, StoredWholeNumbersAreTheFullParse) {
+  for (const char* text : {"0", "-0", "+7", "-", "+", "", "+-1", "1-", "999999999", "-999999999", "1000000000",
+                           "2147483647", "2147483648", "-2147483648", "-2147483649", "12a", " 1", "1.0", "0x1"}) {
+    const CellCheck check = CheckCell(CellKind::Int, text);
+    const std::optional<std::int32_t> full = TryCellInt(text);
+    EXPECT_EQ(check.ok, full.has_value()) << text;
+    if (full) {
+      EXPECT_EQ(check.number.whole, *full) << text;
+    }
+  }
+}
+
+TEST(CellKindTest, WholeNumberCellsStoreTheFloatOfTheirText) {
+  for (const char* text : {"0", "-0", "+0", "7", "-7", "007", "16777217", "2147483647", "-2147483648", "123456789"}) {
+    const CellCheck check = CheckCell(CellKind::Int, text);
+    ASSERT_TRUE(check.ok) << text;
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(check.number.real), std::bit_cast<std::uint32_t>(*TryCellFloat(text)))
+        << text;
+  }
+}
+
 TEST(CellKindTest, StoredFloatsMatchTheFullParseOnRandomDecimals) {
   std::mt19937 random(17);
   std::uniform_int_distribution<int> digit(0, 9);
