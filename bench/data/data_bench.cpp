@@ -3,7 +3,7 @@
 // same run: reading the same bytes, and a memchr walk over every cell.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -17,7 +17,12 @@
 namespace game {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// Thread CPU time: the figures stay comparable on a machine busy with other work.
+double CpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 const engine::Resources& Shipped() {
   static const engine::Resources resources;
@@ -59,21 +64,20 @@ void IndexIds(const TableSet& set) {
 #undef DATA_BENCH_INDEX
 }
 
-double Seconds(Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); }
 
 void BM_LoadAllTables(benchmark::State& state) {
   const auto files = TableFiles();
   double raw = 0;
   double load = 0;
   for (auto _ : state) {
-    const auto t0 = Clock::now();
+    const double t0 = CpuSeconds();
     benchmark::DoNotOptimize(ReadRaw(files));
-    const auto t1 = Clock::now();
+    const double t1 = CpuSeconds();
     auto set = TableSet::Load(Shipped(), Quiet);
     IndexIds(*set);
-    const auto t2 = Clock::now();
-    raw += Seconds(t0, t1);
-    load += Seconds(t1, t2);
+    const double t2 = CpuSeconds();
+    raw += t1 - t0;
+    load += t2 - t1;
   }
   auto set = TableSet::Load(Shipped(), Quiet);
   if (!set->Get<ITEMDB>().IsLoaded()) state.SkipWithError("no shipped item table under the resource root");
@@ -117,13 +121,13 @@ void BM_ParseLargeFile(benchmark::State& state) {
   double raw = 0;
   double parse = 0;
   for (auto _ : state) {
-    const auto t0 = Clock::now();
+    const double t0 = CpuSeconds();
     benchmark::DoNotOptimize(MemchrCells(text));
-    const auto t1 = Clock::now();
+    const double t1 = CpuSeconds();
     benchmark::DoNotOptimize(CsvParser2::Scan(text).Cells());
-    const auto t2 = Clock::now();
-    raw += Seconds(t0, t1);
-    parse += Seconds(t1, t2);
+    const double t2 = CpuSeconds();
+    raw += t1 - t0;
+    parse += t2 - t1;
   }
   const double mb = static_cast<double>(text.size()) * static_cast<double>(state.iterations()) / 1e6;
   state.counters["memchr_MBps"] = mb / raw;

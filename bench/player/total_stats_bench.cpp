@@ -3,7 +3,7 @@
 // an avatar.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "data/cell.h"
@@ -24,6 +24,13 @@ namespace {
 
 // Cells one recompute of this character reads from the tables.
 constexpr std::size_t kCellsRead = 509;
+
+// Thread CPU time: the figures stay comparable on a machine busy with other work.
+double CpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 void BM_GetTotalStats_FullyGeared(benchmark::State& state) {
   game::testing::TestGame test;
@@ -55,20 +62,19 @@ void BM_GetTotalStats_FullyGeared(benchmark::State& state) {
 
   // The raw baseline: as many floats as the recompute reads, summed from one array.
   std::vector<float> cells(kCellsRead, 1.0F);
-  using Clock = std::chrono::steady_clock;
   double raw = 0;
   double recompute = 0;
   for (auto _ : state) {
-    const auto t0 = Clock::now();
+    const double t0 = CpuSeconds();
     float sum = 0;
     for (float cell : cells) sum += cell;
     benchmark::DoNotOptimize(sum);
-    const auto t1 = Clock::now();
+    const double t1 = CpuSeconds();
     player.GetTotalStats();
     benchmark::DoNotOptimize(player.Atk);
-    const auto t2 = Clock::now();
-    raw += std::chrono::duration<double>(t1 - t0).count();
-    recompute += std::chrono::duration<double>(t2 - t1).count();
+    const double t2 = CpuSeconds();
+    raw += t1 - t0;
+    recompute += t2 - t1;
   }
   const auto n = static_cast<double>(state.iterations());
   state.counters["recompute_us"] = recompute / n * 1e6;
