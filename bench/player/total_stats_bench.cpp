@@ -3,7 +3,7 @@
 // an avatar.
 #include <benchmark/benchmark.h>
 
-#include <ctime>
+#include <chrono>
 #include <vector>
 
 #include "data/cell.h"
@@ -24,13 +24,6 @@ namespace {
 
 // Cells one recompute of this character reads from the tables.
 constexpr std::size_t kCellsRead = 509;
-
-// Thread CPU time: the figures stay comparable on a machine busy with other work.
-double CpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 void BM_GetTotalStats_FullyGeared(benchmark::State& state) {
   game::testing::TestGame test;
@@ -60,23 +53,30 @@ void BM_GetTotalStats_FullyGeared(benchmark::State& state) {
   }
   gears.Avarta = 2;
 
-  // The raw baseline: as many floats as the recompute reads, summed from one array.
+  // The raw baseline: as many floats as the recompute reads, summed from one
+  // array. Both are timed in batches, so the clock's own cost drops out.
+  constexpr int kBatch = 64;
   std::vector<float> cells(kCellsRead, 1.0F);
+  using Clock = std::chrono::steady_clock;
   double raw = 0;
   double recompute = 0;
   for (auto _ : state) {
-    const double t0 = CpuSeconds();
-    float sum = 0;
-    for (float cell : cells) sum += cell;
-    benchmark::DoNotOptimize(sum);
-    const double t1 = CpuSeconds();
-    player.GetTotalStats();
-    benchmark::DoNotOptimize(player.Atk);
-    const double t2 = CpuSeconds();
-    raw += t1 - t0;
-    recompute += t2 - t1;
+    const auto t0 = Clock::now();
+    for (int k = 0; k < kBatch; ++k) {
+      float sum = 0;
+      for (float cell : cells) sum += cell;
+      benchmark::DoNotOptimize(sum);
+    }
+    const auto t1 = Clock::now();
+    for (int k = 0; k < kBatch; ++k) {
+      player.GetTotalStats();
+      benchmark::DoNotOptimize(player.Atk);
+    }
+    const auto t2 = Clock::now();
+    raw += std::chrono::duration<double>(t1 - t0).count();
+    recompute += std::chrono::duration<double>(t2 - t1).count();
   }
-  const auto n = static_cast<double>(state.iterations());
+  const auto n = static_cast<double>(state.iterations()) * kBatch;
   state.counters["recompute_us"] = recompute / n * 1e6;
   state.counters["raw_sum_us"] = raw / n * 1e6;
   state.counters["x_raw_sum"] = recompute / raw;
