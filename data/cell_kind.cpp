@@ -107,7 +107,9 @@ CellCheck CheckCell(CellKind kind, std::string_view text) {
       break;
     case CellKind::Float:
       AddReal(number, text);
-      AddWhole(number, text);
+      // Most cells of a number column are whole; a text with a point or an
+      // exponent never reads as one.
+      if (text.find_first_of(".eE") == std::string_view::npos) AddWhole(number, text);
       check.ok = (number.forms & CellNumber::kReal) != 0;
       break;
     case CellKind::Decimal:
