@@ -302,6 +302,8 @@ constexpr engine::LayoutEntry kBag[] = {
     Layered(At("InvenSlotLock*", {kCell - 24, 4, 20, 20})),
     Layered(At("InvenSlotNumber*", {kCell - 44, kCell - 22, 40, 20}, 12)),
     Layered(At("DropToast", {40, 560, 384, 60})),
+    // The debug build's item grant, over the bottom of the grid.
+    Layered(At("TEST_GIVEITEMINPUTFIELD", {8, kBodyH - 48, 200, 40})),
 };
 
 constexpr engine::LayoutEntry kOptions[] = {
