@@ -1,6 +1,6 @@
 #pragma once
 // Accounts: the login id, the Argon2id hash of the password, the nickname and
-// a block reason. Ids and nicknames are unique.
+// a block reason. Ids and nicknames are unique by the schema's constraints.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -122,9 +122,14 @@ std::int64_t Database::Changes() const {
 
 void Database::Fail(int code, std::string_view doing) const {
   const int primary = code & 0xff;
-  const bool busy = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+  StorageError::Cause kind = StorageError::Cause::kOther;
+  if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) kind = StorageError::Cause::kBusy;
+  if (code == SQLITE_CONSTRAINT_UNIQUE) kind = StorageError::Cause::kUnique;
   std::string cause = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
-  throw StorageError(fmt::format("backend database '{}': {} failed: {}", path_, doing, cause), busy);
+  if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) {
+    throw StorageError(fmt::format("backend database '{}' is damaged: {} failed: {}", path_, doing, cause));
+  }
+  throw StorageError(fmt::format("backend database '{}': {} failed: {}", path_, doing, cause), kind);
 }
 
 Transaction::Transaction(Database& db, Kind kind) : db_(db) {
