@@ -40,7 +40,7 @@ EmbeddedService::EmbeddedService(const std::string& path, ServiceOptions options
     : path_(path),
       clock_(options.clock ? std::move(options.clock) : std::make_shared<SystemServerClock>()),
       hasher_(options.password_limits),
-      db_(std::make_unique<Database>(path, options.busy_timeout_ms)) {
+      db_(std::make_unique<Database>(path, options.busy_timeout_ms, options.create_missing)) {
   OpenSchema(*db_);
   Transaction tx(*db_, Transaction::Kind::kWrite);
   SettingStore settings(*db_);

@@ -29,6 +29,7 @@ struct ServiceOptions {
   std::shared_ptr<const ServerClock> clock;    // the system clock when null
   int busy_timeout_ms = 2000;                  // how long a call waits for another connection's lock
   std::string initial_latest_version = "1.0";  // written only into a new database
+  bool create_missing = true;                  // false: a missing file is an error, never made anew
   // Tables made sure of at open (an existing table keeps its rows).
   std::vector<std::pair<std::string, TableVisibility>> tables;
 };

@@ -48,9 +48,9 @@ class Statement {
 
 class Database {
  public:
-  // Opens (creating when missing) the file, or ":memory:". WAL journal,
-  // foreign keys on. Throws StorageError when the file cannot serve.
-  Database(const std::string& path, int busy_timeout_ms);
+  // Opens the file (creating it when missing, if allowed), or ":memory:".
+  // WAL journal, foreign keys on. Throws StorageError when the file cannot serve.
+  Database(const std::string& path, int busy_timeout_ms, bool create_missing = true);
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
   ~Database();

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "app/backend_admin/admin_commands.h"
 #include "platform/backend/param.h"
 #include "tests/platform/backend/backend_fixture.h"
@@ -85,17 +88,45 @@ TEST_F(AdminCommandsTest, TablesAreDefinedAndListed) {
 
 TEST_F(AdminCommandsTest, UsageErrorsExitWithTwo) {
   for (const auto& args : std::vector<std::vector<std::string>>{
-           {}, {"nonsense"}, {"block", "only-id"}, {"table", "x", "secret"}, {"--db"}}) {
+           {}, {"nonsense"}, {"block", "only-id"}, {"table", "x", "secret"}, {"--db"}, {"create", "x"}}) {
     EXPECT_EQ(Admin(args), 2) << (args.empty() ? "" : args[0]);
     EXPECT_NE(err_.str().find("usage:"), std::string::npos);
   }
 }
 
-TEST_F(AdminCommandsTest, TheDbOptionPicksTheFile) {
-  const auto other = dir_.Path() / "sub" / "other.sqlite3";
-  EXPECT_EQ(Admin({"--db", other.string(), "status", "1"}), 0);
-  EXPECT_TRUE(std::filesystem::exists(other));
+TEST_F(AdminCommandsTest, AnExplicitDbMustExistAndCreateMakesOne) {
+  const std::string other = (dir_.Path() / "other.sqlite3").string();
+  const std::string in_missing_folder = (dir_.Path() / "no-such-folder" / "x.sqlite3").string();
+  struct Case {
+    std::vector<std::string> args;
+    int exit_code;
+    const char* says;  // in the output, or in the errors when the command fails
+    bool other_exists_after;
+  };
+  const Case cases[] = {
+      {{"--db", other, "status", "1"}, 1, "no database at", false},
+      {{"--db", other, "tables"}, 1, "create", false},
+      {{"--db", in_missing_folder, "create"}, 1, "cannot open", false},
+      {{"--db", other, "create"}, 0, "created", true},
+      {{"--db", other, "status", "1"}, 0, "server status: 1", true},
+      {{"--db", other, "create"}, 1, "already exists", true},
+      {{"--db", other, "status"}, 0, "server status: 1", true},  // the second create changed nothing
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fmt::format("{}", fmt::join(c.args, " ")));
+    EXPECT_EQ(Admin(c.args), c.exit_code) << err_.str();
+    const std::string said = c.exit_code == 0 ? out_.str() : err_.str();
+    EXPECT_NE(said.find(c.says), std::string::npos) << said;
+    EXPECT_EQ(std::filesystem::exists(other), c.other_exists_after);
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "no-such-folder"));
   EXPECT_EQ(NewClient()->GetServerStatus().body["serverStatus"], "0");  // the default file is untouched
+}
+
+TEST_F(AdminCommandsTest, ADamagedDatabaseIsRefusedWithTheProblem) {
+  std::ofstream(DbPath(), std::ios::binary) << std::string(8192, '\x5a');
+  EXPECT_EQ(Admin({"--db", DbPath(), "status"}), 1);
+  EXPECT_NE(err_.str().find("is damaged"), std::string::npos) << err_.str();
 }
 
 }  // namespace
