@@ -45,6 +45,10 @@ void MemberStore::CheckNickname(std::string_view nickname) {
     ThrowBadParameter(fmt::format("nickname is longer than {} characters", kMaxNicknameLength));
   }
   if (HasOuterWhitespace(nickname)) ThrowBadParameter("nickname begins or ends with a space");
+  // Others see the nickname in rich text, chat lines and rankings.
+  if (HasMarkup(nickname)) ThrowBadParameter("nickname holds markup");
+  if (HasBidiControl(nickname)) ThrowBadParameter("nickname holds direction controls");
+  if (IsAllInvisible(nickname)) ThrowBadParameter("nickname shows nothing");
 }
 
 void MemberStore::Create(const std::string& account_id, std::string_view custom_id,
