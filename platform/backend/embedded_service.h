@@ -16,6 +16,7 @@
 #include "platform/backend/member_store.h"
 #include "platform/backend/password_hasher.h"
 #include "platform/backend/reply.h"
+#include "platform/backend/row_cache.h"
 #include "platform/backend/row_store.h"
 #include "platform/backend/server_clock.h"
 
@@ -96,12 +97,14 @@ class EmbeddedService {
   template <class F>
   auto Operate(bool write, F&& body);
   std::int64_t NowMs() const;
+  RowStore Rows();
 
   std::string path_;
   std::shared_ptr<const ServerClock> clock_;
   PasswordHasher hasher_;
   std::mutex mutex_;
   std::unique_ptr<Database> db_;
+  RowCache row_cache_;  // guarded by mutex_, like db_
 };
 
 }  // namespace backend

@@ -54,9 +54,13 @@ void Statement::Run() {
 }
 
 std::string Statement::Text(int column) const {
+  return std::string(View(column));
+}
+
+std::string_view Statement::View(int column) const {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
   if (text == nullptr) return {};
-  return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)));
+  return {text, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column))};
 }
 
 std::optional<std::string> Statement::OptionalText(int column) const {

@@ -38,6 +38,8 @@ class Statement {
   void Run();
 
   std::string Text(int column) const;
+  // The column's text without a copy; valid until the next Step or the end of the use.
+  std::string_view View(int column) const;
   std::optional<std::string> OptionalText(int column) const;
   std::int64_t Int(int column) const;
 
