@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 
 #include "app/backend_admin/admin_commands.h"
 #include "platform/backend/param.h"
+#include "platform/backend/typed_value.h"
 #include "tests/platform/backend/backend_fixture.h"
 
 namespace backend::testing {
@@ -50,6 +53,41 @@ TEST_F(AdminCommandsTest, ChartsLoadFromTheChartsFolder) {
   std::ofstream(dir_.Path() / "other" / "Broken.json") << "{";
   EXPECT_EQ(Admin({"charts", (dir_.Path() / "other").string()}), 1);
   EXPECT_NE(err_.str().find("Broken.json"), std::string::npos);
+}
+
+// The charts the game reads ship with it and load as the README says; each
+// reward names an item the game data holds.
+TEST_F(AdminCommandsTest, TheShippedChartsLoadAndNameKnownItems) {
+  const char* resources = std::getenv("GAME_RESOURCES");
+  ASSERT_NE(resources, nullptr);
+  const std::filesystem::path root(resources);
+  std::set<std::string> items;
+  {
+    std::ifstream table(root / "CSV" / "ItemDatabase.csv");
+    std::string line;
+    while (std::getline(table, line)) items.insert(line.substr(0, line.find(',')));
+  }
+  EXPECT_EQ(Admin({"charts", (root / "charts").string()}), 0) << err_.str();
+  EXPECT_NE(out_.str().find("chart Coupon:"), std::string::npos) << out_.str();
+  EXPECT_NE(out_.str().find("chart DailyReward: 28 rows"), std::string::npos) << out_.str();
+
+  auto hero = Player("hero");
+  const Reply list = hero->GetChartList();
+  ASSERT_EQ(list.Rows().size(), 2u);
+  for (const Json& chart : list.Rows()) {
+    const std::string name = ReadText(chart, "chartName").value_or("");
+    SCOPED_TRACE(name);
+    const std::string item_column = name == "Coupon" ? "Itemid" : "Id";
+    const Reply contents = hero->GetChartContents(std::to_string(ReadInt(chart, "selectedChartFileId").value_or(0)));
+    ASSERT_TRUE(contents.success) << contents.Describe();
+    ASSERT_FALSE(contents.Rows().empty());
+    for (const Json& row : contents.Rows()) {
+      const auto item = ReadText(row, item_column);
+      ASSERT_TRUE(item.has_value()) << row.dump();
+      EXPECT_TRUE(items.count(*item)) << *item;
+      EXPECT_GT(ParseInt(ReadText(row, "howmany").value_or("")).value_or(0), 0) << row.dump();
+    }
+  }
 }
 
 TEST_F(AdminCommandsTest, BlockAndUnblockAnAccount) {
