@@ -55,13 +55,16 @@ ParsedRow& RowCache::Get(const Database& db, std::string_view row_id, std::strin
   ParsedRow row;
   for (const auto& [name, value] : columns.items()) row.Set(name, value);
   row.stored_ = std::string(stored);
-  if (it == rows_.end()) {
-    if (rows_.size() >= kMaxRows) rows_.clear();
-    it = rows_.emplace(std::string(row_id), std::move(row)).first;
-  } else {
+  bytes_ += stored.size();
+  if (it != rows_.end()) {
     it->second = std::move(row);
+    return it->second;
   }
-  return it->second;
+  if (rows_.size() >= kMaxRows || bytes_ > kMaxBytes) {
+    rows_.clear();
+    bytes_ = stored.size();
+  }
+  return rows_.emplace(std::string(row_id), std::move(row)).first->second;
 }
 
 }  // namespace backend

@@ -57,8 +57,11 @@ class RowCache {
   static void Written(ParsedRow& row, std::string text) { row.stored_ = std::move(text); }
 
  private:
+  // Past either bound the cache starts again empty.
   static constexpr std::size_t kMaxRows = 512;
+  static constexpr std::size_t kMaxBytes = 32u << 20;  // of stored text parsed in
   std::unordered_map<std::string, ParsedRow> rows_;
+  std::size_t bytes_ = 0;
 };
 
 }  // namespace backend
