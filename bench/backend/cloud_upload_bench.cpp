@@ -61,13 +61,6 @@ class RawUpdate {
   sqlite3_stmt* select_ = nullptr;
 };
 
-template <class F>
-double SecondsPerRun(F&& run, int runs) {
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < runs; ++i) run(i);
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / runs;
-}
-
 void BM_CloudUploadWholeRow(benchmark::State& state) {
   game::testing::TempDir dir;
   game::testing::TestGameOptions options;
@@ -87,18 +80,23 @@ void BM_CloudUploadWholeRow(benchmark::State& state) {
 
   RawUpdate raw(options.backend_path);
   const std::string stored = raw.Stored(row_id);
-  constexpr int kRawRuns = 2000;
+  // One upload and one raw write of the same stored text in turn, so both
+  // see the same file, cache and load.
   double raw_seconds = 0;
   double upload_seconds = 0;
+  std::int64_t now = 0;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
+    auto start = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(client.Update("character", row_id, columns));
-    upload_seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    auto middle = std::chrono::steady_clock::now();
+    raw.Run(row_id, stored, ++now);
+    auto end = std::chrono::steady_clock::now();
+    upload_seconds += std::chrono::duration<double>(middle - start).count();
+    raw_seconds += std::chrono::duration<double>(end - middle).count();
   }
-  raw_seconds = SecondsPerRun([&](int i) { raw.Run(row_id, stored, i); }, kRawRuns);
-  // The row as the service keeps it, for the next upload.
-  client.Update("character", row_id, columns);
-  const double upload = upload_seconds / static_cast<double>(state.iterations());
+  const double runs = static_cast<double>(state.iterations());
+  const double upload = upload_seconds / runs;
+  raw_seconds /= runs;
   state.counters["raw_update_us"] = raw_seconds * 1e6;
   state.counters["upload_us"] = upload * 1e6;
   state.counters["ratio"] = upload / raw_seconds;
