@@ -11,10 +11,10 @@
 namespace game {
 namespace {
 
-// The fast path converts the cell alone; only a bad cell pays for naming its column.
+// The number its table converted at load; only a cell that did not convert
+// is read again (and named in the error).
 template <class Row>
 float Num(const Row& row, std::string Row::*field) {
-  if (auto value = TryCellFloat(row.*field)) return *value;
   return CellFloat(row, field);
 }
 
