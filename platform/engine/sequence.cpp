@@ -1,5 +1,7 @@
 #include "platform/engine/sequence.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -121,6 +123,17 @@ void Sequencer::ResumeDue() {
     if (it == entries_.end() || !Ready(it->second)) continue;
     Resume(id);
   }
+}
+
+double Sequencer::NextDue() const {
+  double due = std::numeric_limits<double>::infinity();
+  for (const auto& [id, e] : entries_) {
+    if (e.running || e.condition.kind != WaitCondition::Kind::kGameTime) {
+      return -std::numeric_limits<double>::infinity();
+    }
+    due = std::min(due, e.due);
+  }
+  return due;
 }
 
 std::size_t Sequencer::CountFor(const SceneObject* owner) const {
