@@ -1,14 +1,17 @@
-// One game-hour of automatic field hunting in the real main scene, with the
-// local store (FilePrefsStorage) and the game server's database in files on
-// disk: what a headless run of the game pays. Printed beside a raw
-// write + fsync + rename of the store's current bytes, timed in the same
-// iteration; "flushes" counts the store's writes per game-hour.
+// One game-hour of automatic field hunting in the real main scene. On disk:
+// the local store (FilePrefsStorage) and the game server's database in files,
+// what a headless run of the game pays, printed beside a raw write + fsync +
+// rename of the store's current bytes timed in the same iteration. In memory:
+// the same hunt without the disk, the frames' and the game's own share,
+// printed beside the same number of bare timer dispatches. "flushes" counts
+// the store's writes per game-hour.
 // Run from the repository root (or with $GAME_RESOURCES set).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -27,20 +30,19 @@
 namespace game::testing {
 namespace {
 
-// The file store, counting its writes.
+// A store counting its writes.
 class CountingStorage : public engine::PrefsStorage {
  public:
-  explicit CountingStorage(std::filesystem::path path) : file_(std::move(path)) {}
-  engine::PrefsMap Load() override { return file_.Load(); }
+  explicit CountingStorage(std::shared_ptr<engine::PrefsStorage> inner) : inner_(std::move(inner)) {}
+  engine::PrefsMap Load() override { return inner_->Load(); }
   bool Store(const engine::PrefsMap& entries) override {
     ++stores_;
-    return file_.Store(entries);
+    return inner_->Store(entries);
   }
-  const std::filesystem::path& Path() const { return file_.Path(); }
   int Stores() const { return stores_; }
 
  private:
-  engine::FilePrefsStorage file_;
+  std::shared_ptr<engine::PrefsStorage> inner_;
   int stores_ = 0;
 };
 
@@ -59,11 +61,14 @@ void RawSave(const std::filesystem::path& path, const std::string& bytes) {
   }
 }
 
-void BM_MainSceneHuntOnDisk(benchmark::State& state) {
+void Hunt(benchmark::State& state, bool on_disk) {
   TempDir dir;
-  auto storage = std::make_shared<CountingStorage>(dir.Path() / "prefs.json");
+  const std::filesystem::path prefs_file = dir.Path() / "prefs.json";
+  auto storage = std::make_shared<CountingStorage>(
+      on_disk ? std::shared_ptr<engine::PrefsStorage>(std::make_shared<engine::FilePrefsStorage>(prefs_file))
+              : std::make_shared<engine::MemoryPrefsStorage>());
   TestGameOptions options;
-  options.backend_path = (dir.Path() / "game.db").string();
+  if (on_disk) options.backend_path = (dir.Path() / "game.db").string();
   options.prefs_storage = storage;
   options.seed = 42;
   TestGame t(options);
@@ -83,18 +88,27 @@ void BM_MainSceneHuntOnDisk(benchmark::State& state) {
   int flushes = 0;
   for (auto _ : state) {
     const int before = storage->Stores();
+    const std::uint64_t fired = t.Game().Timers().FiredCount();
     figures.TimeHunt([&] { t.AdvanceGame(kGameHour); });
     flushes += storage->Stores() - before;
     benchmark::DoNotOptimize(Player::Instance().EXP);
     state.PauseTiming();
-    const std::string bytes = engine::ReadWholeFile(storage->Path()).value_or(std::string());
-    figures.TimeBaseline([&] { RawSave(storage->Path(), bytes); });
+    if (on_disk) {
+      const std::string bytes = engine::ReadWholeFile(prefs_file).value_or(std::string());
+      figures.TimeBaseline([&] { RawSave(prefs_file, bytes); });
+    } else {
+      figures.TimeBaseline([&] { BareTimerDispatches(t.Game().Timers().FiredCount() - fired); });
+    }
     state.ResumeTiming();
   }
-  figures.Report(state, "raw_save_ms");
+  figures.Report(state, on_disk ? "raw_save_ms" : "bare_dispatch_ms");
   state.counters["flushes"] = state.iterations() > 0 ? flushes / static_cast<double>(state.iterations()) : 0;
 }
+
+void BM_MainSceneHuntOnDisk(benchmark::State& state) { Hunt(state, true); }
+void BM_MainSceneHuntInMemory(benchmark::State& state) { Hunt(state, false); }
 BENCHMARK(BM_MainSceneHuntOnDisk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainSceneHuntInMemory)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace game::testing

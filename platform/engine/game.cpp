@@ -96,12 +96,9 @@ void Game::MakeCurrent() {
 
 // ---- Stepping ----------------------------------------------------------------
 
-Device* Game::FrameDevice() {
-  if (!device_known_) {
-    device_ = FindService<Device>();
-    device_known_ = true;
-  }
-  return device_;
+void Game::LookUpDevice() {
+  device_ = FindService<Device>();
+  device_known_ = true;
 }
 
 void Game::SetTargetFrameRate(int frames_per_second) {
@@ -180,6 +177,7 @@ void Game::LoopFrame(double amount, bool game_seconds, Quiet& quiet) {
   if (!quiet.known) {
     quiet.until = QuietUntil();
     quiet.known = true;
+    quiet.latched = false;
   }
   // Until something is due, nothing can change between these frames but the clocks.
   if (quiet.until > -std::numeric_limits<double>::infinity()) {
@@ -187,7 +185,11 @@ void Game::LoopFrame(double amount, bool game_seconds, Quiet& quiet) {
     AdvanceClock(next, amount, game_seconds);
     if (next.GameTime() + Clock::kEpsilon < quiet.until) {
       clock_ = next;
-      if (Device* device = FrameDevice()) device->BeginFrame();
+      // The first frame passed over ends the frame of the last back press; no press comes in between.
+      if (!quiet.latched) {
+        if (Device* device = FrameDevice()) device->BeginFrame();
+        quiet.latched = true;
+      }
       return;
     }
   }

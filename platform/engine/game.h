@@ -19,7 +19,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeindex>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -34,6 +33,19 @@
 namespace engine {
 
 class Device;
+
+// What services and object lookups are keyed by: the address of a tag each
+// type has once in the program, hashed as a pointer (a type_index would hash
+// the type's name on every lookup).
+using TypeKey = const void*;
+template <class T>
+struct TypeTag {
+  static constexpr char tag = 0;
+};
+template <class T>
+TypeKey KeyOf() {
+  return &TypeTag<T>::tag;
+}
 
 class Game {
  public:
@@ -64,18 +76,18 @@ class Game {
       throw std::logic_error("service not installed in this game");
     }
     T& ref = *made;
-    services_[std::type_index(typeid(T))] = std::move(made);
+    services_[KeyOf<T>()] = std::move(made);
     device_known_ = false;
     return ref;
   }
   template <class T>
   T* FindService() const {
-    auto it = services_.find(std::type_index(typeid(T)));
+    auto it = services_.find(KeyOf<T>());
     return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
   }
   template <class T>
   void SetService(std::shared_ptr<T> service) {
-    services_[std::type_index(typeid(T))] = std::move(service);
+    services_[KeyOf<T>()] = std::move(service);
     device_known_ = false;
   }
 
@@ -150,7 +162,7 @@ class Game {
   // object is created or the scene changes.
   template <class T>
   T* FindObject() {
-    const std::type_index key(typeid(T));
+    const TypeKey key = KeyOf<T>();
     if (auto it = instance_cache_.find(key); it != instance_cache_.end()) {
       return static_cast<T*>(it->second.typed);
     }
@@ -236,6 +248,7 @@ class Game {
   // What a stepping loop knows of the frames ahead: none runs anything before game time `until`.
   struct Quiet {
     bool known = false;
+    bool latched = false;  // the back key's frame ended
     double until = 0;
   };
 
@@ -243,7 +256,12 @@ class Game {
   void LoopFrame(double amount, bool game_seconds, Quiet& quiet);
   double QuietUntil();
   void RunFrame(double amount, bool game_seconds);
-  Device* FrameDevice();
+  // The Device service, looked up again only after the services change.
+  Device* FrameDevice() {
+    if (!device_known_) LookUpDevice();
+    return device_;
+  }
+  void LookUpDevice();
   void SyncFrameRate();
   void StartPending();
   void RunHooks();
@@ -256,7 +274,7 @@ class Game {
   void Forget(const SceneObject* object);
   bool Ask(const SceneManager::Scene* scene, const std::shared_ptr<SceneLoadOperation::State>& op);
 
-  std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+  std::unordered_map<TypeKey, std::shared_ptr<void>> services_;
 
   Clock clock_;
   TimerScheduler timers_{clock_};
@@ -270,7 +288,7 @@ class Game {
   std::vector<SceneObject*> starting_;
   // The EveryFrame objects and back-key listeners, in creation order.
   std::vector<FrameCalls> per_frame_;
-  std::unordered_map<std::type_index, Found> instance_cache_;
+  std::unordered_map<TypeKey, Found> instance_cache_;
   std::size_t cached_misses_ = 0;
   // Replaced, never changed in place: a frame runs the list it started with
   // while its hooks add or remove others.
