@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 #include <utility>
-#include <vector>
 
 #include "platform/engine/clock.h"
 
@@ -115,13 +114,13 @@ bool Sequencer::Ready(const Entry& e) const {
 }
 
 void Sequencer::ResumeDue() {
-  std::vector<SequenceId> ids;
-  ids.reserve(entries_.size());
-  for (const auto& [id, e] : entries_) ids.push_back(id);
-  for (SequenceId id : ids) {
-    auto it = entries_.find(id);
-    if (it == entries_.end() || !Ready(it->second)) continue;
-    Resume(id);
+  // Ids only grow: the ones below `end` are the sequences of this pass, and a
+  // resumed one may add or drop others, so the walk finds its place again.
+  const SequenceId end = next_id_;
+  for (auto it = entries_.begin(); it != entries_.end() && it->first < end;) {
+    const SequenceId id = it->first;
+    if (Ready(it->second)) Resume(id);
+    it = entries_.upper_bound(id);
   }
 }
 
