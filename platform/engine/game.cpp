@@ -205,7 +205,7 @@ double Game::QuietUntil() {
   }
   if (const Device* device = FrameDevice(); device != nullptr && device->BackPending()) return kNow;
   for (const FrameCalls& calls : per_frame_) {
-    if (calls.update != nullptr && !calls.object->destroyed_) return kNow;
+    if (calls.update != nullptr && !calls.object->destroyed_ && calls.update->NeedsUpdate()) return kNow;
   }
   for (const Hook& hook : *hooks_) {
     if (!hook.has_work || hook.has_work()) return kNow;

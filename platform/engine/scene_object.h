@@ -66,8 +66,8 @@ class SceneObject {
 };
 
 // Update runs in every frame, after the frame hooks, in creation order. Only
-// these objects are walked each frame, and while one lives the game steps every
-// frame instead of jumping to the next due call.
+// these objects are walked each frame, and while one needs its Update the
+// stepping loops run every frame instead of passing over the idle ones.
 class EveryFrame {
  public:
   EveryFrame(const EveryFrame&) = delete;
@@ -77,6 +77,9 @@ class EveryFrame {
   EveryFrame() = default;
   virtual ~EveryFrame() = default;
   virtual void Update() = 0;
+  // False while Update would change nothing until other code runs: frames in
+  // which nothing else runs may then be passed over.
+  virtual bool NeedsUpdate() const { return true; }
 
  private:
   friend class Game;

@@ -24,9 +24,11 @@ class Owner : public engine::SceneSingleton<Owner> {};
 class Ticker : public engine::SceneObject, public engine::EveryFrame {
  public:
   int updates = 0;
+  bool busy = true;
 
  protected:
   void Update() override { ++updates; }
+  bool NeedsUpdate() const override { return busy; }
 };
 
 class BackListener : public engine::SceneObject, public engine::BackKeyListener {
@@ -150,6 +152,20 @@ TEST(FrameSkipping, NothingIsPassedOverWhileSomethingNeedsEachFrame) {
     game.AdvanceGame(1.0);
     EXPECT_EQ(probe.frames, 110) << c.what;
   }
+}
+
+// Updated in the frames that run anyway; every frame once it has work again.
+TEST(FrameSkipping, AnObjectWhoseUpdateHasNothingToDoLetsIdleFramesPass) {
+  engine::Game game;
+  FrameProbe probe(game);
+  Ticker& ticker = game.Create<Ticker>("ticker");
+  ticker.busy = false;
+  ticker.InvokeRepeating("wake", 0.5, 0.5, [&] { ticker.busy = game.GameTime() > 1.2; });
+  game.AdvanceGame(1.0);
+  EXPECT_EQ(probe.frames, 3) << "the start and the two calls";
+  EXPECT_EQ(ticker.updates, 3);
+  game.AdvanceGame(1.0);
+  EXPECT_EQ(probe.frames, 3 + 1 + 30) << "the call at 1.5 s, then every frame";
 }
 
 TEST(FrameSkipping, BackPressesStartsAndWaitsForTheNextFrameAreNotPassedOver) {
