@@ -8,7 +8,6 @@
 #include "data/cell.h"
 #include "data/tables/skill_db.h"
 #include "platform/engine/game.h"
-#include "platform/engine/prefs.h"
 #include "player/gear_links.h"
 #include "player/player.h"
 #include "player/pvespecsystem.h"
@@ -222,10 +221,8 @@ void Skill::SetScrollTransformSize() {
 }
 
 void Skill::SaveSkills() {
-  if (SaveAndLoad* save = SaveAndLoad::TryInstance()) {
-    save->SaveSkill();
-    GetGame().Service<engine::Prefs>().Flush();
-  }
+  // Written by the store's own flush within a second: a skill refresh runs in every fight.
+  if (SaveAndLoad* save = SaveAndLoad::TryInstance()) save->SaveSkill();
 }
 
 // ---- Panel handlers --------------------------------------------------------------------------

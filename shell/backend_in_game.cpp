@@ -162,8 +162,9 @@ backend::Reply BackendInGame::UpdateRow(std::string_view rowInDate, const backen
   }
 }
 
-void BackendInGame::SaveAllLocal() {
-  if (SaveAndLoad* save = SaveAndLoad::TryInstance()) save->SaveAllLocal();
+bool BackendInGame::SaveAllLocal() {
+  SaveAndLoad* save = SaveAndLoad::TryInstance();
+  return save == nullptr || save->SaveAllLocal();
 }
 
 std::string BackendInGame::DeviceId() const {
@@ -628,14 +629,19 @@ void BackendInGame::able() {
   if (reply.success && !reply.Rows().empty()) before = ReadWhole(reply.Rows().front(), "CloudTime");
   // Without the row's number the new one could not be set: nothing is uploaded.
   if (before && SaveALL()) {
+    // The device's number is written before the row's: a device one ahead of
+    // its row may still save, one behind may not, so no crash between the two
+    // writes can lock the device out of its cloud saves.
+    player.CloudTime = *before + 1;
+    const bool kept_locally = SaveAllLocal();
     const backend::Param bookkeeping = backend::Param()
                                            .Add("CloudCount", 1)
                                            .Add("CloudDate", player.GetServerTime().ToString())
                                            .Add("CloudTime", *before + 1);
-    if (UpdateRow(bookkeeping).success) {
+    if (kept_locally && UpdateRow(bookkeeping).success) {
       Toast("저장성공", true);
-      player.CloudTime = *before + 1;
     } else {
+      player.CloudTime = *before;
       Toast("저장실패", false);
     }
   } else {

@@ -120,7 +120,8 @@ class BackendInGame : public engine::SceneSingleton<BackendInGame> {
   const backend::Reply& ReadRows();
   backend::Reply UpdateRow(const backend::Param& columns);
   backend::Reply UpdateRow(std::string_view rowInDate, const backend::Param& columns);
-  void SaveAllLocal();
+  // The whole local save; false when its file could not be written.
+  bool SaveAllLocal();
   std::string DeviceId() const;
 };
 

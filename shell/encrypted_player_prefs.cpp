@@ -18,11 +18,15 @@ namespace {
 
 // The keys in force for one game. A game that was never set up still has the
 // built-in ones, so no read can happen before they are there.
+// Shared, so a tag made later at the flush uses the keys it was written under.
 struct ActivePrefsKeys {
-  PrefsIntegrityKeys keys = PrefsIntegrityKeys::Defaults();
+  std::shared_ptr<const PrefsIntegrityKeys> keys =
+      std::make_shared<const PrefsIntegrityKeys>(PrefsIntegrityKeys::Defaults());
 };
 
-const PrefsIntegrityKeys& Keys() { return engine::Game::Current().Service<ActivePrefsKeys>().keys; }
+const std::shared_ptr<const PrefsIntegrityKeys>& Keys() {
+  return engine::Game::Current().Service<ActivePrefsKeys>().keys;
+}
 engine::Prefs& Store() { return engine::Game::Current().Service<engine::Prefs>(); }
 
 std::string Suffixed(std::string_view key, std::string_view suffix) {
@@ -31,8 +35,8 @@ std::string Suffixed(std::string_view key, std::string_view suffix) {
   return out;
 }
 
-std::string TaggedText(std::string_view type, std::size_t salt, std::string_view value) {
-  const PrefsIntegrityKeys& keys = Keys();
+std::string TaggedText(const PrefsIntegrityKeys& keys, std::string_view type, std::size_t salt,
+                       std::string_view value) {
   std::string text(type);
   text.append("_").append(keys.privateKey).append("_").append(keys.keys[salt]).append("_").append(value);
   return text;
@@ -42,7 +46,7 @@ std::string TaggedText(std::string_view type, std::size_t salt, std::string_view
 
 void EncryptedPlayerPrefs::InstallKeys(engine::Game& game, const PrefsIntegrityKeys& keys) {
   if (!keys.IsWellFormed()) throw std::invalid_argument("local store keys have the wrong length");
-  game.Service<ActivePrefsKeys>().keys = keys;
+  game.Service<ActivePrefsKeys>().keys = std::make_shared<const PrefsIntegrityKeys>(keys);
 }
 
 std::string EncryptedPlayerPrefs::Md5(std::string_view strToEncrypt) { return core::Md5Hex(strToEncrypt); }
@@ -59,9 +63,14 @@ std::string EncryptedPlayerPrefs::FloatText(float value) {
 void EncryptedPlayerPrefs::SaveEncryption(std::string_view key, std::string_view type, std::string_view value) {
   const int salt = engine::Game::Current().Service<engine::Random>().Range(
       0, static_cast<int>(PrefsIntegrityKeys::kSaltCount));
-  const std::string tag = Md5(TaggedText(type, static_cast<std::size_t>(salt), value));
+  // The salt is drawn now, so the shared generator runs as it always did; the
+  // hash waits for the flush (or a read), so a value saved at every kill is
+  // hashed once per write of the file.
   engine::Prefs& prefs = Store();
-  prefs.SetString(Suffixed(key, kCheckSuffix), tag);
+  prefs.SetStringLater(Suffixed(key, kCheckSuffix),
+                       [keys = Keys(), type = std::string(type), salt = static_cast<std::size_t>(salt), value = std::string(value)] {
+                         return Md5(TaggedText(*keys, type, salt, value));
+                       });
   prefs.SetInt(Suffixed(key, kUsedKeySuffix), salt);
 }
 
@@ -69,7 +78,7 @@ bool EncryptedPlayerPrefs::CheckEncryption(std::string_view key, std::string_vie
   engine::Prefs& prefs = Store();
   const int salt = prefs.GetInt(Suffixed(key, kUsedKeySuffix), 0);
   if (salt < 0 || salt >= static_cast<int>(PrefsIntegrityKeys::kSaltCount)) return false;
-  const std::string expected = Md5(TaggedText(type, static_cast<std::size_t>(salt), value));
+  const std::string expected = Md5(TaggedText(*Keys(), type, static_cast<std::size_t>(salt), value));
   const std::string check_key = Suffixed(key, kCheckSuffix);
   if (!prefs.HasKey(check_key)) return false;
   return prefs.GetString(check_key) == expected;

@@ -5,8 +5,9 @@
 // caller's default. Works on engine::Game::Current(); main thread only.
 //
 // Entries of key K: K (the value), K + "_encryption_check" (the tag),
-// K + "_used_key" (salt position 0..4). No operation flushes; the local save
-// asks for the flush after its saves.
+// K + "_used_key" (salt position 0..4); the tag is made when the store is
+// flushed or the tag read. No operation flushes; the local save asks for the
+// flush after its saves.
 #include <string>
 #include <string_view>
 

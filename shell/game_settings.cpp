@@ -55,8 +55,10 @@ GameSettings ParseGameSettings(std::string_view json_text, GameSettings defaults
 }
 
 GameSettings ReadGameSettings(const std::filesystem::path& file, GameSettings defaults) {
+  // A file named but not there must stop the start: with custom store keys, a
+  // mistyped path would read every save as untagged and write an empty one over it.
   std::ifstream in(file, std::ios::binary);
-  if (!in) return defaults;
+  if (!in) throw std::runtime_error("cannot read the settings file " + file.string());
   std::ostringstream text;
   text << in.rdbuf();
   return ParseGameSettings(text.str(), std::move(defaults));

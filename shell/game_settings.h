@@ -54,9 +54,8 @@ struct GameSettings {
   std::shared_ptr<const TableSet> tables;
 };
 
-// Reads the settings file over `defaults`; a missing file gives the defaults.
-// Throws std::runtime_error for a file that is no JSON object or holds keys of
-// the wrong length.
+// Reads the settings file over `defaults`. Throws std::runtime_error for a
+// file that cannot be read, is no JSON object or holds keys of the wrong length.
 GameSettings ReadGameSettings(const std::filesystem::path& file, GameSettings defaults = {});
 GameSettings ParseGameSettings(std::string_view json_text, GameSettings defaults = {});
 

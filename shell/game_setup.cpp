@@ -18,6 +18,7 @@
 #include "shell/character_select.h"
 #include "shell/chat_test_scene.h"
 #include "shell/loading_scene.h"
+#include "shell/local_save_notices.h"
 #include "shell/localization_terms.h"
 #include "shell/main_scene.h"
 #include "shell/player_hooks.h"
@@ -81,6 +82,7 @@ void SetUpGame(engine::Game& game, const GameSettings& settings) {
   }
   game.Service<engine::Device>().SetVersion(settings.app_version);
   EncryptedPlayerPrefs::InstallKeys(game, settings.prefs_keys);
+  InstallLocalSaveNotices(game);
 
   // The plain settings stay readable by the scenes; the shared pieces live in
   // their own services only.

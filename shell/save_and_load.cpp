@@ -63,10 +63,6 @@ std::vector<std::optional<int>> SaveAndLoad::ParsePositions(std::string_view tex
   return out;
 }
 
-void SaveAndLoad::Flush() {
-  engine::Game::Current().Service<engine::Prefs>().Flush();
-}
-
 // ---- Saves ------------------------------------------------------------------------
 
 void SaveAndLoad::SaveInven() {
@@ -85,7 +81,6 @@ void SaveAndLoad::SaveInven() {
   }
   SaveGear();
   SavePlayerStat();
-  Flush();
 }
 
 void SaveAndLoad::SaveGear() {
@@ -157,10 +152,12 @@ void SaveAndLoad::SaveTotemLv() {
 void SaveAndLoad::SaveDungeonCorrect() {
   Prefs::SetString(Key("DungeonCorrectCount"),
                    ListText(engine::CurrentService<DungeonCollectionHolder>().DungeonCorrectCount));
+  // The bag again, as it always was: every write draws a salt from the shared
+  // generator, and what the game rolls later depends on how many were drawn.
   SaveInven();
 }
 
-void SaveAndLoad::SaveAllLocal() {
+bool SaveAndLoad::SaveAllLocal() {
   SaveInven();
   SaveSkill();
   SaveAvarta();
@@ -171,12 +168,13 @@ void SaveAndLoad::SaveAllLocal() {
   SaveQuest();
   SaveMoney();
   engine::CurrentService<StartUpSeams>().SaveVillageTime();
-  Flush();
+  // One write of the file; a failure has shown its red toast and leaves the
+  // store dirty, so the next save tries again.
+  return engine::Game::Current().Service<engine::Prefs>().Flush();
 }
 
 void SaveAndLoad::SaveOther() {
-  UIManager::Toast("로컬 자동 저장중...", true);
-  SaveAllLocal();
+  if (SaveAllLocal()) UIManager::Toast("로컬 자동 저장중...", true);
 }
 
 void SaveAndLoad::StartSave() {

@@ -26,6 +26,9 @@ class SaveAndLoad : public engine::SceneSingleton<SaveAndLoad> {
   std::string StrinvenLock;
 
   // ---- Saves -----------------------------------------------------------------
+  // A save writes the store in memory and leaves it dirty: the frame hook
+  // writes the file within a real second, between two handlers, never in the
+  // middle of one. The whole save writes it at once.
   void SaveInven();
   void SaveGear();
   void SavePlayerStat();
@@ -37,7 +40,9 @@ class SaveAndLoad : public engine::SceneSingleton<SaveAndLoad> {
   void SavePassive();
   void SaveTotemLv();
   void SaveDungeonCorrect();
-  void SaveAllLocal();
+  // False when the file could not be written (the player has been told).
+  bool SaveAllLocal();
+  // The whole save, with its cyan toast only once the file is written.
   void SaveOther();
   void StartSave();
 
@@ -64,8 +69,6 @@ class SaveAndLoad : public engine::SceneSingleton<SaveAndLoad> {
   // a part that is no whole number is none.
   static std::vector<std::optional<int>> ParsePositions(std::string_view text);
 
- private:
-  void Flush();
 };
 
 }  // namespace game

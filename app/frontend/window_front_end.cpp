@@ -15,6 +15,7 @@
 #include "platform/engine/game.h"
 #include "platform/engine/input_field.h"
 #include "platform/engine/prefs.h"
+#include "platform/engine/prefs_auto_flush.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scroll_view.h"
 #include "platform/engine/slider.h"
@@ -211,6 +212,10 @@ void WindowFrontEnd::HandleEvents() {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) Close();
+        // The app going to the background is a pause: what is played so far is written now.
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          engine::FlushPrefsNow(game_);
+        }
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:

@@ -16,6 +16,7 @@
 #include "platform/engine/data_dir.h"
 #include "platform/engine/game.h"
 #include "platform/engine/prefs.h"
+#include "platform/engine/prefs_auto_flush.h"
 #include "platform/engine/random.h"
 #include "platform/engine/resources.h"
 #include "shell/game_settings.h"
@@ -30,10 +31,14 @@ constexpr std::string_view kWorkerHook = "app.backend_worker";
 
 }  // namespace
 
-GameApp::GameApp(const AppOptions& options) : game_(std::make_unique<engine::Game>()) {
+GameApp::GameApp(const AppOptions& options) {
   if (!engine::EnsurePrivateDir(options.data_dir)) {
     throw std::runtime_error("cannot use the data folder " + options.data_dir.string());
   }
+  std::string why;
+  lock_ = engine::DataDirLock::Acquire(options.data_dir, why);
+  if (!lock_) throw std::runtime_error(why);
+  game_ = std::make_unique<engine::Game>();
   game::GameSettings settings;
   if (!options.settings.empty()) settings = game::ReadGameSettings(options.settings);
   // The file-backed services go in here, so the database can live apart from
@@ -69,9 +74,10 @@ void GameApp::Start() {
   game_->LoadScene(game::kLogoScene);
 }
 
-void GameApp::SaveForQuit() {
-  game_->Dispatch([this] { SaveLikeBackKeyQuit(*game_); });
-  if (auto* prefs = game_->FindService<engine::Prefs>()) prefs->Flush();
+bool GameApp::SaveForQuit() {
+  bool saved = false;
+  game_->Dispatch([this, &saved] { saved = SaveLikeBackKeyQuit(*game_); });
+  return saved;
 }
 
 int GameApp::RunScript(const frontend::Script& script, std::ostream& out, std::ostream& err) {
@@ -82,6 +88,10 @@ int GameApp::RunScript(const frontend::Script& script, std::ostream& out, std::o
     return 1;
   }
   out << "script passed\n";
+  if (!SaveForQuit()) {
+    ReportFailedQuitSave(*game_, err);
+    return 1;
+  }
   return 0;
 }
 
@@ -93,7 +103,12 @@ int GameApp::RunWindow(std::ostream& err) {
   }
   window.SetOnClose([this] { SaveLikeBackKeyQuit(*game_); });
   window.Run();
-  if (auto* prefs = game_->FindService<engine::Prefs>()) prefs->Flush();
+  // A failed write leaves the store dirty, so this is a last try; a clean
+  // store is one whose file holds everything.
+  if (!engine::FlushPrefsNow(*game_)) {
+    ReportFailedQuitSave(*game_, err);
+    return 1;
+  }
   return 0;
 }
 

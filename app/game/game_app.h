@@ -10,6 +10,7 @@ namespace backend {
 class ManualExecutor;
 }
 namespace engine {
+class DataDirLock;
 class Game;
 }
 namespace frontend {
@@ -23,7 +24,8 @@ class GameApp {
   // Builds the game (services over files in the data folder, the embedded
   // backend, the scenes). Headless, backend calls run between frames instead
   // of on a worker thread, so a script plays the same every time.
-  // Throws std::runtime_error when the data folder or settings file cannot be used.
+  // Throws std::runtime_error when the data folder or settings file cannot be
+  // used, or another game runs on the same data folder.
   explicit GameApp(const AppOptions& options);
   ~GameApp();
   GameApp(const GameApp&) = delete;
@@ -33,17 +35,19 @@ class GameApp {
   // Loads the first scene.
   void Start();
   // What closing the window does: saves the game locally as the back-key
-  // quit does, and writes the prefs to their file.
-  void SaveForQuit();
+  // quit does, and writes the prefs to their file. False when that failed.
+  bool SaveForQuit();
 
-  // Plays a script headless; 0 when every step passed. Dumps go to `out`, a
-  // failure's reason to `err`.
+  // Plays a script headless, then saves as the quit does; 0 when every step
+  // passed and the save was written. Dumps go to `out`, a failure's reason to `err`.
   int RunScript(const frontend::Script& script, std::ostream& out, std::ostream& err);
   // The window front end until it closes or the game quits; 2 when no
-  // window can be opened (no display, no font).
+  // window can be opened (no display, no font), 1 when the quit's save failed.
   int RunWindow(std::ostream& err);
 
  private:
+  // Declared first: held until the game and its files are closed.
+  std::unique_ptr<engine::DataDirLock> lock_;
   std::unique_ptr<engine::Game> game_;
   std::shared_ptr<backend::ManualExecutor> worker_;
 };

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <stdlib.h>  // mkostemp
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,6 +49,22 @@ bool SyncFolder(const std::filesystem::path& folder) {
   return ::fsync(dir.get()) == 0;
 }
 
+// A fresh file beside path that no other write uses; its name goes to `name`.
+int CreateTemp(const std::filesystem::path& path, std::string& name) {
+  name = AtomicTempPath(path).string() + ".XXXXXX";
+  return ::mkostemp(name.data(), O_CLOEXEC);
+}
+
+// The current target becomes the previous generation, through a name made
+// from this write's own temp file. A missing target has none; a link the
+// folder refuses leaves the old previous one in place.
+void KeepPrevious(const std::filesystem::path& path, const std::filesystem::path& previous,
+                  const std::string& temp) {
+  const std::string link_name = temp + ".prev";
+  if (::link(path.c_str(), link_name.c_str()) != 0) return;
+  if (::rename(link_name.c_str(), previous.c_str()) != 0) std::remove(link_name.c_str());
+}
+
 }  // namespace
 
 std::filesystem::path AtomicTempPath(const std::filesystem::path& path) {
@@ -58,15 +75,21 @@ std::filesystem::path AtomicTempPath(const std::filesystem::path& path) {
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          const AtomicWriteOptions& options) {
-  const std::filesystem::path temp = AtomicTempPath(path);
   auto stage_ok = [&](AtomicWriteStage stage) { return !options.fault || options.fault(stage); };
+  std::string temp;
   {
-    Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, options.mode));
+    Fd fd(CreateTemp(path, temp));
     if (fd.get() < 0) return false;
-    // A leftover temp file keeps its old mode through O_CREAT; set ours.
     const bool written = ::fchmod(fd.get(), options.mode) == 0 && WriteAll(fd.get(), bytes) &&
-                         ::fsync(fd.get()) == 0 && fd.Close();
+                         stage_ok(AtomicWriteStage::kTempData) && ::fsync(fd.get()) == 0 && fd.Close();
     if (!written || !stage_ok(AtomicWriteStage::kTempWritten)) {
+      std::remove(temp.c_str());
+      return false;
+    }
+  }
+  if (!options.keep_previous.empty()) {
+    KeepPrevious(path, options.keep_previous, temp);
+    if (!stage_ok(AtomicWriteStage::kPreviousKept)) {
       std::remove(temp.c_str());
       return false;
     }
@@ -76,7 +99,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     return false;
   }
   if (!stage_ok(AtomicWriteStage::kRenamed)) return false;
-  return SyncFolder(path.parent_path());
+  return SyncFolder(path.parent_path()) && stage_ok(AtomicWriteStage::kFolderSynced);
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {

@@ -10,27 +10,34 @@
 
 namespace engine {
 
-// Points of a write where a test may fail it or kill the process.
+// Points of a write where a test may fail it or kill the process, in order.
 enum class AtomicWriteStage {
+  kTempData,      // bytes written to the temp file, not yet synced
   kTempWritten,   // temp file written and synced, not yet renamed
+  kPreviousKept,  // the old file linked as the previous generation (only when asked for)
   kRenamed,       // renamed over the target, folder not yet synced
+  kFolderSynced,  // the folder synced: the write is done
 };
 
 struct AtomicWriteOptions {
   mode_t mode = 0644;
   // Called at each stage; returning false fails the write there as an I/O error would.
   std::function<bool(AtomicWriteStage)> fault;
+  // When set and the target exists, the old target becomes this file just
+  // before the new one replaces it (a hard link, then a rename).
+  std::filesystem::path keep_previous;
 };
 
-// Writes bytes to path through path + ".tmp" in the same folder (fsync, rename, fsync folder).
-// False on any failure; the target then keeps its old content.
+// Writes bytes to path through a temp file of its own in the same folder
+// (fsync, rename, fsync folder), so two writers never share one. False on any
+// failure; the target then keeps its old content.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          const AtomicWriteOptions& options = {});
 
 // The whole content of a file; none when it cannot be opened.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
-// The temp file a write of path goes through.
+// What every temp file of a write of path starts with (a random part follows).
 std::filesystem::path AtomicTempPath(const std::filesystem::path& path);
 
 }  // namespace engine

@@ -53,6 +53,9 @@ CredentialStore::~CredentialStore() {
 std::shared_ptr<CredentialStore> CredentialStore::OpenFile(const std::filesystem::path& dir) {
   if (sodium_init() < 0) throw std::runtime_error("libsodium failed to start");
   if (!EnsurePrivateDir(dir)) throw std::runtime_error("cannot make the credential folder " + dir.string());
+  // The secrets' own folder: owner-only even when it was made loose.
+  std::error_code ec;
+  std::filesystem::permissions(dir, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace, ec);
   auto store = std::make_shared<CredentialStore>();
   store->file_ = std::make_unique<FileBacking>();
   store->file_->dir = dir;
@@ -67,7 +70,7 @@ std::shared_ptr<CredentialStore> CredentialStore::OpenFile(const std::filesystem
     // No key yet (or a damaged one: what it sealed is lost either way).
     crypto_secretbox_keygen(key.data());
     const std::string_view bytes(reinterpret_cast<const char*>(key.data()), key.size());
-    if (!WriteFileAtomically(key_file, bytes, {.mode = 0600, .fault = {}})) {
+    if (!WriteFileAtomically(key_file, bytes, {.mode = 0600, .fault = {}, .keep_previous = {}})) {
       throw std::runtime_error("cannot write the credential key in " + dir.string());
     }
   }
@@ -123,7 +126,7 @@ bool CredentialStore::Persist(const Secrets& secrets) const {
   crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(plain.data()),
                         plain.size(), nonce, file_->key.data());
   Wipe(plain);
-  return WriteFileAtomically(file_->dir / "secrets.bin", sealed, {.mode = 0600, .fault = {}});
+  return WriteFileAtomically(file_->dir / "secrets.bin", sealed, {.mode = 0600, .fault = {}, .keep_previous = {}});
 }
 
 std::optional<std::string> CredentialStore::Get(std::string_view key) const {

@@ -45,7 +45,7 @@ std::shared_ptr<Device> Device::OpenInstall(const std::filesystem::path& data_di
   std::error_code ec;
   std::filesystem::create_directories(data_dir, ec);
   std::string id = NewInstallId();
-  if (!WriteFileAtomically(file, id + "\n", {.mode = 0600, .fault = {}})) {
+  if (!WriteFileAtomically(file, id + "\n", {.mode = 0600, .fault = {}, .keep_previous = {}})) {
     throw std::runtime_error("cannot store the install id in " + data_dir.string());
   }
   return std::make_shared<Device>(std::move(id), std::move(version));

@@ -8,7 +8,11 @@ namespace engine {
 
 Prefs::Prefs() : Prefs(std::make_shared<MemoryPrefsStorage>()) {}
 
-Prefs::Prefs(std::shared_ptr<PrefsStorage> storage) : storage_(std::move(storage)), entries_(storage_->Load()) {}
+Prefs::Prefs(std::shared_ptr<PrefsStorage> storage)
+    : storage_(std::move(storage)),
+      entries_(storage_->Load()),
+      // A store read from its backup is written back whole at the first flush.
+      dirty_(storage_->LastLoad() != PrefsLoadOutcome::kRead) {}
 
 std::shared_ptr<Prefs> Prefs::OpenFile(const std::filesystem::path& path) {
   if (path.has_parent_path()) {
@@ -22,9 +26,24 @@ void Prefs::SetInt(std::string_view key, int value) { SetRaw(key, value); }
 void Prefs::SetFloat(std::string_view key, float value) { SetRaw(key, value); }
 void Prefs::SetString(std::string_view key, std::string_view value) { SetRaw(key, std::string(value)); }
 
+void Prefs::SetStringLater(std::string_view key, std::function<std::string()> make) {
+  SetRaw(key, std::string());
+  later_.insert_or_assign(std::string(key), std::move(make));
+}
+
 const PrefValue* Prefs::Find(std::string_view key) const {
   auto it = entries_.find(key);
-  return it == entries_.end() ? nullptr : &it->second;
+  if (it == entries_.end()) return nullptr;
+  if (auto later = later_.find(key); later != later_.end()) {
+    it->second = later->second();
+    later_.erase(later);
+  }
+  return &it->second;
+}
+
+void Prefs::Changed(std::string_view key) {
+  if (auto later = later_.find(key); later != later_.end()) later_.erase(later);
+  dirty_ = true;
 }
 
 int Prefs::GetInt(std::string_view key, int default_value) const {
@@ -45,15 +64,39 @@ std::string Prefs::GetString(std::string_view key, std::string_view default_valu
   return s != nullptr ? *s : std::string(default_value);
 }
 
-bool Prefs::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+bool Prefs::HasKey(std::string_view key) const { return entries_.find(key) != entries_.end(); }
 
 void Prefs::DeleteKey(std::string_view key) {
-  if (auto it = entries_.find(key); it != entries_.end()) entries_.erase(it);
+  if (auto it = entries_.find(key); it != entries_.end()) {
+    Changed(key);
+    entries_.erase(it);
+  }
 }
 
-void Prefs::DeleteAll() { entries_.clear(); }
+void Prefs::DeleteAll() {
+  if (entries_.empty()) return;
+  entries_.clear();
+  later_.clear();
+  dirty_ = true;
+}
 
-bool Prefs::Flush() { return storage_->Store(entries_); }
+bool Prefs::Flush() {
+  if (!dirty_) return true;
+  for (auto& [key, make] : later_) entries_.find(key)->second = make();
+  later_.clear();
+  flushed_at_ = now_;
+  const bool ok = storage_->Store(entries_);
+  dirty_ = !ok;
+  last_flush_failed_ = !ok;
+  if (listener_) listener_(ok);
+  return ok;
+}
+
+bool Prefs::FlushIfDue(double real_now) {
+  now_ = real_now;
+  if (!dirty_ || (flushed_at_ && real_now - *flushed_at_ < kFlushInterval)) return true;
+  return Flush();
+}
 
 std::optional<PrefValue> Prefs::Raw(std::string_view key) const {
   const PrefValue* value = Find(key);
@@ -61,6 +104,7 @@ std::optional<PrefValue> Prefs::Raw(std::string_view key) const {
 }
 
 void Prefs::SetRaw(std::string_view key, PrefValue value) {
+  Changed(key);
   if (auto it = entries_.find(key); it != entries_.end()) {
     it->second = std::move(value);
   } else {

@@ -1,8 +1,10 @@
 #pragma once
 // The local preference store: whole numbers, floats and texts by key, each key
-// keeping the type it was last written with. Changes live in memory until Flush.
-// Main thread only.
+// keeping the type it was last written with. Changes live in memory and mark
+// the store dirty until a flush writes them. Main thread only.
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +26,9 @@ class Prefs {
   void SetInt(std::string_view key, int value);
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);
+  // A text made only when it is read or flushed, so a value written many
+  // times between flushes is made once.
+  void SetStringLater(std::string_view key, std::function<std::string()> make);
 
   // The stored value when the key holds one of that type, else the default
   // (a key written as a text reads as the default through GetInt).
@@ -35,8 +40,20 @@ class Prefs {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
-  // Writes the whole table to the storage; false when that failed (the values stay in memory).
+  // Saves coalesce: a dirty store is written at most once per this many real seconds.
+  static constexpr double kFlushInterval = 1.0;
+
+  // Writes the whole table to the storage now when it has changes; false when
+  // that failed (the values stay in memory and the store stays dirty, so the
+  // next flush tries again).
   bool Flush();
+  // Flush, unless the store is clean or was flushed less than kFlushInterval
+  // before `real_now` (the game's real time). False only for a failed write.
+  bool FlushIfDue(double real_now);
+  bool Dirty() const { return dirty_; }
+  bool LastFlushFailed() const { return last_flush_failed_; }
+  // Told the outcome of every write tried.
+  void SetFlushListener(std::function<void(bool ok)> listener) { listener_ = std::move(listener); }
 
   // Raw access, for tests that tamper with the store behind the game's back.
   std::optional<PrefValue> Raw(std::string_view key) const;
@@ -46,9 +63,17 @@ class Prefs {
 
  private:
   const PrefValue* Find(std::string_view key) const;
+  void Changed(std::string_view key);
 
   std::shared_ptr<PrefsStorage> storage_;
-  PrefsMap entries_;
+  // Values still to be made sit in entries_ as empty texts; reading one makes it.
+  mutable PrefsMap entries_;
+  mutable std::map<std::string, std::function<std::string()>, std::less<>> later_;
+  bool dirty_ = false;
+  bool last_flush_failed_ = false;
+  double now_ = 0;
+  std::optional<double> flushed_at_;
+  std::function<void(bool)> listener_;
 };
 
 }  // namespace engine

@@ -1,10 +1,12 @@
 #include "platform/engine/prefs_file_storage.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <system_error>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -84,19 +86,69 @@ std::optional<PrefsMap> FilePrefsStorage::Decode(std::string_view text) {
   return entries;
 }
 
+std::filesystem::path FilePrefsStorage::PreviousPath() const {
+  std::filesystem::path previous = path_;
+  previous += ".prev";
+  return previous;
+}
+
+namespace {
+
+// Moves a damaged file to the first free ".unreadable" name. A hard link
+// cannot replace an existing file, so a file set aside earlier stays whole.
+std::filesystem::path MoveAside(const std::filesystem::path& path) {
+  for (int n = 0; n < 1000; ++n) {
+    std::filesystem::path aside = path;
+    aside += n == 0 ? std::string(".unreadable") : ".unreadable." + std::to_string(n);
+    if (::link(path.c_str(), aside.c_str()) == 0) {
+      std::filesystem::remove(path);
+      return aside;
+    }
+    if (errno == EEXIST) continue;
+    // A folder without hard links: a rename, onto a name still free.
+    if (std::error_code ec; !std::filesystem::exists(aside, ec) && ::rename(path.c_str(), aside.c_str()) == 0) {
+      return aside;
+    }
+    break;
+  }
+  return {};
+}
+
+}  // namespace
+
 PrefsMap FilePrefsStorage::Load() {
-  const auto text = ReadWholeFile(path_);
-  if (!text) return {};
-  if (auto entries = Decode(*text)) return std::move(*entries);
+  set_aside_.clear();
+  main_good_ = false;
+  outcome_ = PrefsLoadOutcome::kRead;
   std::error_code ec;
-  std::filesystem::path aside = path_;
-  aside += ".unreadable";
-  std::filesystem::rename(path_, aside, ec);
+  const bool exists = std::filesystem::exists(path_, ec);
+  if (const auto text = ReadWholeFile(path_)) {
+    if (auto entries = Decode(*text)) {
+      main_good_ = true;
+      return std::move(*entries);
+    }
+  }
+  if (exists) {
+    set_aside_ = MoveAside(path_);
+    outcome_ = PrefsLoadOutcome::kLost;
+  }
+  // No store, or a damaged one: the previous generation when there is a good one.
+  const auto previous = ReadWholeFile(PreviousPath());
+  if (!previous) return {};
+  if (auto entries = Decode(*previous)) {
+    outcome_ = PrefsLoadOutcome::kPrevious;
+    return std::move(*entries);
+  }
+  outcome_ = PrefsLoadOutcome::kLost;
   return {};
 }
 
 bool FilePrefsStorage::Store(const PrefsMap& entries) {
-  return WriteFileAtomically(path_, Encode(entries), options_);
+  AtomicWriteOptions options = options_;
+  if (main_good_) options.keep_previous = PreviousPath();
+  const bool ok = WriteFileAtomically(path_, Encode(entries), options);
+  if (ok) main_good_ = true;
+  return ok;
 }
 
 }  // namespace engine

@@ -12,12 +12,20 @@ namespace engine {
 using PrefValue = std::variant<int, float, std::string>;
 using PrefsMap = std::map<std::string, PrefValue, std::less<>>;
 
+// What the last Load found.
+enum class PrefsLoadOutcome {
+  kRead,      // the store as last written (or nothing stored yet)
+  kPrevious,  // the store was damaged and set aside; the generation before it was read
+  kLost,      // the store was damaged and set aside; nothing good was left to read
+};
+
 class PrefsStorage {
  public:
   virtual ~PrefsStorage() = default;
   virtual PrefsMap Load() = 0;
   // Replaces everything stored; false when nothing could be written.
   virtual bool Store(const PrefsMap& entries) = 0;
+  virtual PrefsLoadOutcome LastLoad() const { return PrefsLoadOutcome::kRead; }
 };
 
 // Keeps the last flushed table in memory, so a test can reopen a Prefs on the

@@ -83,6 +83,8 @@ class BagSceneTest : public TestGameTest {
   std::optional<std::string> Toast() { return T().Toast(); }
   // A value the local store holds for this account, as it would read after a restart.
   std::string Stored(std::string_view word) { return EncryptedPlayerPrefs::GetString(SaveAndLoad::Key(word)); }
+  // Saves coalesce: the frames of one real second, after which the store has been written.
+  void WaitForFlush() { T().Game().AdvanceReal(engine::Prefs::kFlushInterval); }
   // What reached the storage behind the store (flushed).
   std::optional<engine::PrefValue> FlushedValue(std::string_view word) {
     engine::Prefs fresh(prefs_);

@@ -41,6 +41,7 @@ TEST_F(BagWindowTest, SellingTheLastPieceSavesTheGoldWithoutTheItem) {
   EXPECT_EQ(Bag().GetInvenList(), (std::vector<int>{kIronOre}));
   EXPECT_EQ(T().TextOf("InvenNumText"), "1 / " + std::to_string(Bag().MaxInventoryNum));
   // The store never holds the price together with the sold piece.
+  WaitForFlush();
   EXPECT_TRUE(Flushed("Inven", "1002,"));
   EXPECT_TRUE(Flushed("Money", "100"));
 
@@ -76,6 +77,7 @@ TEST_F(BagWindowTest, SellingSeveralThroughTheTypedCount) {
   EXPECT_EQ(Bag().GetInvenStackList(), (std::vector<int>{2}));
   EXPECT_FALSE(T().IsActive("InvenRemoveCal"));
   EXPECT_EQ(T().TextOf("InvenRemoveGold"), "");
+  WaitForFlush();
   EXPECT_TRUE(Flushed("InvenH", "2,"));
   EXPECT_TRUE(Flushed("Money", "15"));
 }
@@ -101,6 +103,7 @@ TEST_F(BagWindowTest, ConfirmingZeroPaysNothingRemovesNothingAndStillSaves) {
   Window().RemoveStackItemfromInventory_remove_Button();
   EXPECT_EQ(P().GetMoney(), core::Decimal(0));
   EXPECT_EQ(Bag().GetInvenStackList(), (std::vector<int>{5, 1}));
+  WaitForFlush();
   EXPECT_TRUE(Flushed("Inven", "1002,91014,"));
 }
 
@@ -112,6 +115,7 @@ TEST_F(BagWindowTest, AnUnsellableItemIsDiscardedForNothing) {
   Window().RemoveStackItemfromInventory_remove_Button();
   EXPECT_EQ(Bag().GetInvenCount(), 0);
   EXPECT_EQ(P().GetMoney(), core::Decimal(0));
+  WaitForFlush();
   EXPECT_TRUE(Flushed("Inven", ""));
 }
 
@@ -194,6 +198,7 @@ TEST_F(BagWindowTest, GiftsGoThroughThePackageGrantAndGiftsFromTheWindowAreSaved
   int mailChecks = 0;
   panel.CheckPostCR = [&] { ++mailChecks; };
   Window().GiveGift(77);
+  WaitForFlush();
   EXPECT_TRUE(Flushed("InvenH", "2,"));
   Window().giveitemfromlobby(5);
   EXPECT_EQ(granted, (std::vector<int>{77, InventoryManager::kLobbyGift}));
@@ -241,6 +246,7 @@ TEST_F(BagWindowTest, DebugGrantReadsOnlyWhatItUnderstands) {
     EXPECT_EQ(Bag().isCheckHaveItem_find(kRedPotion), c.count);
     EXPECT_EQ(Toast(), c.toast);
   }
+  WaitForFlush();
   EXPECT_TRUE(Flushed("InvenH", "4,"));
 }
 

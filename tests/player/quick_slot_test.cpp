@@ -224,6 +224,7 @@ TEST_F(QuickSlotTest, GrowthScrollSpendsOneItemPerUseAndStopsAtTheLastLevel) {
   Tap(0);
   EXPECT_EQ(P().Lv, level + 1);
   EXPECT_EQ(Held(kGrowthScroll), 2);
+  WaitForFlush();
   EXPECT_TRUE(Flushed("InvenH", "2,"));
 
   // Level 1399: one more, then no further.

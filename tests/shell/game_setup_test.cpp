@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <memory>
 
 #include "platform/backend/backend_client.h"
@@ -24,7 +25,8 @@ TEST(GameSetupTest, AppSetUpKeepsEverythingInTheDataFolder) {
   testing::TempDir dir;
   std::ofstream(dir.Path() / "settings.json") << R"({"app_version":"2.3","store_url":"https://example.org/store"})";
   GameSettings settings = ReadGameSettings(dir.Path() / "settings.json");
-  EXPECT_EQ(ReadGameSettings(dir.Path() / "missing.json").app_version, GameSettings{}.app_version);
+  // A named file that is not there is an error, never the defaults.
+  EXPECT_THROW(ReadGameSettings(dir.Path() / "missing.json"), std::runtime_error);
   settings.data_dir = dir.Path() / "data";
   settings.worker = std::make_shared<backend::ManualExecutor>();
   {

@@ -15,11 +15,18 @@
 
 namespace game::testing {
 
-TempDir::TempDir() {
+TempDir::TempDir() : TempDir(std::filesystem::temp_directory_path()) {}
+
+TempDir::TempDir(const std::filesystem::path& base) {
   std::random_device seed;
-  path_ = std::filesystem::temp_directory_path() /
-          ("game_test_" + std::to_string(::getpid()) + "_" + std::to_string(seed()));
+  path_ = base / ("game_test_" + std::to_string(::getpid()) + "_" + std::to_string(seed()));
   std::filesystem::create_directories(path_);
+}
+
+std::filesystem::path TempDir::InMemoryBase() {
+  std::error_code ec;
+  const std::filesystem::path shm = "/dev/shm";
+  return std::filesystem::is_directory(shm, ec) ? shm : std::filesystem::temp_directory_path();
 }
 
 TempDir::~TempDir() {

@@ -21,15 +21,21 @@
 #include "platform/engine/device.h"
 #include "platform/engine/game.h"
 #include "platform/engine/prefs.h"
+#include "platform/engine/prefs_auto_flush.h"
 #include "platform/engine/prefs_storage.h"
 #include "shell/game_settings.h"
 
 namespace game::testing {
 
-// A temporary folder removed with the object.
+// A temporary folder removed with the object, under `base` (the system's
+// temp folder by default).
 class TempDir {
  public:
   TempDir();
+  explicit TempDir(const std::filesystem::path& base);
+  // A folder in memory where there is one (/dev/shm): for tests that sync
+  // files often and need no disk behind them.
+  static std::filesystem::path InMemoryBase();
   ~TempDir();
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
@@ -122,7 +128,11 @@ class TestGameTest : public ::testing::Test {
     return *game_;
   }
   virtual TestGameOptions Options() { return {}; }
-  void Restart() { game_.reset(); }
+  // Quits (the store written as a quit writes it) and starts again on the next T().
+  void Restart() {
+    if (game_) engine::FlushPrefsNow(game_->Game());
+    game_.reset();
+  }
 
  private:
   std::unique_ptr<TestGame> game_;

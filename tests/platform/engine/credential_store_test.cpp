@@ -6,6 +6,7 @@
 
 #include "platform/engine/atomic_file.h"
 #include "tests/platform/engine/temp_dir.h"
+#include "tests/support/full_disk.h"
 
 namespace {
 
@@ -102,12 +103,13 @@ TEST_F(FileCredentialStoreTest, ChangedOrForeignFilesReadAsEmpty) {
 TEST_F(FileCredentialStoreTest, FailedWriteChangesNothing) {
   auto store = CredentialStore::OpenFile(dir_);
   ASSERT_TRUE(store->Set("PlayerPW", "old"));
-  // A folder where the temp file has to go makes the write fail.
-  std::filesystem::create_directory(engine::AtomicTempPath(dir_ / "secrets.bin"));
-  EXPECT_FALSE(store->Set("PlayerPW", "new"));
-  EXPECT_FALSE(store->Erase("PlayerPW"));
+  {
+    // A full disk, as far as this process is concerned.
+    test_support::FullDisk full;
+    EXPECT_FALSE(store->Set("PlayerPW", "new"));
+    EXPECT_FALSE(store->Erase("PlayerPW"));
+  }
   EXPECT_EQ(store->Get("PlayerPW"), "old");
-  std::filesystem::remove(engine::AtomicTempPath(dir_ / "secrets.bin"));
   EXPECT_EQ(CredentialStore::OpenFile(dir_)->Get("PlayerPW"), "old");
 }
 
