@@ -64,7 +64,8 @@ void InstallBackend(engine::Game& game, const GameSettings& settings) {
 
   backend::MainThreadQueue* queue = &link->queue;
   game.AddFrameHook(
-      std::string(kBackendDrainHook), [queue] { queue->Drain(); }, [queue] { return queue->Pending() > 0; });
+      std::string(kBackendDrainHook), [queue] { queue->Drain(); },
+      [queue] { return queue->Pending() > 0 ? engine::Game::kNow : engine::Game::kNever; });
 }
 
 }  // namespace

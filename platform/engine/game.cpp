@@ -174,16 +174,12 @@ void AdvanceClock(Clock& clock, double amount, bool game_seconds) {
 }  // namespace
 
 void Game::LoopFrame(double amount, bool game_seconds, Quiet& quiet) {
-  if (!quiet.known) {
-    quiet.until = QuietUntil();
-    quiet.known = true;
-    quiet.latched = false;
-  }
+  if (!quiet.known) FindQuiet(quiet);
   // Until something is due, nothing can change between these frames but the clocks.
-  if (quiet.until > -std::numeric_limits<double>::infinity()) {
+  if (quiet.until > kNow) {
     Clock next = clock_;
     AdvanceClock(next, amount, game_seconds);
-    if (next.GameTime() + Clock::kEpsilon < quiet.until) {
+    if (next.GameTime() + Clock::kEpsilon < quiet.until && next.RealTime() + Clock::kEpsilon < quiet.until_real) {
       clock_ = next;
       // The first frame passed over ends the frame of the last back press; no press comes in between.
       if (!quiet.latched) {
@@ -197,20 +193,25 @@ void Game::LoopFrame(double amount, bool game_seconds, Quiet& quiet) {
   RunFrame(amount, game_seconds);
 }
 
-double Game::QuietUntil() {
-  constexpr double kNow = -std::numeric_limits<double>::infinity();
+void Game::FindQuiet(Quiet& quiet) {
+  quiet = Quiet{true, false, kNow, kNow};
   if (!frame_skipping_ || !starting_.empty() || !dying_.empty() || scenes_.HasRequest() ||
       ui_.HasPendingRemoval()) {
-    return kNow;
+    return;
   }
-  if (const Device* device = FrameDevice(); device != nullptr && device->BackPending()) return kNow;
+  if (const Device* device = FrameDevice(); device != nullptr && device->BackPending()) return;
   for (const FrameCalls& calls : per_frame_) {
-    if (calls.update != nullptr && !calls.object->destroyed_ && calls.update->NeedsUpdate()) return kNow;
+    if (calls.update != nullptr && !calls.object->destroyed_ && calls.update->NeedsUpdate()) return;
   }
+  double until_real = kNever;
   for (const Hook& hook : *hooks_) {
-    if (!hook.has_work || hook.has_work()) return kNow;
+    if (!hook.idle_until) return;
+    until_real = std::min(until_real, hook.idle_until());
   }
-  return std::min(timers_.NextDue(), sequencer_.NextDue());
+  // A hook's time within rounding of the next frame's lets that frame run: the hook itself decides.
+  if (!(until_real > clock_.RealTime())) return;
+  quiet.until_real = until_real;
+  quiet.until = std::min(timers_.NextDue(), sequencer_.NextDue());
 }
 
 void Game::RunFrame(double amount, bool game_seconds) {
@@ -258,9 +259,9 @@ void Game::UpdateObjects() {
 
 // ---- Hooks ---------------------------------------------------------------------
 
-void Game::AddFrameHook(std::string name, std::function<void()> fn, std::function<bool()> has_work) {
+void Game::AddFrameHook(std::string name, std::function<void()> fn, std::function<double()> idle_until) {
   auto hooks = std::make_shared<Hooks>(*hooks_);
-  Hook hook{std::move(name), std::move(fn), std::move(has_work)};
+  Hook hook{std::move(name), std::move(fn), std::move(idle_until)};
   auto same = std::find_if(hooks->begin(), hooks->end(), [&](const Hook& h) { return h.name == hook.name; });
   if (same != hooks->end()) {
     *same = std::move(hook);

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -124,10 +125,14 @@ class Game {
 
   // ---- Per-frame hooks ------------------------------------------------------
   // Runs once per frame before the objects' Update, in the order added; a hook
-  // added under a name already used replaces that one in its place. has_work
-  // says whether the hook has anything to do now; a hook without one counts
-  // as busy, so while it is there every frame runs.
-  void AddFrameHook(std::string name, std::function<void()> fn, std::function<bool()> has_work = {});
+  // added under a name already used replaces that one in its place.
+  // idle_until gives the real time before which the hook surely has nothing
+  // to do: kNever while only other code can give it work, kNow (or any time
+  // passed) when it has work now. A hook without one counts as busy, so while
+  // it is there every frame runs.
+  static constexpr double kNow = -std::numeric_limits<double>::infinity();
+  static constexpr double kNever = std::numeric_limits<double>::infinity();
+  void AddFrameHook(std::string name, std::function<void()> fn, std::function<double()> idle_until = {});
   bool RemoveFrameHook(std::string_view name);
   bool HasFrameHook(std::string_view name) const;
 
@@ -242,19 +247,21 @@ class Game {
   struct Hook {
     std::string name;
     std::function<void()> fn;
-    std::function<bool()> has_work;
+    std::function<double()> idle_until;
   };
   using Hooks = std::vector<Hook>;
-  // What a stepping loop knows of the frames ahead: none runs anything before game time `until`.
+  // What a stepping loop knows of the frames ahead: none runs anything before
+  // game time `until` and real time `until_real`.
   struct Quiet {
     bool known = false;
     bool latched = false;  // the back key's frame ended
     double until = 0;
+    double until_real = 0;
   };
 
   void Adopt(std::unique_ptr<SceneObject> object, std::string name, FrameCalls calls);
   void LoopFrame(double amount, bool game_seconds, Quiet& quiet);
-  double QuietUntil();
+  void FindQuiet(Quiet& quiet);
   void RunFrame(double amount, bool game_seconds);
   // The Device service, looked up again only after the services change.
   Device* FrameDevice() {

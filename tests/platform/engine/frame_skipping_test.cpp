@@ -51,7 +51,7 @@ class Starter : public engine::SceneObject {
 struct FrameProbe {
   int frames = 0;
   explicit FrameProbe(engine::Game& game) {
-    game.AddFrameHook("probe", [this] { ++frames; }, [] { return false; });
+    game.AddFrameHook("probe", [this] { ++frames; }, [] { return engine::Game::kNever; });
   }
 };
 
@@ -134,7 +134,7 @@ TEST(FrameSkipping, NothingIsPassedOverWhileSomethingNeedsEachFrame) {
   const std::vector<Case> cases = {
       {"an object updated every frame", [](engine::Game& g) { g.Create<Ticker>("ticker"); }},
       {"a frame hook that cannot say it is idle", [](engine::Game& g) { g.AddFrameHook("busy", [] {}); }},
-      {"a frame hook with work", [](engine::Game& g) { g.AddFrameHook("work", [] {}, [] { return true; }); }},
+      {"a frame hook with work", [](engine::Game& g) { g.AddFrameHook("work", [] {}, [] { return engine::Game::kNow; }); }},
       {"a sequence waiting on a condition",
        [](engine::Game& g) {
          struct Until {
@@ -151,6 +151,27 @@ TEST(FrameSkipping, NothingIsPassedOverWhileSomethingNeedsEachFrame) {
     game.RunFrames(50);
     game.AdvanceGame(1.0);
     EXPECT_EQ(probe.frames, 110) << c.what;
+  }
+}
+
+// A hook with work from a real time on (a write due a second after the last)
+// acts in the frame it would act in were every frame run.
+TEST(FrameSkipping, AHookDueAtARealTimeActsInTheSameFrame) {
+  for (const bool skipping : {true, false}) {
+    engine::Game game;
+    game.SetFrameSkipping(skipping);
+    std::vector<std::uint64_t> acted;
+    double due = 0.5;
+    game.AddFrameHook(
+        "write",
+        [&] {
+          if (game.RealTime() - (due - 0.5) < 0.5) return;
+          acted.push_back(game.FrameCount());
+          due = game.RealTime() + 0.5;
+        },
+        [&] { return due; });
+    game.AdvanceReal(2.0);
+    EXPECT_EQ(acted, (std::vector<std::uint64_t>{30, 60, 90, 120})) << "skipping " << skipping;
   }
 }
 
