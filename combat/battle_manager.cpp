@@ -115,7 +115,8 @@ void BattleManager::UsingPassTicket() {
   NewBattleManager& battle = NewBattleManager::Instance();
   if (battle.CantBattle) return;
   CheckTicket(false);
-  battle.SpawnMonster_Dungeon_NextRound();
+  // Tickets pay for a round that starts, never for a refused one.
+  if (!battle.SpawnMonster_Dungeon_NextRound()) return;
   const MapDB::Row* map = MapDB::Instance().Find_mapID(Key(Player::Instance().NowLocate));
   const int tickets = map != nullptr ? TryCellInt(map->UseHowmany).value_or(0) : 0;
   if (Inventory* bag = Inventory::TryInstance()) bag->removeSelectItem_Find(kPassTicket, tickets);

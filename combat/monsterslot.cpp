@@ -290,7 +290,11 @@ void Monsterslot::Attack() {
     battle.TakeDamage(AttackDmg(dmg), "공격", crit, EffectID);
     BattleItemHooks& items = engine::CurrentService<BattleItemHooks>();
     const std::vector<int> skills = Mon_Skills;
-    for (int skill : skills) items.SkillAttacks(skill, true, 0);
+    for (int skill : skills) {
+      // The blow above may have ended the fight; the skills act through this slot.
+      if (!battle.BattleState) break;
+      items.SkillAttacks(skill, true, SlotIndex);
+    }
   }
   Arm();
 }

@@ -1,6 +1,9 @@
 #include "combat/new_battle_manager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
 #include <string>
 
 #include "combat/battle_feedback_hooks.h"
@@ -10,6 +13,7 @@
 #include "combat/dungeon_hooks.h"
 #include "combat/fight_links.h"
 #include "combat/hud_links.h"
+#include "combat/locate_manager.h"
 #include "combat/mode_hooks.h"
 #include "combat/monsterslot.h"
 #include "core/number_format.h"
@@ -80,48 +84,84 @@ void HideUnused(const std::array<Monsterslot*, NewBattleManager::kSlots>& slots,
     if (Monsterslot* slot = slots[static_cast<std::size_t>(i)]) slot->RemoveMonster();
   }
 }
+
+bool AnyUsedSlotAlive(const std::array<Monsterslot*, NewBattleManager::kSlots>& slots, int used) {
+  for (int i = 0; i < used && i < NewBattleManager::kSlots; ++i) {
+    const Monsterslot* slot = slots[static_cast<std::size_t>(i)];
+    if (slot != nullptr && !slot->isDeath) return true;
+  }
+  return false;
+}
 }  // namespace
 
-void NewBattleManager::SpawnMonster_Field() {
-  if (CantBattle || NowMapMonster.empty()) return;
+bool NewBattleManager::RefuseEmptyWave() {
+  // A slot whose monster row is missing stays empty and dead; a wave of only
+  // such slots is no fight, and nothing would ever end it.
+  if (AnyUsedSlotAlive(Monster, MonHowmany)) return false;
+  HideUnused(Monster, 0);
+  UIManager::Toast(kNoMonsterToast, false);
+  return true;
+}
+
+bool NewBattleManager::StartWave(double delay) {
+  if (RefuseEmptyWave()) return false;
+  CantBattle = true;
+  ArmFight(delay);
+  return true;
+}
+
+bool NewBattleManager::RefuseWhileTravelling() {
+  // The map changes under the wave at the end of the transition.
+  const LocateManager* locate = LocateManager::TryInstance();
+  if (locate == nullptr || !locate->Travelling()) return false;
+  UIManager::Toast(LocateManager::kCantMove, false);
+  return true;
+}
+
+bool NewBattleManager::SpawnMonster_Field() {
+  if (CantBattle || NowMapMonster.empty() || RefuseWhileTravelling()) return false;
   MonHowmany = std::clamp(MonLevel, 1, kSlots);
   Type = "사냥";
   for (int i = 0; i < MonHowmany; ++i)
     Monster[static_cast<std::size_t>(i)]->InitMon_FieldMon(RandomMapMonster(), "사냥");
   HideUnused(Monster, MonHowmany);
-  CantBattle = true;
-  ArmFight(kStartDelay);
+  return StartWave(kStartDelay);
 }
 
-void NewBattleManager::SpawnMonster_Infi_Field() {
-  if (CantBattle || NowMapMonster.empty()) return;
+bool NewBattleManager::SpawnMonster_Infi_Field() {
+  if (CantBattle || NowMapMonster.empty() || RefuseWhileTravelling()) return false;
   MonHowmany = kSlots;
   Type = "사냥";
   for (int i = 0; i < MonHowmany; ++i) {
     Monster[static_cast<std::size_t>(i)]->InitMon_InifinityFieldMon(RandomMapMonster(), "사냥");
   }
-  CantBattle = true;
-  ArmFight(kStartDelay);
+  return StartWave(kStartDelay);
 }
 
-void NewBattleManager::SpawnMonster_DojunMon(int monid) {
-  if (CantBattle) return;
+bool NewBattleManager::SpawnMonster_DojunMon(int monid) {
+  if (CantBattle) return false;
   MonHowmany = 1;
   Type = "도전의탑";
   Monster[0]->InitMon_DojunTower(monid, "도전의탑");
   HideUnused(Monster, MonHowmany);
-  CantBattle = true;
-  ArmFight(kStartDelay);
+  return StartWave(kStartDelay);
 }
 
-void NewBattleManager::SpawnMonster_GuildRaidMon(int monid, const std::string& hp) {
-  if (CantBattle) return;
+bool NewBattleManager::SpawnMonster_GuildRaidMon(int monid, const std::string& hp) {
+  if (CantBattle) return false;
+  // The boss's HP comes from the guild's shared record: anything but a finite
+  // number of at least 0 would book negative or endless damage.
+  const std::optional<float> saved = TryCellFloat(hp);
+  if (!saved || !std::isfinite(*saved) || *saved < 0) {
+    std::fprintf(stderr, "combat: guild raid boss HP \"%s\" refused\n", hp.c_str());
+    UIManager::Toast(kNoMonsterToast, false);
+    return false;
+  }
   MonHowmany = 1;
   Type = "길드 레이드";
   Monster[0]->InitMon_GuildRaid(monid, "길드 레이드", hp);
   HideUnused(Monster, MonHowmany);
-  CantBattle = true;
-  ArmFight(kStartDelay);
+  return StartWave(kStartDelay);
 }
 
 void NewBattleManager::DungeonStartButton() {
@@ -149,56 +189,66 @@ bool BuildDungeonWave(NewBattleManager& m) {
 }
 }  // namespace
 
-void NewBattleManager::SpawnMonster_Dungeon() {
-  if (CantBattle) return;
+bool NewBattleManager::SpawnMonster_Dungeon() {
+  if (CantBattle) return false;
+  // The wave first: the entry is paid and the run counted only for a wave that starts.
+  if (!BuildDungeonWave(*this) || RefuseEmptyWave()) return false;
   BattleManager& bm = BattleManager::Instance();
-  if (!bm.CheckTicket(true)) return;
+  if (!bm.CheckTicket(true)) {
+    HideUnused(Monster, 0);
+    return false;
+  }
   bm.dungeonclearCount += 1;
-  isAuto = true;
-  if (!BuildDungeonWave(*this)) return;
+  SetAuto(true);
   CantBattle = true;
   ArmFight(kStartDelay);
+  return true;
 }
 
-void NewBattleManager::SpawnMonster_Dungeon_NextRound() {
-  isAuto = true;
-  if (!BuildDungeonWave(*this)) return;
+bool NewBattleManager::SpawnMonster_Dungeon_NextRound() {
+  if (!BuildDungeonWave(*this) || RefuseEmptyWave()) return false;
+  SetAuto(true);
   CantBattle = true;
   ArmFight(kNextRoundDelay);
+  return true;
 }
 
-void NewBattleManager::SpawnMonster_Raid(int MONID, int head, int body, int wing) {
-  if (CantBattle) return;
+bool NewBattleManager::SpawnMonster_Raid(int MONID, int head, int body, int wing) {
+  if (CantBattle) return false;
   MonHowmany = 1;
   Type = "레이드";
   Monster[0]->InitMon_Raid(MONID, "레이드", body, head, wing);
   HideUnused(Monster, MonHowmany);
+  // A missing part leaves the slot empty: refused before the day's count is spent.
+  if (RefuseEmptyWave()) return false;
   engine::CurrentService<FightLinks>().ConSumeCount(0);
   RaidStartTime = Player::Instance().GetServerTime();
   CantBattle = true;
   ArmFight(kRaidDelay);
+  return true;
 }
 
-void NewBattleManager::SpawnMonster_God(int MONID) {
-  if (CantBattle) return;
+bool NewBattleManager::SpawnMonster_God(int MONID) {
+  if (CantBattle) return false;
   MonHowmany = 1;
   Type = "신의길";
   Monster[0]->InitMon_GodRaid(MONID, "신의길");
   HideUnused(Monster, MonHowmany);
+  if (RefuseEmptyWave()) return false;
   engine::CurrentService<FightLinks>().ConSumeCount(6);
   RaidStartTime = Player::Instance().GetServerTime();
   CantBattle = true;
   ArmFight(kGodDelay);
+  return true;
 }
 
-void NewBattleManager::SpawnMonster_SpawnBoss(int MonID) {
-  if (CantBattle) return;
+bool NewBattleManager::SpawnMonster_SpawnBoss(int MonID) {
+  if (CantBattle) return false;
   MonHowmany = 1;
   Type = "소환";
   Monster[0]->InitMon_FieldMon(MonID, "사냥");
   HideUnused(Monster, MonHowmany);
-  CantBattle = true;
-  ArmFight(kStartDelay);
+  return StartWave(kStartDelay);
 }
 
 void NewBattleManager::SpawnMonsterAuto() {
@@ -213,10 +263,7 @@ void NewBattleManager::SpawnMonsterAuto() {
   for (int i = 0; i < MonHowmany; ++i)
     Monster[static_cast<std::size_t>(i)]->InitMon_FieldMon(RandomMapMonster(), "사냥");
   HideUnused(Monster, MonHowmany);
-  engine::CurrentService<BattleItemHooks>().CheckItemEffectOnce();
-  hud_links::SetHPMP();
-  CantBattle = true;
-  Invoke(std::string(kBattleStart), kStartDelay, [this] { BattleStart(); });
+  RespawnWave();
 }
 
 void NewBattleManager::SpawnMonsterAutoInfi() {
@@ -228,6 +275,14 @@ void NewBattleManager::SpawnMonsterAutoInfi() {
   for (int i = 0; i < MonHowmany; ++i) {
     Monster[static_cast<std::size_t>(i)]->InitMon_InifinityFieldMon(RandomMapMonster(), "사냥");
   }
+  RespawnWave();
+}
+
+void NewBattleManager::RespawnWave() {
+  if (RefuseEmptyWave()) {
+    CantBattle = false;
+    return;
+  }
   engine::CurrentService<BattleItemHooks>().CheckItemEffectOnce();
   hud_links::SetHPMP();
   CantBattle = true;
@@ -237,6 +292,11 @@ void NewBattleManager::SpawnMonsterAutoInfi() {
 // ---- Fight cycle ------------------------------------------------------------------------
 
 void NewBattleManager::BattleStart() {
+  // Nothing left alive to fight: the fight ends before it begins.
+  if (!AnyUsedSlotAlive(Monster, MonHowmany)) {
+    CantBattle = false;
+    return;
+  }
   neverdietimer = false;
   isPlayerDie = false;
   neverdie = false;
@@ -310,6 +370,8 @@ bool NewBattleManager::isCritical() {
 
 void NewBattleManager::TakeDamage(float Damage, const std::string& AttackType, bool isCrit,
                                   const std::string& EffectID) {
+  // A blow that lands after the fight ended would hit the restored HP.
+  if (!BattleState) return;
   float damage = engine::CurrentService<BattleItemHooks>().MonTotalAttack(Damage);
   if (damage <= 0) damage = 1;
   Player& p = Player::Instance();
@@ -458,16 +520,22 @@ void NewBattleManager::IncreaseHpMpPotion(float Hp, float Mp) {
 // ---- Automatic hunting and field difficulty ----------------------------------------------------
 
 void NewBattleManager::SpawnMonster_Field_Auto() {
-  isAuto = AutoToggle->IsOn();
+  SetAuto(AutoToggle->IsOn());
 }
 
 void NewBattleManager::SpawnMonster_Field_infi_Auto() {
-  isAuto = AutoToggle_Infi->IsOn();
+  SetAuto(AutoToggle_Infi->IsOn());
 }
 
 void NewBattleManager::False_Auto() {
-  AutoToggle->SetIsOn(false);
-  isAuto = false;
+  SetAuto(false);
+}
+
+void NewBattleManager::SetAuto(bool on) {
+  isAuto = on;
+  // Both switches show the one flag, so no fight repeats behind a switch that shows off.
+  if (AutoToggle != nullptr) AutoToggle->SetIsOnWithoutNotify(on);
+  if (AutoToggle_Infi != nullptr) AutoToggle_Infi->SetIsOnWithoutNotify(on);
 }
 
 void NewBattleManager::Bt_UpMonsterLevel() {

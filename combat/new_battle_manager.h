@@ -46,6 +46,7 @@ class NewBattleManager : public engine::SceneSingleton<NewBattleManager> {
   static constexpr std::string_view kSpawnAuto = "SpawnMonsterAuto";
   static constexpr std::string_view kSpawnAutoInfi = "SpawnMonsterAutoInfi";
   static constexpr std::string_view kDeathToast = "사망하였습니다.";
+  static constexpr std::string_view kNoMonsterToast = "몬스터 정보를 불러올 수 없습니다.";
   static constexpr std::string_view kMonLevelInfo =
       "난이도는 1~3까지 있으며\n난이도에 따른 몬스터가 소환 됩니다.";
   static constexpr std::array<std::string_view, 10> Debuffs = {"독",   "출혈", "감염", "석화", "감전",
@@ -90,16 +91,18 @@ class NewBattleManager : public engine::SceneSingleton<NewBattleManager> {
   ToastRing ItemEarnPanel;
 
   // ---- Spawns --------------------------------------------------------------------
-  void SpawnMonster_Field();
-  void SpawnMonster_Infi_Field();
-  void SpawnMonster_DojunMon(int monid);
-  void SpawnMonster_GuildRaidMon(int monid, const std::string& hp);
+  // Each is true when its fight is set up; a refused one (a fight on, no entry,
+  // no monster row for any used slot) pays nothing and changes no fight state.
+  bool SpawnMonster_Field();
+  bool SpawnMonster_Infi_Field();
+  bool SpawnMonster_DojunMon(int monid);
+  bool SpawnMonster_GuildRaidMon(int monid, const std::string& hp);
   void DungeonStartButton();
-  void SpawnMonster_Dungeon();
-  void SpawnMonster_Dungeon_NextRound();
-  void SpawnMonster_Raid(int MONID, int head, int body, int wing);
-  void SpawnMonster_God(int MONID);
-  void SpawnMonster_SpawnBoss(int MonID);
+  bool SpawnMonster_Dungeon();
+  bool SpawnMonster_Dungeon_NextRound();
+  bool SpawnMonster_Raid(int MONID, int head, int body, int wing);
+  bool SpawnMonster_God(int MONID);
+  bool SpawnMonster_SpawnBoss(int MonID);
   void SpawnMonsterAuto();
   void SpawnMonsterAutoInfi();
 
@@ -128,6 +131,8 @@ class NewBattleManager : public engine::SceneSingleton<NewBattleManager> {
   void SpawnMonster_Field_Auto();
   void SpawnMonster_Field_infi_Auto();
   void False_Auto();
+  // isAuto and both automatic switches together.
+  void SetAuto(bool on);
   void Bt_UpMonsterLevel();
   void Bt_DownMonsterLevel();
   void RefreshMonlevel() const;
@@ -149,6 +154,14 @@ class NewBattleManager : public engine::SceneSingleton<NewBattleManager> {
  private:
   // Steps 5 to 7 of a spawn: item effects, HP and MP refill, the start timer.
   void ArmFight(double delay);
+  // True (after hiding the slots and a toast) when no used slot holds a monster.
+  bool RefuseEmptyWave();
+  // True (with the travel toast) during a travel's transition.
+  bool RefuseWhileTravelling();
+  // RefuseEmptyWave, else CantBattle and ArmFight.
+  bool StartWave(double delay);
+  // The automatic respawns' steps 5, 6 and 4, or the chain's end for an empty wave.
+  void RespawnWave();
   // A random monster of the current map.
   int RandomMapMonster();
   engine::Sequence LastStand();

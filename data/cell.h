@@ -1,6 +1,6 @@
 #pragma once
 // Every conversion of a game-data cell, in one place. Cells stay text in the
-// rows; a reader converts what it uses. The throwing forms name the table,
+// rows; numeric columns also keep the number their table converted at load. The throwing forms name the table,
 // the column and the text when a cell does not convert; the Try forms give
 // none instead.
 #include <cstdint>
@@ -10,6 +10,7 @@
 
 #include "core/date_time.h"
 #include "core/decimal.h"
+#include "data/cell_kind.h"
 
 namespace game {
 
@@ -32,17 +33,24 @@ std::optional<core::DateTime> TryCellDateTime(std::string_view text);
 std::string Key(std::int64_t number);
 
 // The same conversions for a cell of a table row, the table and column
-// named from the row: CellInt(*row, &JobDB::Row::Lv).
+// named from the row: CellInt(*row, &JobDB::Row::Lv). A numeric column's
+// cells were converted when the table loaded; these read that number.
 template <class Row>
 std::int32_t CellInt(const Row& row, std::string Row::*field) {
+  const CellNumber& number = Row::Table::NumberOf(row, field);
+  if ((number.forms & CellNumber::kWhole) != 0) return number.whole;
   return CellInt(row.*field, Row::Table::kName, Row::Table::ColumnName(field));
 }
 template <class Row>
 float CellFloat(const Row& row, std::string Row::*field) {
+  const CellNumber& number = Row::Table::NumberOf(row, field);
+  if ((number.forms & CellNumber::kReal) != 0) return number.real;
   return CellFloat(row.*field, Row::Table::kName, Row::Table::ColumnName(field));
 }
 template <class Row>
 bool CellBool(const Row& row, std::string Row::*field) {
+  const CellNumber& number = Row::Table::NumberOf(row, field);
+  if ((number.forms & CellNumber::kBool) != 0) return number.whole != 0;
   return CellBool(row.*field, Row::Table::kName, Row::Table::ColumnName(field));
 }
 template <class Row>

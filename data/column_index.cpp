@@ -1,32 +1,47 @@
 #include "data/column_index.h"
 
+#include <bit>
+#include <functional>
+
 namespace game {
+namespace {
+
+std::uint32_t Hash(std::string_view key) { return static_cast<std::uint32_t>(std::hash<std::string_view>{}(key)); }
+
+}  // namespace
+
+std::size_t ColumnIndex::Probe(std::string_view key, std::uint32_t hash) const {
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+    const Slot& slot = slots_[at];
+    if (slot.first == kNone || (slot.hash == hash && keys_[slot.first] == key)) return at;
+  }
+}
 
 void ColumnIndex::Build(std::span<const std::string_view> keys) {
-  byKey_.clear();
-  byKey_.reserve(keys.size());
+  keys_.assign(keys.begin(), keys.end());
   next_.assign(keys.size(), kNone);
+  slots_.assign(std::bit_ceil(keys.size() * 2 + 1), Slot{});
   for (std::uint32_t i = 0; i < keys.size(); ++i) {
-    auto [it, inserted] = byKey_.try_emplace(keys[i], Entry{i, i, 1});
-    if (!inserted) {
-      next_[it->second.last] = i;
-      it->second.last = i;
-      ++it->second.count;
+    const std::uint32_t hash = Hash(keys[i]);
+    Slot& slot = slots_[Probe(keys[i], hash)];
+    if (slot.first == kNone) {
+      slot = Slot{hash, i, i};
+    } else {
+      next_[slot.last] = i;
+      slot.last = i;
     }
   }
 }
 
 std::uint32_t ColumnIndex::First(std::string_view key) const {
-  auto it = byKey_.find(key);
-  return it == byKey_.end() ? kNone : it->second.first;
+  if (slots_.empty()) return kNone;
+  return slots_[Probe(key, Hash(key))].first;
 }
 
 std::vector<std::uint32_t> ColumnIndex::All(std::string_view key) const {
   std::vector<std::uint32_t> rows;
-  auto it = byKey_.find(key);
-  if (it == byKey_.end()) return rows;
-  rows.reserve(it->second.count);
-  for (std::uint32_t i = it->second.first; i != kNone; i = next_[i]) rows.push_back(i);
+  for (std::uint32_t i = First(key); i != kNone; i = next_[i]) rows.push_back(i);
   return rows;
 }
 

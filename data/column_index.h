@@ -1,11 +1,10 @@
 #pragma once
 // Exact-text index of one table column: the rows holding each cell text, in
-// file order. Built once; the keys view the table's own cells, which never
-// change or move after a load.
+// file order. Built once into flat arrays (open addressing, no node per key);
+// the keys view the table's own cells, which never change or move after a load.
 #include <cstdint>
 #include <span>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace game {
@@ -23,13 +22,17 @@ class ColumnIndex {
   std::vector<std::uint32_t> All(std::string_view key) const;
 
  private:
-  struct Entry {
-    std::uint32_t first;
-    std::uint32_t last;
-    std::uint32_t count;
+  struct Slot {
+    std::uint32_t hash = 0;
+    std::uint32_t first = kNone;  // kNone: an empty slot
+    std::uint32_t last = kNone;
   };
-  std::unordered_map<std::string_view, Entry> byKey_;
+  // The slot of `key`: its own, or the empty one where it would go.
+  std::size_t Probe(std::string_view key, std::uint32_t hash) const;
+
+  std::vector<Slot> slots_;  // a power of two, at most half full
   std::vector<std::uint32_t> next_;  // next row with the same key, or kNone
+  std::vector<std::string_view> keys_;
 };
 
 }  // namespace game

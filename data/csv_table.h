@@ -8,11 +8,14 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
+#include "data/cell_kind.h"
 #include "data/column_index.h"
 #include "data/csv_parser.h"
 #include "data/data_error.h"
@@ -21,13 +24,14 @@
 namespace game {
 
 // One column: its name, the record cell it is read from, the row field it
-// fills, and whether the table has a FindAll_ lookup for it.
+// fills, whether the table has a FindAll_ lookup for it, and what its cells hold.
 template <class Row>
 struct CsvColumn {
   std::string_view name;
   std::size_t cell;
   std::string Row::*field;
   bool hasFindAll = true;
+  CellKind kind = CellKind::Text;
 };
 
 // Every cell 0..count-1 read exactly once, and no column name twice.
@@ -48,15 +52,30 @@ template <class Table>
 const Table& CurrentTable();
 
 namespace detail {
-// The data records of a text as a table loads them: header dropped, records
-// without cells skipped, cut before the first record shorter than the table.
-// Problems go to the log; `complete` is false when the load stopped early.
+// What the load checks of one column.
+struct ColumnSpec {
+  std::string_view name;
+  std::size_t cell;
+  CellKind kind;
+};
+
+// The data records of a text as a table loads them, checked against the
+// columns: the header names them, every record has their cells, every cell
+// of a numeric column converts. Records without cells are skipped; the load
+// is cut before the first record shorter than the table. Every fault is
+// logged and kept in `faults`; an empty or header-only text is logged only.
 struct TableLoad {
-  CsvRecords records;
+  CsvCells cells;
+  std::vector<std::uint32_t> records;  // record numbers in `cells` of the data rows
+  std::vector<std::string> faults;
   bool complete = false;
 };
 TableLoad ReadTableRecords(std::string_view table, std::string_view path, std::optional<std::string_view> text,
-                           std::size_t columns, const DataLog& log);
+                           std::span<const ColumnSpec> columns, const DataLog& log);
+// Converts the cells of data row `row` into `numbers` (one per column in
+// declaration order), reporting each cell its column cannot read.
+void ConvertRecord(TableLoad& load, std::size_t row, std::span<const ColumnSpec> columns,
+                   std::span<CellNumber> numbers, std::string_view table, std::string_view path, const DataLog& log);
 }  // namespace detail
 
 template <class Derived, class RowT>
@@ -74,21 +93,30 @@ class CsvTable {
   // The table of the current game; always there (empty when its file was missing).
   static const Derived& Instance() { return CurrentTable<Derived>(); }
 
-  // Replaces the rows with those of `text` (none: the resource is missing).
-  // Not for tables already shared: a set of tables is loaded, then only read.
-  void Load(std::optional<std::string_view> text, const DataLog& log = LogDataToStderr) {
+  // Replaces the rows with those of `text` (none: the resource is missing)
+  // and gives the faults found, each also logged. Not for tables already
+  // shared: a set of tables is loaded, then only read.
+  std::vector<std::string> Load(std::optional<std::string_view> text, const DataLog& log = LogDataToStderr) {
     constexpr auto& columns = Derived::kColumns;
+    static constexpr auto kSpecs = [] {
+      constexpr auto& all = Derived::kColumns;
+      std::array<detail::ColumnSpec, all.size()> specs{};
+      for (std::size_t c = 0; c < all.size(); ++c) specs[c] = {all[c].name, all[c].cell, all[c].kind};
+      return specs;
+    }();
     rowList_.clear();
     isLoaded_ = false;
-    detail::TableLoad load =
-        detail::ReadTableRecords(Derived::kName, Derived::kResourcePath, text, columns.size(), log);
-    rowList_.reserve(load.records.size());
-    for (CsvRecord& record : load.records) {
-      Row& row = rowList_.emplace_back();
-      for (const auto& column : columns) row.*column.field = std::move(record[column.cell]);
+    detail::TableLoad load = detail::ReadTableRecords(Derived::kName, Derived::kResourcePath, text, kSpecs, log);
+    rowList_.resize(load.records.size());
+    for (std::size_t r = 0; r < load.records.size(); ++r) {
+      Row& row = rowList_[r];
+      const auto record = load.cells.Record(load.records[r]);
+      for (const auto& column : columns) row.*column.field = record[column.cell];
+      detail::ConvertRecord(load, r, kSpecs, row.cellNumbers, Derived::kName, Derived::kResourcePath, log);
     }
     indexes_ = std::make_unique<LazyIndex[]>(columns.size());
     isLoaded_ = load.complete;
+    return std::move(load.faults);
   }
 
   int NumRows() const { return static_cast<int>(rowList_.size()); }
@@ -108,6 +136,10 @@ class CsvTable {
     return FindAll(ColumnOf(field), key);
   }
   static std::string_view ColumnName(std::string Row::*field) { return Derived::kColumns[ColumnOf(field)].name; }
+  // The cell's number as its table converted it at load.
+  static const CellNumber& NumberOf(const Row& row, std::string Row::*field) {
+    return row.cellNumbers[ColumnOf(field)];
+  }
 
  protected:
   // First row in file order whose cell equals `key` exactly; none when no row does.
@@ -135,12 +167,17 @@ class CsvTable {
     ColumnIndex index;
   };
 
+  // The column of a row field: fields stand in the row in column order, so
+  // the field's place in the row is its column.
   static std::size_t ColumnOf(std::string Row::*field) {
-    const auto& columns = Derived::kColumns;
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-      if (columns[c].field == field) return c;
+    static const Row probe{};
+    const auto offset =
+        reinterpret_cast<const char*>(&(probe.*field)) - reinterpret_cast<const char*>(&probe);
+    const auto c = static_cast<std::size_t>(offset) / sizeof(std::string);
+    if (offset < 0 || c >= Derived::kColumns.size() || Derived::kColumns[c].field != field) {
+      throw std::invalid_argument("CsvTable: field is not a column of this table");
     }
-    throw std::invalid_argument("CsvTable: field is not a column of this table");
+    return c;
   }
 
   // Tables never change after a load, so each index is built on first use
@@ -165,20 +202,23 @@ class CsvTable {
 }  // namespace game
 
 // Column-list entries: GAME_CSV_TABLE calls the list with C for columns that
-// have Find_ and FindAll_, F for columns that have Find_ only.
-#define GAME_CSV_FIELD(name, cell) std::string name;
-#define GAME_CSV_ENUMERATOR(name, cell) name,
-#define GAME_CSV_COLUMN(name, cell) ::game::CsvColumn<Row>{#name, cell, &Row::name, true},
-#define GAME_CSV_COLUMN_FIND_ONLY(name, cell) ::game::CsvColumn<Row>{#name, cell, &Row::name, false},
-#define GAME_CSV_FIND(name, cell)                                                  \
+// have Find_ and FindAll_, F for columns that have Find_ only; `kind` is what
+// the cells hold (Text, Int, Float, Decimal, Bool, DateTime), checked at load.
+#define GAME_CSV_FIELD(name, cell, kind) std::string name;
+#define GAME_CSV_ENUMERATOR(name, cell, kind) name,
+#define GAME_CSV_COLUMN(name, cell, kind) \
+  ::game::CsvColumn<Row>{#name, cell, &Row::name, true, ::game::CellKind::kind},
+#define GAME_CSV_COLUMN_FIND_ONLY(name, cell, kind) \
+  ::game::CsvColumn<Row>{#name, cell, &Row::name, false, ::game::CellKind::kind},
+#define GAME_CSV_FIND(name, cell, kind)                                            \
   const Row* Find_##name(std::string_view key) const {                           \
     return FindFirst(static_cast<std::size_t>(Column::name), key);               \
   }                                                                              \
   const Row& Get_##name(std::string_view key) const {                            \
     return GetFirst(static_cast<std::size_t>(Column::name), key);                \
   }
-#define GAME_CSV_FIND_ALL(name, cell)                                              \
-  GAME_CSV_FIND(name, cell)                                                      \
+#define GAME_CSV_FIND_ALL(name, cell, kind)                                        \
+  GAME_CSV_FIND(name, cell, kind)                                                \
   std::vector<const Row*> FindAll_##name(std::string_view key) const {           \
     return FindAll(static_cast<std::size_t>(Column::name), key);                 \
   }
@@ -186,12 +226,14 @@ class CsvTable {
 // Class names cannot be parenthesized.
 // NOLINTBEGIN(bugprone-macro-parentheses)
 // Declares `Cls` (with its row record `Cls::Row`, also named ClsRow) over the
-// text asset at `path` with `count` columns listed by COLUMNS(C, F).
+// text asset at `path` with `count` columns listed by COLUMNS(C, F). The row
+// holds the text of every cell, then the numbers its table converted.
 #define GAME_CSV_TABLE(Cls, path, count, COLUMNS)                                  \
   class Cls;                                                                     \
   struct Cls##Row {                                                              \
     using Table = Cls;                                                           \
     COLUMNS(GAME_CSV_FIELD, GAME_CSV_FIELD)                                      \
+    std::array<::game::CellNumber, count> cellNumbers{};                         \
   };                                                                             \
   class Cls final : public ::game::CsvTable<Cls, Cls##Row> {                     \
    public:                                                                       \
@@ -201,5 +243,6 @@ class CsvTable {
     static constexpr std::array kColumns = {COLUMNS(GAME_CSV_COLUMN, GAME_CSV_COLUMN_FIND_ONLY)}; \
     COLUMNS(GAME_CSV_FIND_ALL, GAME_CSV_FIND)                                    \
   };                                                                             \
-  static_assert(::game::ColumnsAreWellFormed(Cls::kColumns, count), #Cls ": cells must be 0..count-1, each once")
+  static_assert(::game::ColumnsAreWellFormed(Cls::kColumns, count), #Cls ": cells must be 0..count-1, each once"); \
+  static_assert(std::is_standard_layout_v<Cls##Row>, #Cls ": a row's fields must stand in column order")
 // NOLINTEND(bugprone-macro-parentheses)

@@ -25,7 +25,10 @@ std::shared_ptr<const TableSet> GameData::Shipped(const std::filesystem::path& r
   const std::filesystem::path key = root.lexically_normal();
   std::lock_guard lock(mutex);
   auto& slot = loaded[key];
-  if (!slot) slot = TableSet::Load(engine::Resources(key));
+  if (!slot) {
+    const engine::Resources resources(key);
+    slot = TableSet::LoadChecked([&](std::string_view path) { return resources.LoadText(path); });
+  }
   return slot;
 }
 

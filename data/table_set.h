@@ -4,15 +4,23 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "data/data_log.h"
 #include "data/tables.h"
 #include "platform/engine/resources.h"
 
 namespace game {
+
+// The shipped game data is broken; what() lists the faults.
+class DataFault : public std::runtime_error {
+ public:
+  explicit DataFault(const std::vector<std::string>& faults);
+};
 
 class TableSet {
  public:
@@ -24,6 +32,12 @@ class TableSet {
   static std::shared_ptr<const TableSet> Load(const TextSource& source, const DataLog& log = LogDataToStderr);
   static std::shared_ptr<const TableSet> Load(const engine::Resources& resources,
                                               const DataLog& log = LogDataToStderr);
+  // As Load, for the data a game ships with: a broken table (a header out of
+  // place, a record short of cells, a cell its column cannot read) is a
+  // DataFault naming the file, the record and the column. A missing, empty
+  // or header-only table is only logged.
+  static std::shared_ptr<const TableSet> LoadChecked(const TextSource& source,
+                                                     const DataLog& log = LogDataToStderr);
 
   template <class Table>
   const Table& Get() const {
@@ -31,6 +45,9 @@ class TableSet {
   }
 
  private:
+  static std::shared_ptr<const TableSet> LoadAll(const TextSource& source, const DataLog& log,
+                                                 std::vector<std::string>& faults);
+
 #define GAME_DATA_TABLE_MEMBER(Cls)                        \
   Cls Cls##_;                                              \
   const Cls& Of(std::type_identity<Cls>) const { return Cls##_; }

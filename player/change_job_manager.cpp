@@ -223,7 +223,7 @@ void ChangeJobManager::Button_PressYes() {
   if (!id) return;
   if (!p.UsingGold(core::Decimal(kChangePrice))) return;
   p.JobID = *id;
-  gear_links::SetStat();
+  gear_links::SetStatKeepingFight();
   // The new job is kept at once, with the gold it cost.
   if (SaveAndLoad* save = SaveAndLoad::TryInstance()) {
     save->SavePlayerStat();

@@ -68,7 +68,7 @@ void ChangingJob::ButtonPressYes() {
     return;
   }
   Player::Instance().Racenum = ChooseRaceId;
-  gear_links::SetStat();
+  gear_links::SetStatKeepingFight();
   if (SaveAndLoad* save = SaveAndLoad::TryInstance()) save->SaveInven();
   CloseChangingJob();
 }

@@ -59,7 +59,8 @@ void Inventory::AddtoInventory_Lobby(int ItemID, int howmany) {
     }
   } else {
     for (int i = 0; i < howmany; ++i) {
-      if (isInventoryFull()) continue;  // each refused piece shows the toast again
+      // The rest would not fit either: one toast, and no loop over a huge grant.
+      if (isInventoryFull()) break;
       Inven.push_back(ItemID);
       InvenStack.push_back(1);
       seams.ResetInvenItem(GetInvenCount() - 1);

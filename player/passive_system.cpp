@@ -6,11 +6,11 @@
 #include "data/tables/passive_db.h"
 #include "platform/engine/game.h"
 #include "platform/engine/random.h"
+#include "player/gear_links.h"
 #include "player/inventory.h"
 #include "player/passive_bonus.h"
 #include "player/player.h"
 #include "shell/backend_in_game.h"
-#include "shell/player_seams.h"
 #include "shell/save_and_load.h"
 #include "shell/start_up_seams.h"
 #include "shell/ui_manager.h"
@@ -144,7 +144,8 @@ void PassiveSystem::RefreshStat() {
   ATTACKSPPED = v(&R::ATTACKSPPED);
   PassiveStats& out = GetGame().Service<PassiveBonus>().values;
   out = {STR, DEX, INT, DD, PV, DV, HIT, CRIT, CRITP, HP, MP, GATHER, ATTACKSPPED, DrainHPP, PVIGNORE};
-  GetGame().Service<PlayerSeams>().SetStat();
+  // A draw during a fight must not refill HP and MP.
+  gear_links::SetStatKeepingFight();
 }
 
 }  // namespace game

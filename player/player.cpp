@@ -1,5 +1,6 @@
 #include "player/player.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -69,6 +70,8 @@ void Player::SetFire(int cost) {
 }
 
 bool Player::UsingGold(const core::Decimal& GoldAmmount) {
+  // A negative price would pay the player.
+  if (GoldAmmount.IsNegative()) return false;
   if (GoldAmmount <= Money) {
     Money -= GoldAmmount;
     Seams().RefreshMoney();
@@ -79,6 +82,7 @@ bool Player::UsingGold(const core::Decimal& GoldAmmount) {
 }
 
 bool Player::UsingFire(int FireAmmount) {
+  if (FireAmmount < 0) return false;
   if (core::Decimal(FireAmmount) <= Cash_fire2) {
     Cash_fire2 -= FireAmmount;
     Seams().RefreshMoney();
@@ -157,17 +161,24 @@ void Player::AfterLevelChange() const {
 }
 
 void Player::LvUp() {
+  // The job's last row: there is no level above it to move to.
+  if (JobDB::Instance().Find_ID(std::to_string(JobID + 1)) == nullptr) return;
   JobID += 1;
   EXP = 0;
   AfterLevelChange();
 }
 
 void Player::LvUp(int level) {
-  const int target = level + (kFirstJobRow - 1);
+  int target = level + (kFirstJobRow - 1);
   if (JobID > target) {
     UIManager::Toast("레벨을 초과 합니다.", false);
     return;
   }
+  // A level past the table stops at the starting job's last row.
+  const JobDB& jobs = JobDB::Instance();
+  target = std::min(target, kFirstJobRow + kMaxLevel - 1);
+  while (target > kFirstJobRow && jobs.Find_ID(std::to_string(target)) == nullptr) --target;
+  if (jobs.Find_ID(std::to_string(target)) == nullptr) return;
   JobID = target;
   EXP = 0;
   AfterLevelChange();

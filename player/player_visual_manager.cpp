@@ -31,6 +31,12 @@ void Show(engine::Widget* widget, bool shown) {
   if (widget != nullptr) widget->SetActive(shown);
 }
 
+// Kinds 0 to 2 are gear; a potion's second type names no slot, whatever its number.
+bool IsGearKind(const ITEMDB::Row& item) {
+  const auto kind = TryCellInt(item.ItemType);
+  return kind && *kind >= 0 && *kind <= 2;
+}
+
 bool IsTwoHanded(int id) { return id != 0 && CellBool(Item(id), &ITEMDB::Row::ISTwoHand); }
 
 // Whether one more piece of the item would need an entry of its own.
@@ -127,7 +133,9 @@ bool PlayerVisualManager::EquipGears(int ItemID) {
     UIManager::Toast(kCantChange, false);
     return false;
   }
-  const int index = ItemInt(ItemID, &ITEMDB::Row::ItemSecondType);
+  const ITEMDB::Row* item = ITEMDB::Instance().Find_Id(Key(ItemID));
+  if (item == nullptr || !IsGearKind(*item)) return false;
+  const int index = CellInt(*item, &ITEMDB::Row::ItemSecondType);
   if (!PlayerGears::IsGearSlot(index)) return false;
   Inventory& bag = Inventory::Instance();
   const int held = bag.isCheckHaveItem_find(ItemID);
@@ -192,6 +200,7 @@ void PlayerVisualManager::GearSelect(int index, int ItemID) {
 
 void PlayerVisualManager::EquipGears_Load(int ItemID) {
   if (ItemID == 0 || gear_links::IsFight() || gear_links::BattleState()) return;
+  if (ITEMDB::Instance().Find_Id(Key(ItemID)) == nullptr) return;
   const int index = ItemInt(ItemID, &ITEMDB::Row::ItemSecondType);
   PlayerGears& gears = PlayerGears::Instance();
   if (!gears.AddGear(index, ItemID)) return;

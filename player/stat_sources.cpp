@@ -11,10 +11,10 @@
 namespace game {
 namespace {
 
-// The fast path converts the cell alone; only a bad cell pays for naming its column.
+// The number its table converted at load; only a cell that did not convert
+// is read again (and named in the error).
 template <class Row>
 float Num(const Row& row, std::string Row::*field) {
-  if (auto value = TryCellFloat(row.*field)) return *value;
   return CellFloat(row, field);
 }
 
@@ -22,8 +22,9 @@ float Num(const Row& row, std::string Row::*field) {
 
 RaceStats ReadRaceStats(int Racenum) {
   using R = RaceDB::Row;
-  const R& row = RaceDB::Instance().Get_RaceID(Key(Racenum));
-  return {Num(row, &R::Str), Num(row, &R::Dex), Num(row, &R::Int)};
+  const R* row = RaceDB::Instance().Find_RaceID(Key(Racenum));
+  if (row == nullptr) return {};  // a race the tables dropped adds nothing
+  return {Num(*row, &R::Str), Num(*row, &R::Dex), Num(*row, &R::Int)};
 }
 
 std::optional<LevelRowStats> ReadLevelRow(int JobID) {
@@ -51,8 +52,9 @@ GearSums SumGearStats(std::span<const int> gears, const std::string& weaponType)
   const ITEMDB& items = ITEMDB::Instance();
   GearSums g;
   for (int id : gears) {
-    if (id == 0) continue;
-    const R& row = items.Get_Id(Key(id));
+    const R* found = id == 0 ? nullptr : items.Find_Id(Key(id));
+    if (found == nullptr) continue;
+    const R& row = *found;
     const auto f = [&row](std::string R::*field) { return Num(row, field); };
     g.Str += f(&R::Str);
     g.Dex += f(&R::Dex);
@@ -96,8 +98,9 @@ SkillSums SumSkillStats(std::span<const int> skills) {
   const SkillDB& table = SkillDB::Instance();
   SkillSums s;
   for (int id : skills) {
-    if (id == 0) continue;
-    const R& row = table.Get_Id(Key(id));
+    const R* found = id == 0 ? nullptr : table.Find_Id(Key(id));
+    if (found == nullptr) continue;
+    const R& row = *found;
     s.Str += Num(row, &R::Str);
     s.Dex += Num(row, &R::Dex);
     s.Int += Num(row, &R::Int);
@@ -115,7 +118,9 @@ EffectSums SumEffectStats(std::span<const int> effectIds) {
   const MonItemSkillDB& table = MonItemSkillDB::Instance();
   EffectSums e;
   for (int id : effectIds) {
-    const R& row = table.Get_Id(Key(id));
+    const R* found = table.Find_Id(Key(id));
+    if (found == nullptr) continue;
+    const R& row = *found;
     const auto f = [&row](std::string R::*field) { return Num(row, field); };
     e.Str += f(&R::Str);
     e.Dex += f(&R::Dex);
@@ -148,7 +153,9 @@ EffectSums SumEffectStats(std::span<const int> effectIds) {
 
 AvatarStats ReadAvatarStats(int avatarId) {
   using R = AvartaDB::Row;
-  const R& row = AvartaDB::Instance().Get_id(Key(avatarId));
+  const R* found = AvartaDB::Instance().Find_id(Key(avatarId));
+  if (found == nullptr) return {};
+  const R& row = *found;
   const auto f = [&row](std::string R::*field) { return Num(row, field); };
   AvatarStats a;
   a.str = f(&R::str);

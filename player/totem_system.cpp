@@ -10,6 +10,7 @@
 #include "platform/engine/random.h"
 #include "player/altar_bonus.h"
 #include "player/altar_level_holder.h"
+#include "player/gear_links.h"
 #include "player/item_icon.h"
 #include "player/player.h"
 #include "shell/backend_in_game.h"
@@ -158,7 +159,8 @@ void TotemSystem::CheckExp() {
     ReadLevelRow();
     ShowTotemInfo(TotemLvID);
     RefreshImage();
-    GetGame().Service<PlayerSeams>().SetStat();
+    // A level-up during a fight must not refill HP and MP.
+    gear_links::SetStatKeepingFight();
   }
   RefreshUI(TotemLvID);
 }

@@ -36,6 +36,7 @@
 #include "shell/player_seams.h"
 #include "shell/save_and_load.h"
 #include "shell/start_up_seams.h"
+#include "shell/stored_ids.h"
 #include "shell/ui_manager.h"
 #include "social/guild_raid_switch.h"
 
@@ -50,6 +51,7 @@ constexpr std::string_view kOnlyLastDevice =
     "마지막으로 Load한 기기에서만 가능합니다.\n클라우드를 하신 적이 없다면 클라우드 저장하고 불러오기 "
     "해주세요.";
 constexpr int kAltarFirstRow = 1000;
+constexpr std::string_view kInsertFailed = "캐릭터 정보를 서버에 저장하지 못했습니다.\n잠시 후 다시 시도합니다.";
 
 std::string JsonText(const Json& value) {
   if (value.is_string()) return value.get<std::string>();
@@ -246,13 +248,40 @@ backend::Param BackendInGame::UploadColumns() {
 
 void BackendInGame::GameInfoInsert() {
   if (CheckUserGameInfo()) return;
-  Player& player = Player::Instance();
-  player.NowLocate = Player::kTownMap;
-  try {
-    BackendLink::Client(GetGame()).Insert(kTable, InsertColumns());
-  } catch (const std::exception&) {
-    // The read below finds no row; the next start inserts again.
+  Player::Instance().NowLocate = Player::kTownMap;
+  InsertNewRow();
+}
+
+// Without its row the next start would send the account back to character
+// creation, so a refused insert is tried again, with the saving panel up,
+// until the service holds the row. A reply lost after the row was written is
+// found by the read before the next try, never inserted twice.
+void BackendInGame::InsertNewRow() {
+  if (insertPending_) {
+    const backend::Reply& rows = ReadRows();
+    if (rows.success && !rows.Rows().empty()) return FinishInsert();
   }
+  backend::Reply reply;
+  try {
+    reply = BackendLink::Client(GetGame()).Insert(kTable, InsertColumns());
+  } catch (const std::exception&) {
+    reply = backend::Reply::Fail("", backend::errors::kClient, "the row could not be inserted");
+  }
+  if (reply.success) return FinishInsert();
+  std::string text(kInsertFailed);
+  if (!reply.status_code.empty()) text += " (" + reply.status_code + ")";
+  Toast(text, false);
+  insertPending_ = true;
+  if (savepanel != nullptr) savepanel->SetActive(true);
+  ChangeToLocal();
+  CancelInvoke(kInsertRetryTimer);
+  Invoke(std::string(kInsertRetryTimer), kInsertRetryDelay, [this] { InsertNewRow(); });
+}
+
+void BackendInGame::FinishInsert() {
+  insertPending_ = false;
+  CancelInvoke(kInsertRetryTimer);
+  if (savepanel != nullptr) savepanel->SetActive(false);
   ChangeToLocal();
   ReadRows();
   CheckUserGameInfo();
@@ -296,8 +325,10 @@ bool BackendInGame::GetPlayerMainStat() {
     } else if (auto number = backend::ReadNumberText(backend::Field(row, "경험치"))) {
       exp = *number;
     }
+    int race = ReadWhole(row, "종족").value_or(player.Racenum);
+    if (!KeepStoredId(StoredIdKind::kRace, race, "종족")) race = player.Racenum;
     try {
-      player.LoadMainStatData(whole_text("레벨번호", player.JobID), whole_text("종족", player.Racenum),
+      player.LoadMainStatData(whole_text("레벨번호", player.JobID), std::to_string(race),
                               whole_text("성별", player.SexNum), whole_text("머리", player.hairNum),
                               whole_text("수염", player.BeardNum), backend::ReadText(row, "골드"),
                               backend::ReadText(row, "불꽃"), exp);
@@ -320,7 +351,7 @@ bool BackendInGame::GetPlayerMainStat() {
       const auto ids = ReadWholeList(row, "인벤토리");
       const auto counts = ReadWholeList(row, "인벤토리개수");
       for (std::size_t i = 0; i < ids.size() && i < counts.size(); ++i) {
-        if (!ids[i] || !counts[i]) continue;
+        if (!ids[i] || !counts[i] || !KeepStoredId(StoredIdKind::kItem, *ids[i], "인벤토리")) continue;
         bag->AddtoInven(*ids[i]);
         bag->AddtoInvenStack(*counts[i]);
       }
@@ -328,14 +359,15 @@ bool BackendInGame::GetPlayerMainStat() {
     // 5. Gear.
     gear.ResetEquip();
     for (const auto& id : ReadWholeList(row, "장착아이템")) {
-      if (id) gear.EquipGears_Load(*id);
+      if (id && KeepStoredId(StoredIdKind::kItem, *id, "장착아이템")) gear.EquipGears_Load(*id);
     }
     // 6. Equipped skills, 7. passive.
     SkillHolder& skills = engine::CurrentService<SkillHolder>();
     FillPositions(skills.Equip_Skills, ReadWholeList(row, "장착스킬"));
+    BlankUnknownIds(StoredIdKind::kSkill, skills.Equip_Skills, "장착스킬");
     if (auto id = ReadWhole(row, "패시브")) player.PassiveID = *id;
     // 8. Worn avatar.
-    if (auto id = ReadWhole(row, "장착아바타")) {
+    if (auto id = ReadWhole(row, "장착아바타"); id && KeepStoredId(StoredIdKind::kAvatar, *id, "장착아바타")) {
       gear.EquipAvarta(*id);
       gear.EquipAvarta_Start();
     }
@@ -343,7 +375,7 @@ bool BackendInGame::GetPlayerMainStat() {
     FillPositions(engine::CurrentService<DungeonCollectionHolder>().DungeonCorrectCount,
                   ReadWholeList(row, "수집"));
     for (const auto& id : ReadWholeList(row, "아바타인벤")) {
-      if (!id) continue;
+      if (!id || !KeepStoredId(StoredIdKind::kAvatar, *id, "아바타인벤")) continue;
       if (Inventory* bag = Inventory::TryInstance()) {
         bag->AddAvarta(*id);
       } else {
@@ -362,7 +394,7 @@ bool BackendInGame::GetPlayerMainStat() {
     // 12. Owned skills.
     skills.InventorySkills.clear();
     for (const auto& id : ReadWholeList(row, "인벤스킬")) {
-      if (id) skills.InventorySkills.push_back(*id);
+      if (id && KeepStoredId(StoredIdKind::kSkill, *id, "인벤스킬")) skills.InventorySkills.push_back(*id);
     }
     // 13, 14. Quests; counts stored as floats are read as whole numbers.
     QuestProgressHolder& q = engine::CurrentService<QuestProgressHolder>();
@@ -567,7 +599,8 @@ core::DateTime BackendInGame::getRaidResetDate() {
 
 void BackendInGame::SaveRaidClearTime() {
   const BattleStateHolder& battle = engine::CurrentService<BattleStateHolder>();
-  const int seconds = (battle.RaidEndTime - battle.RaidStartTime).Seconds();
+  // The fight's whole length, not only its seconds part.
+  const auto seconds = static_cast<int>((battle.RaidEndTime - battle.RaidStartTime).TotalSeconds());
   if (!UpdateRow(backend::Param().Add("RaidClearSecond", seconds)).success)
     Toast("레이드시간 저장불가", false);
 }

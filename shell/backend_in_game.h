@@ -25,6 +25,8 @@ class BackendInGame : public engine::SceneSingleton<BackendInGame> {
   static constexpr double kAbleDelay = 1.0;
   static constexpr std::string_view kAbleTimer = "able";
   static constexpr std::string_view kShutdownTimer = "shutdown";
+  static constexpr double kInsertRetryDelay = 3.0;
+  static constexpr std::string_view kInsertRetryTimer = "InsertNewRow";
 
   int savecount = 0;
   engine::Panel* savepanel = nullptr;
@@ -38,6 +40,7 @@ class BackendInGame : public engine::SceneSingleton<BackendInGame> {
   // The cached reply only: a failed one shows the toast and quits 2 seconds later.
   bool CheckUserGameInfo();
   void GameInfoInsert();
+  // A refused insert shows its error and is tried again every few seconds.
   void SetNewplayer() { GameInfoInsert(); }
   void StartNewplayer() { GameInfoInsert(); }
   // The columns of the insert and of the whole upload, in their order.
@@ -123,6 +126,9 @@ class BackendInGame : public engine::SceneSingleton<BackendInGame> {
   // The whole local save; false when its file could not be written.
   bool SaveAllLocal();
   std::string DeviceId() const;
+  void InsertNewRow();
+  void FinishInsert();
+  bool insertPending_ = false;  // a refused insert waits for its next try
 };
 
 }  // namespace game

@@ -79,10 +79,19 @@ void BackendLoginManager::CheckUpdate() {
       ShowVersionPanel("현재 점검중입니다.");
       return;
     }
-    const backend::Reply version = client.GetLatestVersion();
+    backend::Reply version;
+    try {
+      version = client.GetLatestVersion();
+    } catch (const std::exception&) {
+      version = backend::Reply::Fail("", backend::errors::kClient, "the latest version could not be read");
+    }
     Player& player = Player::Instance();
     player.GV = version.body.contains("version") ? JsonText(version.body["version"]) : std::string();
-    if (player.GV != GetGame().Service<engine::Device>().Version()) {
+    if (!version.success || !version.body.contains("version")) {
+      // An unknown version is no newer one: the player is told and goes on.
+      ShowText("최신 버전 정보를 불러오지 못했습니다.", "Could not read the latest version.");
+      Invoke("AutoLogin_invoke", kAutoLoginDelay, [this] { AutoLogin_invoke(); });
+    } else if (player.GV != GetGame().Service<engine::Device>().Version()) {
       ishavecheck = true;
       ShowVersionPanel(UpdateNotice);
     } else {

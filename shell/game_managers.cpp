@@ -95,6 +95,7 @@ void GameManagers::SetStat() {
   Player& p = Player::Instance();
   p.GetTotalStats();
   WriteStatSheets();
+  if (UIManager* ui = UIManager::TryInstance()) ui->FollowPotionMaxima();
   SetInfo();
   // The bag window's label follows the level SetInfo just refreshed.
   LvText_Inven->SetText(LevelLabel(p.Lv));
@@ -108,6 +109,7 @@ void GameManagers::SetStat() {
 void GameManagers::SetBattleStat() {
   Player::Instance().GetTotalStats();
   WriteStatSheets();
+  if (UIManager* ui = UIManager::TryInstance()) ui->FollowPotionMaxima();
 }
 
 void GameManagers::SetInfo() {

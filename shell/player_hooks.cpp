@@ -9,6 +9,7 @@
 #include "shell/gear_seams.h"
 #include "shell/player_seams.h"
 #include "shell/save_and_load.h"
+#include "shell/ui_manager.h"
 
 namespace game {
 
@@ -42,6 +43,9 @@ void InstallPlayerHooks(engine::Game& game) {
   };
   seams.SavePlayerStat = [] {
     if (SaveAndLoad* save = SaveAndLoad::TryInstance()) save->SavePlayerStat();
+  };
+  seams.ShowReviewPanel = [] {
+    if (UIManager* ui = UIManager::TryInstance()) ui->ShowReviewPanel();
   };
   seams.ShowInternetPanel = [](bool shown) {
     const BackendInGame* backend = BackendInGame::TryInstance();

@@ -17,6 +17,7 @@
 #include "shell/encrypted_player_prefs.h"
 #include "shell/gear_seams.h"
 #include "shell/start_up_seams.h"
+#include "shell/stored_ids.h"
 #include "shell/ui_manager.h"
 
 namespace game {
@@ -200,7 +201,9 @@ bool SaveAndLoad::LoadAllLocal() {
 void SaveAndLoad::LoadStat() {
   if (!Prefs::HasKey(Key("HaveSave"))) return;
   Player& p = Player::Instance();
-  p.Racenum = Prefs::GetInt(Key("Racenum"));
+  if (const int race = Prefs::GetInt(Key("Racenum")); KeepStoredId(StoredIdKind::kRace, race, "Racenum")) {
+    p.Racenum = race;
+  }
   p.Raceskillnum = Prefs::GetInt(Key("Raceskillnum"));
   p.SexNum = Prefs::GetInt(Key("SexNum"));
   p.JobID = Prefs::GetInt(Key("JobID"));
@@ -238,6 +241,7 @@ void SaveAndLoad::LoadStat() {
 void SaveAndLoad::LoadAvarta() {
   if (!Prefs::HasKey(Key("AvartaInven"))) return;
   std::vector<int> owned = ParseList(Prefs::GetString(Key("AvartaInven")));
+  DropUnknownIds(StoredIdKind::kAvatar, owned, "AvartaInven");
   if (Inventory* bag = Inventory::TryInstance()) {
     bag->AddAvartaList(std::move(owned));
   } else {
@@ -250,10 +254,12 @@ void SaveAndLoad::LoadEquipGears() {
   if (!Prefs::HasKey(Key("PlayerGear"))) return;
   GearSeams& gear = engine::CurrentService<GearSeams>();
   for (const auto& id : ParsePositions(Prefs::GetString(Key("PlayerGear")))) {
-    if (id && *id != 0) gear.EquipGears_Load(*id);
+    if (id && *id != 0 && KeepStoredId(StoredIdKind::kItem, *id, "PlayerGear")) gear.EquipGears_Load(*id);
   }
   if (Prefs::HasKey(Key("PlayerAvarta"))) {
-    gear.EquipAvarta(Prefs::GetInt(Key("PlayerAvarta")));
+    const int avatar = Prefs::GetInt(Key("PlayerAvarta"));
+    if (!KeepStoredId(StoredIdKind::kAvatar, avatar, "PlayerAvarta")) return;
+    gear.EquipAvarta(avatar);
     gear.EquipAvarta_Start();
   }
 }
@@ -276,8 +282,14 @@ void SaveAndLoad::LoadPassive() {
 
 void SaveAndLoad::LoadSkill() {
   SkillHolder& s = engine::CurrentService<SkillHolder>();
-  if (Prefs::HasKey(Key("Skillinven"))) s.InventorySkills = ParseList(Prefs::GetString(Key("Skillinven")));
-  if (Prefs::HasKey(Key("SkillEquip"))) FillPositions(s.Equip_Skills, Prefs::GetString(Key("SkillEquip")));
+  if (Prefs::HasKey(Key("Skillinven"))) {
+    s.InventorySkills = ParseList(Prefs::GetString(Key("Skillinven")));
+    DropUnknownIds(StoredIdKind::kSkill, s.InventorySkills, "Skillinven");
+  }
+  if (Prefs::HasKey(Key("SkillEquip"))) {
+    FillPositions(s.Equip_Skills, Prefs::GetString(Key("SkillEquip")));
+    BlankUnknownIds(StoredIdKind::kSkill, s.Equip_Skills, "SkillEquip");
+  }
 }
 
 void SaveAndLoad::LoadInven() {
@@ -292,7 +304,7 @@ void SaveAndLoad::LoadInven() {
       // two lists stay side by side.
       const auto id = core::TryParseInt(idParts[i]);
       const auto count = i < countParts.size() ? core::TryParseInt(countParts[i]) : std::nullopt;
-      if (!id || !count) continue;
+      if (!id || !count || !KeepStoredId(StoredIdKind::kItem, *id, "Inven")) continue;
       ids.push_back(*id);
       counts.push_back(*count);
     }

@@ -107,6 +107,9 @@ class UIManager : public engine::SceneSingleton<UIManager> {
   void SaveOption(int saveopt);
   void LoadOption();
   void SetPPHPMP();
+  // The thresholds recomputed from the sliders and the current HP and MP
+  // maxima, after every stat recompute (level-up, gear change).
+  void FollowPotionMaxima();
   void isOptical_PlayerEffectONOFF();
   void isOptical_PlayerTextONOFF();
   void isOptical_MonsterEffectONOFF();
@@ -137,6 +140,8 @@ class UIManager : public engine::SceneSingleton<UIManager> {
   // UI shell.
   engine::Sequence LoadingSequence();
   void ChangePotionValue(int slider);
+  float ThresholdOf(int slider) const;
+  std::array<bool, 4> threshold_set_{};
   bool shell_built_ = false;
 };
 

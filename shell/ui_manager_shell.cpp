@@ -245,16 +245,29 @@ void UIManager::ShowEnchantNum(engine::Text& text, int enchantnum) { text.SetTex
 void UIManager::ChangePotionValue(int slider) {
   BuildShellWidgets();
   const auto at = static_cast<std::size_t>(slider);
-  const Player& player = Player::Instance();
   const float value = PotionPercentSlider[at]->Value();
-  const float max = slider < 2 ? player.MaxHealth : player.MaxMana;
-  this->*kThresholds[at] = max * value * 0.01F;
+  this->*kThresholds[at] = ThresholdOf(slider);
+  threshold_set_[at] = true;
   core::TextBuilder label;
   label.Write(value).Write("%");
   PotionPercentText[at]->SetText(label.End());
   // SaveOption numbers the sliders HP1, MP1, HP2, MP2.
   static constexpr int kSaveSlot[4] = {0, 2, 1, 3};
   SaveOption(kSaveSlot[at]);
+}
+
+float UIManager::ThresholdOf(int slider) const {
+  const Player& player = Player::Instance();
+  const float max = slider < 2 ? player.MaxHealth : player.MaxMana;
+  return max * PotionPercentSlider[static_cast<std::size_t>(slider)]->Value() * 0.01F;
+}
+
+void UIManager::FollowPotionMaxima() {
+  // A threshold no handler has set yet stays 0 (the start-up refresh may not have run).
+  for (int i = 0; i < 4; ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    if (threshold_set_[at]) this->*kThresholds[at] = ThresholdOf(i);
+  }
 }
 
 void UIManager::ChangeValue_PPHP1() { ChangePotionValue(0); }

@@ -3,6 +3,9 @@
 // an avatar.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <vector>
+
 #include "data/cell.h"
 #include "data/tables/item_db.h"
 #include "data/tables/skill_db.h"
@@ -18,6 +21,9 @@
 #include "tests/support/test_game.h"
 
 namespace {
+
+// Cells one recompute of this character reads from the tables.
+constexpr std::size_t kCellsRead = 509;
 
 void BM_GetTotalStats_FullyGeared(benchmark::State& state) {
   game::testing::TestGame test;
@@ -47,10 +53,33 @@ void BM_GetTotalStats_FullyGeared(benchmark::State& state) {
   }
   gears.Avarta = 2;
 
+  // The raw baseline: as many floats as the recompute reads, summed from one
+  // array. Both are timed in batches, so the clock's own cost drops out.
+  constexpr int kBatch = 64;
+  std::vector<float> cells(kCellsRead, 1.0F);
+  using Clock = std::chrono::steady_clock;
+  double raw = 0;
+  double recompute = 0;
   for (auto _ : state) {
-    player.GetTotalStats();
-    benchmark::DoNotOptimize(player.Atk);
+    const auto t0 = Clock::now();
+    for (int k = 0; k < kBatch; ++k) {
+      float sum = 0;
+      for (float cell : cells) sum += cell;
+      benchmark::DoNotOptimize(sum);
+    }
+    const auto t1 = Clock::now();
+    for (int k = 0; k < kBatch; ++k) {
+      player.GetTotalStats();
+      benchmark::DoNotOptimize(player.Atk);
+    }
+    const auto t2 = Clock::now();
+    raw += std::chrono::duration<double>(t1 - t0).count();
+    recompute += std::chrono::duration<double>(t2 - t1).count();
   }
+  const auto n = static_cast<double>(state.iterations()) * kBatch;
+  state.counters["recompute_us"] = recompute / n * 1e6;
+  state.counters["raw_sum_us"] = raw / n * 1e6;
+  state.counters["x_raw_sum"] = recompute / raw;
   state.counters["effects"] = static_cast<double>(game::PlayerVisualManager::Instance().StatsSkillID.size());
 }
 BENCHMARK(BM_GetTotalStats_FullyGeared);

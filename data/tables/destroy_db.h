@@ -4,12 +4,13 @@
 
 namespace game {
 
-// C(name, cell): Find_ and FindAll_; F(name, cell): Find_ only.
+// C(name, cell, kind): Find_ and FindAll_; F(name, cell, kind): Find_ only.
 #define DESTROY_DB_COLUMNS(C, F) \
-  C(ID, 0) C(Decript, 1) C(GIveItemID1, 2) C(HowmanyMin1, 3) C(HowmanyMax1, 4)                   \
-  C(GivePercent1, 5) C(GIveItemID2, 6) C(HowmanyMin2, 7) C(HowmanyMax2, 8) C(GivePercent2, 9)    \
-  C(GIveItemID3, 10) C(HowmanyMin3, 11) C(HowmanyMax3, 12) C(GivePercent3, 13)                   \
-  C(GIveItemID4, 14) C(HowmanyMin4, 15) C(HowmanyMax4, 16) C(GivePercent4, 17) C(ItmeCount, 18)
+  C(ID, 0, Int) C(Decript, 1, Text) C(GIveItemID1, 2, Int) C(HowmanyMin1, 3, Int)                \
+  C(HowmanyMax1, 4, Int) C(GivePercent1, 5, Int) C(GIveItemID2, 6, Int) C(HowmanyMin2, 7, Int)   \
+  C(HowmanyMax2, 8, Int) C(GivePercent2, 9, Int) C(GIveItemID3, 10, Int) C(HowmanyMin3, 11, Int) \
+  C(HowmanyMax3, 12, Int) C(GivePercent3, 13, Int) C(GIveItemID4, 14, Int)                       \
+  C(HowmanyMin4, 15, Int) C(HowmanyMax4, 16, Int) C(GivePercent4, 17, Int) C(ItmeCount, 18, Int)
 GAME_CSV_TABLE(DestroyDB, "CSV/Destroyitem", 19, DESTROY_DB_COLUMNS);
 
 }  // namespace game

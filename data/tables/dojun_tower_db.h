@@ -4,9 +4,9 @@
 
 namespace game {
 
-// C(name, cell): Find_ and FindAll_; F(name, cell): Find_ only.
+// C(name, cell, kind): Find_ and FindAll_; F(name, cell, kind): Find_ only.
 #define DOJUN_TOWER_DB_COLUMNS(C, F) \
-  C(id, 0) C(monid, 1) C(reward, 2) C(floor, 3)
+  C(id, 0, Int) C(monid, 1, Int) C(reward, 2, Int) C(floor, 3, Int)
 GAME_CSV_TABLE(DojunTowerDB, "CSV/DojunTower", 4, DOJUN_TOWER_DB_COLUMNS);
 
 }  // namespace game

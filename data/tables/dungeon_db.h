@@ -4,11 +4,12 @@
 
 namespace game {
 
-// C(name, cell): Find_ and FindAll_; F(name, cell): Find_ only.
+// C(name, cell, kind): Find_ and FindAll_; F(name, cell, kind): Find_ only.
 #define DUNGEON_DB_COLUMNS(C, F) \
-  C(ID, 0) C(Num, 1) C(DungeonName, 2) C(MonID, 3) C(MonName, 4) C(DeathRound, 5)   \
-  C(MaxRound, 6) C(MiddleBossTerm, 7) C(MaxMonSpawn, 8) C(MapID, 9) C(Montype, 10)  \
-  C(ClearItemID, 11) C(ClearExp, 12) C(ClearItemhowmany, 13) F(Guildexp, 14)
+  C(ID, 0, Int) C(Num, 1, Int) C(DungeonName, 2, Text) C(MonID, 3, Int) C(MonName, 4, Text)  \
+  C(DeathRound, 5, Int) C(MaxRound, 6, Int) C(MiddleBossTerm, 7, Int) C(MaxMonSpawn, 8, Int) \
+  C(MapID, 9, Int) C(Montype, 10, Int) C(ClearItemID, 11, Int) C(ClearExp, 12, Int)          \
+  C(ClearItemhowmany, 13, Int) F(Guildexp, 14, Int)
 GAME_CSV_TABLE(DungeonDB, "CSV/Dungeon", 15, DUNGEON_DB_COLUMNS);
 
 }  // namespace game

@@ -4,11 +4,12 @@
 
 namespace game {
 
-// C(name, cell): Find_ and FindAll_; F(name, cell): Find_ only.
+// C(name, cell, kind): Find_ and FindAll_; F(name, cell, kind): Find_ only.
 #define DUNGEON_INFO_DB_COLUMNS(C, F) \
-  C(id, 0) C(num, 1) C(name, 2) C(level, 3) C(passneed, 4) C(passid, 5) C(passhowmany, 6)  \
-  C(dungeonLevel, 7) C(EarnDungeonItemIds, 8) C(CorrectID, 9) C(MonIds, 10) F(bossid, 11)  \
-  C(MapID, 12)
+  C(id, 0, Int) C(num, 1, Int) C(name, 2, Text) C(level, 3, Text) C(passneed, 4, Bool)     \
+  C(passid, 5, Int) C(passhowmany, 6, Int) C(dungeonLevel, 7, Text)                        \
+  C(EarnDungeonItemIds, 8, Int) C(CorrectID, 9, Int) C(MonIds, 10, Int) F(bossid, 11, Int) \
+  C(MapID, 12, Int)
 GAME_CSV_TABLE(DungeonInfoDB, "CSV/DungeonInfo", 13, DUNGEON_INFO_DB_COLUMNS);
 
 }  // namespace game

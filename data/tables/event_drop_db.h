@@ -4,10 +4,11 @@
 
 namespace game {
 
-// C(name, cell): Find_ and FindAll_; F(name, cell): Find_ only.
+// C(name, cell, kind): Find_ and FindAll_; F(name, cell, kind): Find_ only.
 #define EVENT_DROP_DB_COLUMNS(C, F) \
-  C(id, 0) C(num, 1) C(itemname, 2) C(expiredate, 3) C(droprate, 4) C(minhowmany, 5)  \
-  C(maxhowmany, 6) C(minlv, 7) C(maxlv, 8) F(type, 9)
+  C(id, 0, Int) C(num, 1, Int) C(itemname, 2, Text) C(expiredate, 3, DateTime)     \
+  C(droprate, 4, Int) C(minhowmany, 5, Int) C(maxhowmany, 6, Int) C(minlv, 7, Int) \
+  C(maxlv, 8, Int) F(type, 9, Text)
 GAME_CSV_TABLE(EventDropDB, "CSV/eventdrop", 10, EVENT_DROP_DB_COLUMNS);
 
 }  // namespace game

@@ -4,10 +4,10 @@
 
 namespace game {
 
-// C(name, cell): Find_ and FindAll_; F(name, cell): Find_ only.
+// C(name, cell, kind): Find_ and FindAll_; F(name, cell, kind): Find_ only.
 #define GUILD_QUEST_DB_COLUMNS(C, F) \
-  C(ID, 0) C(NAME, 1) C(INFO, 2) C(TYPE, 3) C(Count, 4) C(Minmember, 5) C(Maxmember, 6)  \
-  C(num, 7) C(RewardID, 8)
+  C(ID, 0, Int) C(NAME, 1, Text) C(INFO, 2, Text) C(TYPE, 3, Text) C(Count, 4, Int) \
+  C(Minmember, 5, Int) C(Maxmember, 6, Int) C(num, 7, Int) C(RewardID, 8, Int)
 GAME_CSV_TABLE(GuildQuestDB, "CSV/GuildQuestDB", 9, GUILD_QUEST_DB_COLUMNS);
 
 }  // namespace game

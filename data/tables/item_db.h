@@ -4,25 +4,30 @@
 
 namespace game {
 
-// C(name, cell): Find_ and FindAll_; F(name, cell): Find_ only.
+// C(name, cell, kind): Find_ and FindAll_; F(name, cell, kind): Find_ only.
 #define ITEMDB_COLUMNS(C, F) \
-  C(Id, 0) C(ItemName, 1) C(DisplayName_KOR, 2) C(DisplayName_ENG, 3) C(Title_KOR, 4)           \
-  C(Title_ENG, 5) C(WeaponType, 6) C(Rare, 7) C(ItemType, 8) C(ItemSecondType, 9)               \
-  C(CanEnchant, 10) C(Enhancement, 11) C(MaxEnhance, 12) C(SuccessPercent, 13)                  \
-  C(SuccessReward, 14) C(FailsReward, 15) C(EnchantNeedItemID, 16) C(EnchantNeedItemCount, 17)  \
-  C(DD, 18) C(HIT, 19) C(DV, 20) C(PV, 21) C(MonDD, 22) C(Description_KOR, 23)                  \
-  C(Description_ENG, 24) C(DescriptionName, 25) C(Skill1, 26) C(Skill2, 27) C(Skill3, 28)       \
-  C(Skill4, 29) C(Skill5, 30) C(ExtraExp, 31) C(BattlePoint, 32) C(ExtraMon, 33)                \
-  C(UsingLevel, 34) C(CanStack, 35) C(MaxStack, 36) C(Str, 37) C(Dex, 38) C(Int, 39)            \
-  C(CanSell, 40) C(buyPrice, 41) C(SellPrice, 42) C(CanDestroy, 43) C(ItemSprite, 44)           \
-  C(EquipSprite, 45) C(Crit, 46) C(HealthUp, 47) C(ManaUp, 48) C(UsingEffect, 49)               \
-  C(UsingCount, 50) C(UsingJob, 51) C(ISTwoHand, 52) C(ReturnNum, 53) C(DropPlace, 54)          \
-  C(Leggingnum, 55) C(GatherAtk, 56) C(AttackEffect, 57) C(AttackSpeed, 58)                     \
-  C(DestroyResultID, 59) C(EnchantMotherID, 60) C(EarnAlert, 61) C(SetLevel, 62)                \
-  C(Set1Count, 63) C(Set1Skill, 64) C(Set2Count, 65) C(Set2Skill, 66) C(Set3Count, 67)          \
-  C(Set3Skill, 68) C(MaxSetGearnum, 69) C(SetID, 70) C(Def_Ignore, 71) C(Add_Bloody, 72)        \
-  C(CraftDown, 73) C(CritP, 74) C(PhyDmg, 75) C(MagDmg, 76) C(MaxAttackSpeed, 77)               \
-  C(MaxCritdmg, 78) C(Atkpercent, 79) C(Matkpercent, 80) C(PotionPercent, 81)
+  C(Id, 0, Int) C(ItemName, 1, Text) C(DisplayName_KOR, 2, Text) C(DisplayName_ENG, 3, Text)     \
+  C(Title_KOR, 4, Text) C(Title_ENG, 5, Text) C(WeaponType, 6, Text) C(Rare, 7, Int)             \
+  C(ItemType, 8, Int) C(ItemSecondType, 9, Int) C(CanEnchant, 10, Bool) C(Enhancement, 11, Int)  \
+  C(MaxEnhance, 12, Int) C(SuccessPercent, 13, Int) C(SuccessReward, 14, Int)                    \
+  C(FailsReward, 15, Int) C(EnchantNeedItemID, 16, Int) C(EnchantNeedItemCount, 17, Int)         \
+  C(DD, 18, Float) C(HIT, 19, Float) C(DV, 20, Float) C(PV, 21, Float) C(MonDD, 22, Int)         \
+  C(Description_KOR, 23, Text) C(Description_ENG, 24, Text) C(DescriptionName, 25, Text)         \
+  C(Skill1, 26, Int) C(Skill2, 27, Int) C(Skill3, 28, Int) C(Skill4, 29, Int) C(Skill5, 30, Int) \
+  C(ExtraExp, 31, Float) C(BattlePoint, 32, Float) C(ExtraMon, 33, Int) C(UsingLevel, 34, Int)   \
+  C(CanStack, 35, Bool) C(MaxStack, 36, Int) C(Str, 37, Float) C(Dex, 38, Float)                 \
+  C(Int, 39, Float) C(CanSell, 40, Bool) C(buyPrice, 41, Int) C(SellPrice, 42, Int)              \
+  C(CanDestroy, 43, Bool) C(ItemSprite, 44, Text) C(EquipSprite, 45, Text) C(Crit, 46, Float)    \
+  C(HealthUp, 47, Float) C(ManaUp, 48, Float) C(UsingEffect, 49, Int) C(UsingCount, 50, Int)     \
+  C(UsingJob, 51, Int) C(ISTwoHand, 52, Bool) C(ReturnNum, 53, Int) C(DropPlace, 54, Int)        \
+  C(Leggingnum, 55, Int) C(GatherAtk, 56, Float) C(AttackEffect, 57, Text)                       \
+  C(AttackSpeed, 58, Float) C(DestroyResultID, 59, Int) C(EnchantMotherID, 60, Int)              \
+  C(EarnAlert, 61, Bool) C(SetLevel, 62, Int) C(Set1Count, 63, Int) C(Set1Skill, 64, Int)        \
+  C(Set2Count, 65, Int) C(Set2Skill, 66, Int) C(Set3Count, 67, Int) C(Set3Skill, 68, Int)        \
+  C(MaxSetGearnum, 69, Int) C(SetID, 70, Int) C(Def_Ignore, 71, Float) C(Add_Bloody, 72, Float)  \
+  C(CraftDown, 73, Float) C(CritP, 74, Float) C(PhyDmg, 75, Float) C(MagDmg, 76, Float)          \
+  C(MaxAttackSpeed, 77, Float) C(MaxCritdmg, 78, Float) C(Atkpercent, 79, Float)                 \
+  C(Matkpercent, 80, Float) C(PotionPercent, 81, Float)
 GAME_CSV_TABLE(ITEMDB, "CSV/ItemDatabase", 82, ITEMDB_COLUMNS);
 
 }  // namespace game

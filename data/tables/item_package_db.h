@@ -4,10 +4,11 @@
 
 namespace game {
 
-// C(name, cell): Find_ and FindAll_; F(name, cell): Find_ only.
+// C(name, cell, kind): Find_ and FindAll_; F(name, cell, kind): Find_ only.
 #define ITEM_PACKAGE_DB_COLUMNS(C, F) \
-  C(ID, 0) C(num, 1) C(Count, 2) C(Name, 3) C(DisplayName, 4) C(ITemID, 5) C(Howmany, 6)  \
-  C(isChoice, 7) C(MaxChoice, 8) C(isRandom, 9) C(RandomCount, 10)
+  C(ID, 0, Int) C(num, 1, Int) C(Count, 2, Int) C(Name, 3, Text) C(DisplayName, 4, Text) \
+  C(ITemID, 5, Int) C(Howmany, 6, Int) C(isChoice, 7, Bool) C(MaxChoice, 8, Int)         \
+  C(isRandom, 9, Bool) C(RandomCount, 10, Int)
 GAME_CSV_TABLE(ItemPackageDB, "CSV/ItemPackageList", 11, ITEM_PACKAGE_DB_COLUMNS);
 
 }  // namespace game

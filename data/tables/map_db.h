@@ -4,10 +4,11 @@
 
 namespace game {
 
-// C(name, cell): Find_ and FindAll_; F(name, cell): Find_ only.
+// C(name, cell, kind): Find_ and FindAll_; F(name, cell, kind): Find_ only.
 #define MAP_DB_COLUMNS(C, F) \
-  C(mapID, 0) C(mapDisplayName, 1) C(MapType, 2) C(DungeonNum, 3) C(RequiredLv, 4) C(num, 5)  \
-  C(Soundnum, 6) C(NeedID, 7) C(NeedCount, 8) C(UsePassItem, 9) F(UseHowmany, 10)
+  C(mapID, 0, Int) C(mapDisplayName, 1, Text) C(MapType, 2, Int) C(DungeonNum, 3, Int) \
+  C(RequiredLv, 4, Int) C(num, 5, Int) C(Soundnum, 6, Int) C(NeedID, 7, Int)           \
+  C(NeedCount, 8, Int) C(UsePassItem, 9, Bool) F(UseHowmany, 10, Int)
 GAME_CSV_TABLE(MapDB, "CSV/MapData", 11, MAP_DB_COLUMNS);
 
 }  // namespace game

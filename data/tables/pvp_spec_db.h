@@ -4,15 +4,16 @@
 
 namespace game {
 
-// C(name, cell): Find_ and FindAll_; F(name, cell): Find_ only.
+// C(name, cell, kind): Find_ and FindAll_; F(name, cell, kind): Find_ only.
 #define PVPSPECDB_COLUMNS(C, F) \
-  C(ID, 0) C(Num, 1) C(Name, 2) C(Info, 3) C(Cooldown, 4) C(type, 5) C(Imagesprite, 6)      \
-  C(amortype, 7) C(atk, 8) C(hp, 9) C(def, 10) C(dodge, 11) C(crit, 12) C(critdmg, 13)      \
-  C(stunpercent, 14) C(stuntime, 15) C(dmgpercent, 16) C(dmgignorpercent, 17)               \
-  C(dmgignorreducepercent, 18) C(doubleattack, 19) C(doubleattackreduce, 20)                \
-  C(dmgreflectpercent, 21) C(dmgreflect, 22) C(randomeffectpercent, 23) C(reapercount, 24)  \
-  C(berserkerpercent, 25) C(berserkercount, 26) C(visionhppercent, 27)                      \
-  C(visionrecoverpercent, 28)
+  C(ID, 0, Int) C(Num, 1, Int) C(Name, 2, Text) C(Info, 3, Text) C(Cooldown, 4, Int)           \
+  C(type, 5, Text) C(Imagesprite, 6, Text) C(amortype, 7, Text) C(atk, 8, Float) C(hp, 9, Int) \
+  C(def, 10, Float) C(dodge, 11, Int) C(crit, 12, Int) C(critdmg, 13, Float)                   \
+  C(stunpercent, 14, Float) C(stuntime, 15, Float) C(dmgpercent, 16, Int)                      \
+  C(dmgignorpercent, 17, Float) C(dmgignorreducepercent, 18, Float) C(doubleattack, 19, Int)   \
+  C(doubleattackreduce, 20, Float) C(dmgreflectpercent, 21, Float) C(dmgreflect, 22, Float)    \
+  C(randomeffectpercent, 23, Float) C(reapercount, 24, Int) C(berserkerpercent, 25, Float)     \
+  C(berserkercount, 26, Int) C(visionhppercent, 27, Float) C(visionrecoverpercent, 28, Float)
 GAME_CSV_TABLE(Pvpspecdb, "CSV/PVPSpec", 29, PVPSPECDB_COLUMNS);
 
 }  // namespace game

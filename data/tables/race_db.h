@@ -4,9 +4,9 @@
 
 namespace game {
 
-// C(name, cell): Find_ and FindAll_; F(name, cell): Find_ only.
+// C(name, cell, kind): Find_ and FindAll_; F(name, cell, kind): Find_ only.
 #define RACE_DB_COLUMNS(C, F) \
-  C(RaceID, 0) C(Name, 1) C(Str, 2) C(Dex, 3) C(Int, 4)
+  C(RaceID, 0, Int) C(Name, 1, Text) C(Str, 2, Float) C(Dex, 3, Float) C(Int, 4, Float)
 GAME_CSV_TABLE(RaceDB, "CSV/Race", 5, RACE_DB_COLUMNS);
 
 }  // namespace game

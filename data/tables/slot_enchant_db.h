@@ -4,9 +4,10 @@
 
 namespace game {
 
-// C(name, cell): Find_ and FindAll_; F(name, cell): Find_ only.
+// C(name, cell, kind): Find_ and FindAll_; F(name, cell, kind): Find_ only.
 #define SLOT_ENCHANT_DB_COLUMNS(C, F) \
-  C(id, 0) C(num, 1) C(level, 2) C(name, 3) C(type, 4) C(skillid, 5) C(geartype, 6)
+  C(id, 0, Int) C(num, 1, Int) C(level, 2, Int) C(name, 3, Text) C(type, 4, Text) \
+  C(skillid, 5, Int) C(geartype, 6, Int)
 GAME_CSV_TABLE(SlotEnchantDB, "CSV/SlotEnchantcsv", 7, SLOT_ENCHANT_DB_COLUMNS);
 
 }  // namespace game

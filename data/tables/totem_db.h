@@ -4,11 +4,13 @@
 
 namespace game {
 
-// C(name, cell): Find_ and FindAll_; F(name, cell): Find_ only.
+// C(name, cell, kind): Find_ and FindAll_; F(name, cell, kind): Find_ only.
 #define TOTEM_DB_COLUMNS(C, F) \
-  C(ID, 0) C(Lv, 1) C(Str, 2) C(Dex, 3) C(Int, 4) C(MinExp, 5) C(MaxExp, 6) C(PerCost, 7)  \
-  C(Description, 8) C(MaxLv, 9) C(ImageNum, 10) F(PV, 11) F(DD, 12) F(DV, 13) F(Crit, 14)  \
-  F(Critdmg, 15) F(AttackSpeed, 16) F(Gather, 17) F(Physic, 18) F(Magic, 19)
+  C(ID, 0, Int) C(Lv, 1, Int) C(Str, 2, Int) C(Dex, 3, Int) C(Int, 4, Int) C(MinExp, 5, Int) \
+  C(MaxExp, 6, Int) C(PerCost, 7, Int) C(Description, 8, Text) C(MaxLv, 9, Int)              \
+  C(ImageNum, 10, Int) F(PV, 11, Int) F(DD, 12, Int) F(DV, 13, Float) F(Crit, 14, Float)     \
+  F(Critdmg, 15, Float) F(AttackSpeed, 16, Float) F(Gather, 17, Float) F(Physic, 18, Float)  \
+  F(Magic, 19, Float)
 GAME_CSV_TABLE(TotemDB, "CSV/TotemCsv", 20, TOTEM_DB_COLUMNS);
 
 }  // namespace game

@@ -4,10 +4,11 @@
 
 namespace game {
 
-// C(name, cell): Find_ and FindAll_; F(name, cell): Find_ only.
+// C(name, cell, kind): Find_ and FindAll_; F(name, cell, kind): Find_ only.
 #define TRADE_SHOP_DB_COLUMNS(C, F) \
-  C(ID, 0) C(Num, 1) C(Name, 2) C(CostType1, 3) C(CostCount1, 4) C(CostID1, 5) C(CostType2, 6)  \
-  C(CostCount2, 7) C(CostID2, 8) C(Count, 9) C(RewardID, 10)
+  C(ID, 0, Int) C(Num, 1, Int) C(Name, 2, Text) C(CostType1, 3, Text) C(CostCount1, 4, Int) \
+  C(CostID1, 5, Int) C(CostType2, 6, Text) C(CostCount2, 7, Int) C(CostID2, 8, Int)         \
+  C(Count, 9, Int) C(RewardID, 10, Int)
 GAME_CSV_TABLE(TradeShopDB, "CSV/TradeShop", 11, TRADE_SHOP_DB_COLUMNS);
 
 }  // namespace game

@@ -4,10 +4,10 @@
 
 namespace game {
 
-// C(name, cell): Find_ and FindAll_; F(name, cell): Find_ only.
+// C(name, cell, kind): Find_ and FindAll_; F(name, cell, kind): Find_ only.
 #define TRADING_DB_COLUMNS(C, F) \
-  C(id, 0) C(itemid, 1) C(name, 2) C(mincount, 3) C(maxcount, 4) C(minpercent, 5)  \
-  C(maxpercent, 6)
+  C(id, 0, Int) C(itemid, 1, Int) C(name, 2, Text) C(mincount, 3, Int) C(maxcount, 4, Int) \
+  C(minpercent, 5, Int) C(maxpercent, 6, Int)
 GAME_CSV_TABLE(TradingDB, "CSV/TradingDB", 7, TRADING_DB_COLUMNS);
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "platform/engine/widget_text.h"
 
 namespace engine {
@@ -14,7 +16,8 @@ std::string InputField::Sanitize(std::string text) const {
     }
     text = std::move(digits);
   }
-  if (character_limit_ > 0) text = std::string(widget_text::FirstChars(text, character_limit_));
+  const std::size_t limit = character_limit_ > 0 ? std::min(character_limit_, kMaxCharacters) : kMaxCharacters;
+  if (text.size() > limit) text = std::string(widget_text::FirstChars(text, limit));
   return text;
 }
 

@@ -29,7 +29,10 @@ class InputField : public Widget {
 
   const std::string& Placeholder() const { return placeholder_; }
   void SetPlaceholder(std::string text) { placeholder_ = std::move(text); }
-  // 0 means no limit.
+  // No field keeps more characters than this, whatever its own limit: a
+  // pasted or scripted text of megabytes must not reach the game.
+  static constexpr std::size_t kMaxCharacters = 1000;
+  // 0 means no limit of the field's own (kMaxCharacters still holds).
   std::size_t CharacterLimit() const { return character_limit_; }
   void SetCharacterLimit(std::size_t limit);
   ContentType GetContentType() const { return content_type_; }

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
+#include <stdexcept>
 #include <system_error>
 
 namespace engine {
@@ -30,9 +30,20 @@ std::optional<std::string> Resources::LoadText(std::string_view path) const {
     if (!file) return std::nullopt;
     std::ifstream in(*file, std::ios::binary);
     if (!in) continue;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    // One read of the whole file into a buffer of its size, its size checked first.
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(*file, ec);
+    if (ec) throw std::runtime_error("cannot read the size of " + file->string() + ": " + ec.message());
+    if (size > kMaxTextBytes) {
+      throw std::runtime_error(file->string() + " is " + std::to_string(size) + " bytes, over the limit of " +
+                               std::to_string(kMaxTextBytes));
+    }
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.gcount() != static_cast<std::streamsize>(text.size())) {
+      throw std::runtime_error("cannot read " + file->string() + " whole");
+    }
+    return text;
   }
   return std::nullopt;
 }

@@ -2,6 +2,7 @@
 // Game assets by resource path: "CSV/ItemDatabase" names resources/CSV/ItemDatabase.csv,
 // "Icon/Sword" the sprite resources/Icon/Sword.png.
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,7 +17,13 @@ class Resources {
   explicit Resources(std::filesystem::path root);
 
   const std::filesystem::path& Root() const { return root_; }
-  // The text asset at a resource path (extension .csv, .txt or .json tried in that order); none when missing.
+  // The largest text asset read: the game's tables are well under a megabyte,
+  // and a runaway file must not cost gigabytes at start.
+  static constexpr std::uintmax_t kMaxTextBytes = 16U << 20U;
+
+  // The text asset at a resource path (extension .csv, .txt or .json tried in
+  // that order); none when missing. A file over kMaxTextBytes, or one that
+  // cannot be read whole, is a std::runtime_error naming it.
   std::optional<std::string> LoadText(std::string_view path) const;
 
   // The picture file of a sprite path; none when there is no such picture.

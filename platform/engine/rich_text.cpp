@@ -1,5 +1,6 @@
 #include "platform/engine/rich_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <utility>
@@ -46,10 +47,8 @@ struct Tag {
   int size = 0;
 };
 
-// The tag that starts at text[0] == '<', with its length; false when it is not one.
-bool ReadTag(std::string_view text, Tag& tag, std::size_t& length) {
-  const auto end = text.find('>');
-  if (end == std::string_view::npos) return false;
+// The tag whose body is text[1, end) (text[0] is '<', text[end] is '>').
+bool ReadTag(std::string_view text, std::size_t end, Tag& tag, std::size_t& length) {
   std::string_view body = text.substr(1, end - 1);
   length = end + 1;
   tag = Tag{};
@@ -141,6 +140,11 @@ bool ParseColor(std::string_view text, Color& out) {
 }
 
 std::vector<TextRun> ParseRichText(std::string_view text, Color base, int base_size) {
+  std::size_t searched = 0;
+  return ParseRichText(text, base, base_size, searched);
+}
+
+std::vector<TextRun> ParseRichText(std::string_view text, Color base, int base_size, std::size_t& searched) {
   std::vector<TextRun> runs;
   std::vector<std::pair<TagKind, Style>> stack;  // the style before each open tag
   Style style{base, false, false, base_size};
@@ -156,6 +160,18 @@ std::vector<TextRun> ParseRichText(std::string_view text, Color base, int base_s
     }
     runs.push_back(TextRun{std::string(piece), style.color, style.bold, style.italic, style.size});
   };
+  // The next '>' and the next '<' after a tag start, each found once and
+  // reused until passed: a long run of '<' costs one search, not one per '<'.
+  // No tag holds a '<', so a '<' before the '>' means no tag starts here.
+  const auto find_from = [&](char c, std::size_t from) {
+    const auto at = text.find(c, from);
+    searched += (at == std::string_view::npos ? text.size() : at + 1) - std::min(from, text.size());
+    return at;
+  };
+  std::size_t next_gt = 0;
+  std::size_t next_lt = 0;
+  bool gt_known = false;
+  bool lt_known = false;
   std::size_t i = 0;
   while (i < text.size()) {
     const auto lt = text.find('<', i);
@@ -164,9 +180,18 @@ std::vector<TextRun> ParseRichText(std::string_view text, Color base, int base_s
       break;
     }
     emit(text.substr(i, lt - i));
+    if (!gt_known || (next_gt != std::string_view::npos && next_gt <= lt)) {
+      next_gt = find_from('>', lt + 1);
+      gt_known = true;
+    }
+    if (!lt_known || (next_lt != std::string_view::npos && next_lt <= lt)) {
+      next_lt = find_from('<', lt + 1);
+      lt_known = true;
+    }
     Tag tag;
     std::size_t length = 0;
-    if (!ReadTag(text.substr(lt), tag, length)) {
+    const bool closed = next_gt != std::string_view::npos && (next_lt == std::string_view::npos || next_gt < next_lt);
+    if (!closed || !ReadTag(text.substr(lt), next_gt - lt, tag, length)) {
       emit(text.substr(lt, 1));
       i = lt + 1;
       continue;

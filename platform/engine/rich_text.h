@@ -3,6 +3,7 @@
 // "<size=20>"), read into runs of one style for drawing, or dropped for the
 // plain text a player reads. A tag that is not one of these, or a closing tag
 // with no opening one, is ordinary text, as it shows on the screen.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,9 @@ struct TextRun {
 
 // Runs in order; neighbouring text of one style is one run.
 std::vector<TextRun> ParseRichText(std::string_view text, Color base, int base_size);
+// The same, adding to `searched` how many bytes its searches for tag ends
+// looked at, so a check can see the work grows with the text, not its square.
+std::vector<TextRun> ParseRichText(std::string_view text, Color base, int base_size, std::size_t& searched);
 std::string PlainText(std::string_view text);
 // "#rgb", "#rrggbb", "#rrggbbaa" or a colour name ("red", "yellow"...).
 bool ParseColor(std::string_view text, Color& out);

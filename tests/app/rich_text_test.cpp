@@ -54,3 +54,26 @@ TEST(RichTextTest, ParsesColourForms) {
 }
 
 }  // namespace
+
+namespace {
+
+// Runs of '<' with and without a closing '>' somewhere after them: the
+// searches for tag ends must grow with the text, not with its square.
+TEST(RichTextTest, LongRunsOfOpeningBracketsCostLinearWork) {
+  const auto work = [](const std::string& text) {
+    std::size_t searched = 0;
+    const auto runs = engine::ParseRichText(text, kWhite, 14, searched);
+    EXPECT_EQ(runs.size(), 1U);
+    EXPECT_EQ(runs.empty() ? "" : runs[0].text, text);
+    return searched;
+  };
+  for (const std::string tail : {"", ">", "x>y", "<b"}) {
+    for (const std::size_t n : {1000U, 4000U, 16000U}) {
+      const std::string text = std::string(n, '<') + tail;
+      EXPECT_LE(work(text), 3 * text.size() + 8) << n << " '<' then \"" << tail << "\"";
+    }
+  }
+  EXPECT_EQ(engine::PlainText("<<b>x</b>"), "<x") << "a '<' before a real tag stays text";
+}
+
+}  // namespace

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
+
+#include "tests/data/reference_csv_parser.h"
 
 namespace game {
 namespace {
@@ -52,6 +55,42 @@ TEST_P(CsvGrammarTest, ParsesToRecords) {
 
 INSTANTIATE_TEST_SUITE_P(Grammar, CsvGrammarTest, testing::ValuesIn(kGrammar),
                          [](const testing::TestParamInfo<GrammarCase>& info) { return std::string(info.param.name); });
+
+// The view reader against the string reader it replaced, on texts made of
+// the characters the grammar turns on.
+TEST(CsvParserTest, AgreesWithTheStringReaderOnRandomTexts) {
+  static constexpr std::string_view kPieces[] = {"a", "bc", ",", "\"", "\"\"", "\r", "\n", "\r\n", " ", "슬", "0.5",
+                                                 "xxxxxxxxxxxxxxxxxxxxxxxx"};
+  std::mt19937 random(20261231);
+  std::uniform_int_distribution<std::size_t> piece(0, std::size(kPieces) - 1);
+  std::uniform_int_distribution<int> length(0, 60);
+  for (int n = 0; n < 20000; ++n) {
+    std::string text;
+    for (int k = length(random); k > 0; --k) text += kPieces[piece(random)];
+    const CsvRecords expected = reference::ReferenceCsvParse(text);
+    ASSERT_EQ(CsvParser2::Parse(text), expected) << ::testing::PrintToString(text);
+    const CsvCells cells = CsvParser2::Scan(text);
+    ASSERT_EQ(cells.Records(), expected.size());
+    for (std::size_t r = 0; r < expected.size(); ++r) {
+      const auto record = cells.Record(r);
+      ASSERT_EQ(record.size(), expected[r].size());
+      for (std::size_t c = 0; c < record.size(); ++c) ASSERT_EQ(record[c], expected[r][c]);
+    }
+  }
+}
+
+TEST(CsvParserTest, PlainCellsViewTheTextItself) {
+  const std::string text = "id,name\n1,\"plain\",\"say \"\"hi\"\"\"\n";
+  const CsvCells cells = CsvParser2::Scan(text);
+  const auto inside = [&](std::string_view cell) {
+    return cell.data() >= text.data() && cell.data() + cell.size() <= text.data() + text.size();
+  };
+  ASSERT_EQ(cells.Records(), 2U);
+  EXPECT_TRUE(inside(cells.Record(0)[1]));
+  EXPECT_TRUE(inside(cells.Record(1)[1])) << "a quoted cell without escapes is still a slice";
+  EXPECT_EQ(cells.Record(1)[2], "say \"hi\"");
+  EXPECT_FALSE(inside(cells.Record(1)[2])) << "an escaped quote makes a copy";
+}
 
 TEST(CsvParserTest, ParsesLongRecordsWhole) {
   std::string cell(100000, 'x');

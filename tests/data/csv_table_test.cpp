@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/cell.h"
 #include "data/tables.h"
 #include "platform/engine/resources.h"
 
@@ -110,18 +111,20 @@ struct LoadCase {
   std::optional<std::string> text;
   std::vector<std::string> names;  // Name of each loaded row
   bool loaded;
-  std::vector<std::string> logged;  // texts the one log line must hold; empty: nothing logged
+  std::vector<std::string> logged;  // texts the log must hold; empty: nothing logged
+  std::size_t faults = 0;           // what a check of shipped data would refuse
 };
 
 const LoadCase kLoads[] = {
-    {"EmptyFile", "", {}, true, {}},
-    {"HeaderOnly", kRaceHeader, {}, true, {}},
+    {"EmptyFile", "", {}, true, {"RaceDB", "CSV/Race", "empty"}},
+    {"HeaderOnly", kRaceHeader, {}, true, {"RaceDB", "CSV/Race", "header and no records"}},
     {"MissingResource", std::nullopt, {}, false, {"RaceDB", "CSV/Race", "missing"}},
     {"ShortRecordStopsLoad",
      std::string(kRaceHeader) + "0,Human,1,1,1\n1,Elf,1,1\n2,Dwarf,1,1,1\n",
      {"Human"},
      false,
-     {"RaceDB", "record 3", "4 cells of 5"}},
+     {"RaceDB", "record 3", "4 cells of 5"},
+     1},
     {"EmptyLineMidFileIsSkipped", std::string(kRaceHeader) + "0,Human,1,1,1\n\n1,Elf,1,1,1\n", {"Human", "Elf"}, true,
      {}},
     {"EmptyLineAtEndIsSkipped", std::string(kRaceHeader) + "0,Human,1,1,1\n\n", {"Human"}, true, {}},
@@ -131,7 +134,30 @@ const LoadCase kLoads[] = {
      std::string(kRaceHeader) + "0,Human,1,1,1\n1,\"Elf,1,1,1\n2,Dwarf,1,1,1\n",
      {"Human"},
      false,
-     {"RaceDB", "record 3", "2 cells of 5"}},
+     {"RaceDB", "record 3", "2 cells of 5"},
+     1},
+    {"BadNumberNamesRecordAndColumn",
+     std::string(kRaceHeader) + "0,Human,1,1,1\n1,Elf,strong,1,1\n",
+     {"Human", "Elf"},
+     true,
+     {"RaceDB", "CSV/Race", "record 3, column Str (cell 3)", "\"strong\" is not a number"},
+     1},
+    {"FractionInAWholeNumberColumn",
+     std::string(kRaceHeader) + "1.5,Human,1,1,1\n",
+     {"Human"},
+     true,
+     {"record 2, column RaceID", "not a whole number"},
+     1},
+    {"EmptyNumericCell", std::string(kRaceHeader) + "0,Human,,1,1\n", {"Human"}, true, {"column Str"}, 1},
+    {"ColumnInsertedMidFile",
+     "RaceID,Name,Power,Str,Dex,Int\n0,Human,9,1,1,1\n",
+     {"Human"},
+     true,
+     {"header: cell 3 is \"Power\" where the table has column Str", "cell 5 is \"Dex\""},
+     3},
+    {"ShortHeader", "RaceID,Name,Str,Dex\n0,Human,1,1,1\n", {"Human"}, true, {"column Int (cell 5) is missing"}, 1},
+    {"ByteOrderMarkBeforeHeader", "\xEF\xBB\xBF" + std::string(kRaceHeader) + "0,Human,1,1,1\n", {"Human"}, true,
+     {}},
 };
 
 class CsvTableLoadTest : public testing::TestWithParam<LoadCase> {};
@@ -139,21 +165,35 @@ class CsvTableLoadTest : public testing::TestWithParam<LoadCase> {};
 TEST_P(CsvTableLoadTest, LoadsRowsAndReports) {
   const LoadCase& c = GetParam();
   CapturedLog log;
-  RaceDB races = LoadRaces(c.text, &log);
+  RaceDB races;
+  const std::vector<std::string> faults =
+      races.Load(c.text ? std::optional<std::string_view>(*c.text) : std::nullopt, log.Sink());
   std::vector<std::string> names;
   for (const auto& row : races.GetRowList()) names.push_back(row.Name);
   EXPECT_EQ(names, c.names);
   EXPECT_EQ(races.IsLoaded(), c.loaded);
+  EXPECT_EQ(faults.size(), c.faults);
+  std::string all;
+  for (const std::string& line : log.lines) all += line + "\n";
   if (c.logged.empty()) {
-    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+    EXPECT_TRUE(log.lines.empty()) << all;
   } else {
-    ASSERT_EQ(log.lines.size(), 1U);
-    for (const std::string& part : c.logged) EXPECT_NE(log.lines[0].find(part), std::string::npos) << log.lines[0];
+    for (const std::string& part : c.logged) EXPECT_NE(all.find(part), std::string::npos) << all;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Load, CsvTableLoadTest, testing::ValuesIn(kLoads),
                          [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
+
+// A cell that failed its check keeps its text, and a reader of its number
+// meets the same error it always did rather than a silent 0.
+TEST(CsvTableTest, ACellThatFailedItsCheckStillFailsItsReader) {
+  RaceDB races = LoadRaces(std::string(kRaceHeader) + "0,Human,strong,1,1\n");
+  const RaceDB::Row& human = races.Get_RaceID("0");
+  EXPECT_EQ(human.Str, "strong");
+  EXPECT_THROW((void)CellFloat(human, &RaceDB::Row::Str), DataError);
+  EXPECT_EQ(CellFloat(human, &RaceDB::Row::Dex), 1.0F);
+}
 
 TEST(CsvTableTest, MissingTableAnswersEveryLookupEmpty) {
   RaceDB races = LoadRaces(std::nullopt);

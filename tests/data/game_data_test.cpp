@@ -69,7 +69,51 @@ TEST(GameDataTest, GamesShareOneShippedSetPerRoot) {
   engine::Game second;
   EXPECT_EQ(&second.Service<GameData>().Tables(), shipped);
   EXPECT_EQ(GameData::Shipped(engine::Resources::DefaultRoot()).get(), shipped);
-  EXPECT_NE(GameData::Shipped(DATA_FIXTURES_DIR).get(), shipped);
+  EXPECT_NE(GameData::Shipped(std::filesystem::path(DATA_FIXTURES_DIR) / "CSV").get(), shipped);
+}
+
+TEST(GameDataTest, TheShippedTablesPassEveryCheck) {
+  const engine::Resources shipped;
+  std::vector<std::string> log;
+  EXPECT_NO_THROW(TableSet::LoadChecked([&](std::string_view path) { return shipped.LoadText(path); },
+                                        [&](std::string_view line) { log.emplace_back(line); }));
+  for (const std::string& line : log) ADD_FAILURE() << line;
+}
+
+// Shipped data that would fail a reader mid-play stops the start instead,
+// naming the file, the record and the column.
+TEST(GameDataTest, ABrokenShippedTableStopsTheLoad) {
+  try {
+    (void)GameData::Shipped(DATA_FIXTURES_DIR);
+    FAIL() << "the fixture skills leave a whole-number cell empty";
+  } catch (const DataFault& fault) {
+    const std::string what = fault.what();
+    for (const char* part : {"SkillDB", "CSV/SKILLS", "record 3", "column MonCount"}) {
+      EXPECT_NE(what.find(part), std::string::npos) << what;
+    }
+  }
+}
+
+TEST(GameDataTest, ACheckedLoadListsEveryFaultOfEveryTable) {
+  const std::map<std::string, std::string, std::less<>> texts = {
+      {"CSV/Race", "RaceID,Name,Str,Dex,Int\n0,Human,x,1,1\n"},
+      {"CSV/GuildLevel", "Level,Cost,MemberCount\n1,2,3\n"},
+  };
+  try {
+    (void)TableSet::LoadChecked(
+        [&](std::string_view path) -> std::optional<std::string> {
+          if (auto it = texts.find(path); it != texts.end()) return it->second;
+          return std::nullopt;
+        },
+        [](std::string_view) {});
+    FAIL() << "two broken tables loaded";
+  } catch (const DataFault& fault) {
+    const std::string what = fault.what();
+    EXPECT_NE(what.find("RaceDB (\"CSV/Race\"): record 2, column Str"), std::string::npos) << what;
+    EXPECT_NE(what.find("GuildExpDB (\"CSV/GuildLevel\"): header: column GuildLvExp (cell 4) is missing"),
+              std::string::npos)
+        << what;
+  }
 }
 
 }  // namespace

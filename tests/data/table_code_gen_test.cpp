@@ -10,7 +10,8 @@ namespace {
 
 TEST(TableCodeGenTest, WritesTheDeclarationOfAHeader) {
   const std::optional<std::string> code =
-      TableCodeGen::Generate("GuildLevel", "Level,Cost,MemberCount,GuildLvExp\n1,1000,12,1000\n", "GuildExpDB");
+      TableCodeGen::Generate("GuildLevel", "Level,Cost,Name,Open,Rate\n1,1000,길드,True,0.5\n2,x,,False,3\n",
+                             "GuildExpDB");
   ASSERT_TRUE(code.has_value());
   EXPECT_EQ(*code,
             "#pragma once\n"
@@ -18,10 +19,10 @@ TEST(TableCodeGenTest, WritesTheDeclarationOfAHeader) {
             "\n"
             "namespace game {\n"
             "\n"
-            "// C(name, cell): Find_ and FindAll_; F(name, cell): Find_ only.\n"
+            "// C(name, cell, kind): Find_ and FindAll_; F(name, cell, kind): Find_ only.\n"
             "#define GUILD_EXP_DB_COLUMNS(C, F) \\\n"
-            "  C(Level, 0) C(Cost, 1) C(MemberCount, 2) C(GuildLvExp, 3)\n"
-            "GAME_CSV_TABLE(GuildExpDB, \"CSV/GuildLevel\", 4, GUILD_EXP_DB_COLUMNS);\n"
+            "  C(Level, 0, Int) C(Cost, 1, Text) C(Name, 2, Text) C(Open, 3, Bool) C(Rate, 4, Float)\n"
+            "GAME_CSV_TABLE(GuildExpDB, \"CSV/GuildLevel\", 5, GUILD_EXP_DB_COLUMNS);\n"
             "\n"
             "}  // namespace game\n");
 }
@@ -38,7 +39,7 @@ TEST(TableCodeGenTest, WrapsLongHeadersKeepingEveryCellInOrder) {
     EXPECT_LE(line.size(), 100U) << line;
     if (line.starts_with("//")) continue;
     for (std::size_t at = line.find(" C("); at != std::string::npos; at = line.find(" C(", at + 1)) {
-      const std::string expected = " C(Column" + std::to_string(next) + ", " + std::to_string(next) + ")";
+      const std::string expected = " C(Column" + std::to_string(next) + ", " + std::to_string(next) + ", Text)";
       EXPECT_EQ(line.substr(at, expected.size()), expected);
       ++next;
     }

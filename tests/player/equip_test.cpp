@@ -103,6 +103,16 @@ TEST_F(EquipTest, SwapWhoseReturningPiecesCannotFitIsRefusedWithNothingLost) {
   EXPECT_FLOAT_EQ(P().Atk, atk);
 }
 
+TEST_F(EquipTest, WhatIsNotGearIsNeverWorn) {
+  Give({kPotion});
+  for (const int id : {static_cast<int>(kPotion), 999}) {  // a potion whose second type is a slot; no item
+    EXPECT_FALSE(Visual().EquipGears(id)) << id;
+  }
+  EXPECT_EQ(Worn(), std::vector<int>(Worn().size(), 0));
+  EXPECT_EQ(Bag().isCheckHaveItem_find(kPotion), 1);
+  EXPECT_TRUE(sounds_.empty());
+}
+
 TEST_F(EquipTest, EquippingIsRefusedDuringAFight) {
   for (bool BattleStateHolder::*flag : {&BattleStateHolder::isFight, &BattleStateHolder::CantBattle}) {
     Restart();

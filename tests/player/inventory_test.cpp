@@ -43,13 +43,17 @@ class InventoryTest : public testing::TestGameTest {
   Inventory* bag_ = nullptr;
 };
 
-TEST_F(InventoryTest, SinglePiecesTakeOneEntryEachAndRefusedPiecesAreLostWithAToastEach) {
-  Fill({kOtherSingle, kStackable});
-  bag_->AddtoInventory_Lobby(kSingle, 3);
-  EXPECT_EQ(bag_->GetInvenList(), (std::vector<int>{kOtherSingle, kStackable, kSingle}));
-  EXPECT_EQ(bag_->isCheckHaveItem_findAll(kSingle), 1);
-  EXPECT_EQ(Toasts(), 2U);
-  EXPECT_EQ(T().Toast(), kFullText);
+TEST_F(InventoryTest, SinglePiecesTakeOneEntryEachAndAGrantStopsAtTheCapacityWithOneToast) {
+  for (const int pieces : {3, 100'000}) {
+    bag_->ResetInventory();
+    hub_->ani->ClearTriggers();
+    Fill({kOtherSingle, kStackable});
+    bag_->AddtoInventory_Lobby(kSingle, pieces);
+    EXPECT_EQ(bag_->GetInvenList(), (std::vector<int>{kOtherSingle, kStackable, kSingle})) << pieces;
+    EXPECT_EQ(bag_->isCheckHaveItem_findAll(kSingle), 1);
+    EXPECT_EQ(Toasts(), 1U) << pieces;
+    EXPECT_EQ(T().Toast(), kFullText);
+  }
 }
 
 TEST_F(InventoryTest, StackableIdStacksOntoItsEntryEvenInAFullBag) {

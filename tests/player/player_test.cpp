@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -202,6 +204,43 @@ TEST_F(PlayerTest, SpendingChecksTheBalance) {
   EXPECT_EQ(P().GetMoney(), D("-2.5"));
   EXPECT_EQ(P().GetFire(), -1);
   EXPECT_EQ(money_refreshes_, 4);
+}
+
+TEST_F(PlayerTest, ANegativePriceIsRefusedAndPaysNothing) {
+  P().Money = 500;
+  P().Cash_fire2 = 3;
+  EXPECT_FALSE(P().UsingGold(D("-100")));
+  EXPECT_FALSE(P().UsingGold(D("-0.5")));
+  EXPECT_FALSE(P().UsingFire(-7));
+  EXPECT_EQ(P().GetMoney(), 500);
+  EXPECT_EQ(P().GetFire(), 3);
+  EXPECT_EQ(money_refreshes_, 0);
+}
+
+TEST_F(PlayerTest, LevelUpsStopAtTheLastRow) {
+  struct Case {
+    int fromRow;
+    std::function<void(Player&)> levelUp;
+    int row;
+  };
+  const Case cases[] = {
+      {2399, [](Player& p) { p.LvUp(); }, 2399},      // the starting job's last row
+      {6399, [](Player& p) { p.LvUp(); }, 6399},      // the table's last row
+      {1500, [](Player& p) { p.LvUp(1401); }, 2399},  // a level book past the table
+      {1500, [](Player& p) { p.LvUp(999999); }, 2399},
+  };
+  for (const Case& c : cases) {
+    SetRow(c.fromRow);
+    const Decimal maxExp = P().MaxExp;
+    c.levelUp(P());
+    EXPECT_EQ(P().JobID, c.row) << c.fromRow;
+    // The row exists, so the recompute still reads it.
+    P().GetTotalStats();
+    EXPECT_EQ(P().Lv, 1400) << c.fromRow;
+    if (c.fromRow == c.row) {
+      EXPECT_EQ(P().MaxExp, maxExp);
+    }
+  }
 }
 
 TEST_F(PlayerTest, BalancesFromTextKeepTheOldValueWhenEmpty) {

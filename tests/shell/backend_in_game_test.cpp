@@ -225,6 +225,16 @@ TEST_F(BackendInGameTest, AFailedBookkeepingUpdateIsAFailedSave) {
   EXPECT_FALSE(T().IsActive("savepanel"));
 }
 
+TEST_F(BackendInGameTest, TheRaidClearTimeIsTheWholeFightInSeconds) {
+  T().AddCharacterRow("rowtest", "pw1234");
+  Start();
+  BattleStateHolder& battle = T().Game().Service<BattleStateHolder>();
+  battle.RaidStartTime = core::DateTime::FromUnixSeconds(1'700'000'000);
+  battle.RaidEndTime = battle.RaidStartTime.AddSeconds(3 * 60 + 5);
+  BackendInGame::Instance().SaveRaidClearTime();
+  EXPECT_EQ(backend::ReadInt(Row(), "RaidClearSecond"), 185);
+}
+
 TEST_F(BackendInGameTest, SaveRefusedInAFight) {
   T().AddCharacterRow("rowtest", "pw1234");
   Start();

@@ -58,7 +58,7 @@ TEST_F(SaveAndLoadTest, WholeStateComesBack) {
   p.PassiveID = 9;
   bag_->SetInven({1001, 30000}, {7, 1});
   bag_->AddAvarta(3);
-  engine::Game::Current().Service<SkillHolder>().InventorySkills = {5, 6};
+  engine::Game::Current().Service<SkillHolder>().InventorySkills = {101, 102};
   save_->SaveAllLocal();
 
   // Nothing of the record is left but the store.
@@ -82,7 +82,7 @@ TEST_F(SaveAndLoadTest, WholeStateComesBack) {
   EXPECT_EQ(bag_->GetInvenList(), (std::vector<int>{1001, 30000}));
   EXPECT_EQ(bag_->GetInvenStackList(), (std::vector<int>{7, 1}));
   EXPECT_EQ(bag_->GetAvartaList(), (std::vector<int>{3}));
-  EXPECT_EQ(engine::Game::Current().Service<SkillHolder>().InventorySkills, (std::vector<int>{5, 6}));
+  EXPECT_EQ(engine::Game::Current().Service<SkillHolder>().InventorySkills, (std::vector<int>{101, 102}));
 }
 
 TEST_F(SaveAndLoadTest, AnotherAccountOnTheDeviceHasNoSave) {
@@ -95,21 +95,21 @@ TEST_F(SaveAndLoadTest, PartsThatDoNotParseNeverStopTheLoad) {
   Player& p = Player::Instance();
   p.Money = core::Decimal(50);
   save_->SaveAllLocal();
-  P::SetString("acctAInven", "101,abc,205,,");
+  P::SetString("acctAInven", "1001,abc,1002,,");
   P::SetString("acctAInvenH", "5,2,");
   P::SetString("acctAMoney", "lots");
-  P::SetString("acctASkillEquip", "4,x,6,");
+  P::SetString("acctASkillEquip", "104,x,106,");
   P::SetString("acctADungeonCorrectCount",
                "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,");
   P::SetString("acctAadsb", "maybe");
-  engine::Game::Current().Service<SkillHolder>().Equip_Skills = {0, 9, 0};
+  engine::Game::Current().Service<SkillHolder>().Equip_Skills = {0, 105, 0};
   engine::Game::Current().Service<DungeonCollectionHolder>().DungeonCorrectCount.assign(3, 0);
   ASSERT_TRUE(save_->LoadAllLocal());
-  // "abc" has no id and "205" no count: both entries are dropped.
-  EXPECT_EQ(bag_->GetInvenList(), (std::vector<int>{101}));
+  // "abc" has no id and "1002" no count: both entries are dropped.
+  EXPECT_EQ(bag_->GetInvenList(), (std::vector<int>{1001}));
   EXPECT_EQ(bag_->GetInvenStackList(), (std::vector<int>{5}));
   EXPECT_EQ(p.GetMoney(), core::Decimal(50));
-  EXPECT_EQ(engine::Game::Current().Service<SkillHolder>().Equip_Skills, (std::vector<int>{4, 9, 6}));
+  EXPECT_EQ(engine::Game::Current().Service<SkillHolder>().Equip_Skills, (std::vector<int>{104, 105, 106}));
   EXPECT_EQ(engine::Game::Current().Service<DungeonCollectionHolder>().DungeonCorrectCount,
             (std::vector<int>{1, 2, 3}));
   EXPECT_FALSE(p.isAdsSkip);
@@ -121,10 +121,10 @@ TEST_F(SaveAndLoadTest, OlderFloatExperienceAndGearWithEmptySlots) {
   gear.EquipGears_Load = [&equipped](int id) { equipped.push_back(id); };
   save_->SaveAllLocal();
   P::SetFloat("acctACur_Exp", 250.5F);
-  P::SetString("acctAPlayerGear", "0,301,0,402,");
+  P::SetString("acctAPlayerGear", "0,30000,0,30300,");
   ASSERT_TRUE(save_->LoadAllLocal());
   EXPECT_EQ(Player::Instance().EXP, *core::Decimal::Parse("250.5"));
-  EXPECT_EQ(equipped, (std::vector<int>{301, 402}));
+  EXPECT_EQ(equipped, (std::vector<int>{30000, 30300}));
 }
 
 TEST_F(SaveAndLoadTest, PremiumTimesAreSavedOnlyWhilePremium) {

@@ -165,6 +165,27 @@ TEST_F(StartSceneTest, AutomaticLoginOneSecondAfterAMatchingVersion) {
   EXPECT_TRUE(player.UserData.success);
 }
 
+TEST_F(StartSceneTest, AFailedVersionReadIsSaidAndAutomaticLoginGoesOn) {
+  const backend::Fault faults[] = {backend::Fault::Fail("503", "ServiceUnavailableException"),
+                                   backend::Fault::Throw()};
+  for (const backend::Fault& fault : faults) {
+    Restart();
+    T().CreateAccount("hero", "pw1234", "용사");
+    T().AddCharacterRow("hero", "pw1234");
+    RememberLogin("hero", "pw1234", true);
+    T();
+    faulty_->Inject("GetLatestVersion", fault);
+    Boot();
+    EXPECT_FALSE(T().IsActive("VersionPanel"));
+    EXPECT_FALSE(Manager().ishavecheck);
+    EXPECT_EQ(Status(), "최신 버전 정보를 불러오지 못했습니다.");
+    T().AdvanceGame(1.01);
+    EXPECT_EQ(faulty_->Calls("CustomLogin"), 1U);
+    T().Frames(1);
+    EXPECT_EQ(T().Scene(), "3.Loading");
+  }
+}
+
 TEST_F(StartSceneTest, AutomaticLoginNeedsTheRememberedIdEntry) {
   T().CreateAccount("hero", "pw1234", "용사");
   P::SetString("isAutoLoginID", "True");

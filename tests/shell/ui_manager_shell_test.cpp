@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/engine/device.h"
 #include "player/inventory.h"
 #include "player/player.h"
+#include "player/player_visual_manager.h"
 #include "shell/encrypted_player_prefs.h"
 #include "shell/game_settings.h"
 #include "shell/rotate.h"
@@ -113,6 +115,35 @@ TEST_F(UiShellTest, MovingASliderSetsItsThresholdTextAndKey) {
   EXPECT_FLOAT_EQ(Ui().PotionPercent_MP1, 200);
 }
 
+TEST_F(UiShellTest, PotionThresholdsFollowTheMaximaAfterALevelUpOrAGearChange) {
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+  };
+  const Case cases[] = {
+      {"level-up", [] { Player::Instance().LvUp(); }},
+      {"armour with HP", [] {
+         Inventory::Instance().AddtoInventory_Lobby(30500, 1);
+         PlayerVisualManager::Instance().EquipGears(30500);
+       }},
+      {"necklace with MP", [] {
+         Inventory::Instance().AddtoInventory_Lobby(31000, 1);
+         PlayerVisualManager::Instance().EquipGears(31000);
+       }},
+  };
+  T().AdvanceGame(UIManager::kOptionRefreshDelay + 0.1);  // the start-up refresh
+  for (const Case& c : cases) {
+    const Player& p = Player::Instance();
+    const float hp = p.MaxHealth;
+    const float mp = p.MaxMana;
+    c.apply();
+    ASSERT_TRUE(p.MaxHealth != hp || p.MaxMana != mp) << c.change;
+    EXPECT_FLOAT_EQ(Ui().PotionPercent_HP1, p.MaxHealth * 0.3F) << c.change;
+    EXPECT_FLOAT_EQ(Ui().PotionPercent_HP2, p.MaxHealth * 0.5F) << c.change;
+    EXPECT_FLOAT_EQ(Ui().PotionPercent_MP1, p.MaxMana * 0.5F) << c.change;
+  }
+}
+
 TEST_F(UiShellTest, StatTooltips) {
   Player& p = Player::Instance();
   struct Case {
@@ -175,6 +206,20 @@ TEST_F(UiShellTest, ReviewPromptGivesTheGiftOpensTheStoreAndNotifies) {
   T().AdvanceGame(2.05);
   EXPECT_EQ(T().Toast(), "지급완료");
   EXPECT_EQ(Ui().AlertText->GetColor(), UIManager::kAlertBlue);
+}
+
+TEST_F(UiShellTest, ReachingLevelRowsOfTheReviewOpensThePrompt) {
+  struct Case {
+    int fromRow;
+    bool prompted;
+  };
+  for (const Case c : {Case{1049, false}, Case{1050, true}, Case{1100, true}, Case{1101, false}}) {
+    Ui().ReviewPanel->SetActive(false);
+    Player& p = Player::Instance();
+    p.JobID = c.fromRow;
+    p.LvUp();
+    EXPECT_EQ(Ui().ReviewPanel->ActiveSelf(), c.prompted) << "level row " << p.JobID;
+  }
 }
 
 TEST_F(UiShellTest, TabsAndSwitches) {

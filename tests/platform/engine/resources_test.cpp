@@ -54,3 +54,26 @@ TEST(ResourcesShippedTest, ShippedTextLoadsAndNoPictureShipsYet) {
 }
 
 }  // namespace
+
+namespace {
+
+// A runaway asset is refused by its size, before anything is read.
+TEST(ResourcesLimitTest, ATextOverTheLimitIsAnErrorNamingTheFile) {
+  engine_test::TempDir dir;
+  const std::filesystem::path big = dir.path() / "Big.csv";
+  std::ofstream(big).put('x');
+  std::filesystem::resize_file(big, engine::Resources::kMaxTextBytes + 1);
+  const std::filesystem::path fits = dir.path() / "Fits.csv";
+  std::ofstream(fits).put('x');
+  std::filesystem::resize_file(fits, engine::Resources::kMaxTextBytes);
+  const engine::Resources resources(dir.path());
+  try {
+    (void)resources.LoadText("Big");
+    FAIL() << "read a text over the limit";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("Big.csv"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(resources.LoadText("Fits").value_or("").size(), engine::Resources::kMaxTextBytes);
+}
+
+}  // namespace

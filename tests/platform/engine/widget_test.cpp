@@ -93,6 +93,12 @@ TEST_F(WidgetTest, HandlerMayDestroyItsOwnPanel) {
   EXPECT_EQ(panel.ChildCount(), 0U);
 }
 
+std::string Repeat(std::string_view piece, std::size_t times) {
+  std::string out;
+  for (std::size_t i = 0; i < times; ++i) out += piece;
+  return out;
+}
+
 TEST(InputFieldTest, TypingAppliesContentTypeAndCharacterLimit) {
   struct Case {
     engine::ContentType type;
@@ -107,6 +113,10 @@ TEST(InputFieldTest, TypingAppliesContentTypeAndCharacterLimit) {
       {engine::ContentType::kInteger, 0, "-12a3-4", "-1234"},
       {engine::ContentType::kInteger, 3, "98765", "987"},
       {engine::ContentType::kPassword, 4, "secret", "secr"},
+      // Every field has a ceiling, a limit of its own or not.
+      {engine::ContentType::kStandard, 0, Repeat("가", 5000), Repeat("가", engine::InputField::kMaxCharacters)},
+      {engine::ContentType::kStandard, 5000, Repeat("x", 3000), Repeat("x", engine::InputField::kMaxCharacters)},
+      {engine::ContentType::kInteger, 0, Repeat("7", 2000), Repeat("7", engine::InputField::kMaxCharacters)},
   };
   for (const auto& c : cases) {
     engine::InputField field("f");
