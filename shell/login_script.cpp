@@ -82,8 +82,7 @@ void LoginScript::InitializeCallback() {
   }
 }
 
-void LoginScript::Update() {
-  if (!GetGame().Service<engine::Device>().BackPressedThisFrame()) return;
+void LoginScript::OnBackKey() {
   if (currentPanel == Panel::signup || currentPanel == Panel::nickname) {
     ActivePanel(Panel::login);
   } else if (currentPanel == Panel::login) {
