@@ -244,8 +244,7 @@ void GameManagers::LoadGameManager() {
 
 // ---- Back key and quit -------------------------------------------------------------
 
-void GameManagers::Update() {
-  if (!GetGame().Service<engine::Device>().BackPressedThisFrame()) return;
+void GameManagers::OnBackKey() {
   // An open panel closes first; the quit warning only over the bare view.
   if (OverlayStack* stack = OverlayStack::TryInstance(); stack != nullptr && stack->CloseTop()) return;
   OnBackReleased();

@@ -18,7 +18,7 @@
 
 namespace game {
 
-class GameManagers : public engine::SceneSingleton<GameManagers> {
+class GameManagers : public engine::SceneSingleton<GameManagers>, public engine::BackKeyListener {
  public:
   static constexpr int kMainStatTexts = 17;
   static constexpr double kDoubleClickSeconds = 0.3;
@@ -90,10 +90,11 @@ class GameManagers : public engine::SceneSingleton<GameManagers> {
 
  protected:
   void Awake() override;
-  void Update() override;
+  void OnBackKey() override;
 
  private:
   engine::Sequence OutGameSequence();
+  // The quit warning: a second back press within its time quits.
   void OnBackReleased();
   void WriteStatSheets();
 };

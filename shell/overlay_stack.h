@@ -19,7 +19,7 @@
 
 namespace game {
 
-class OverlayStack : public engine::SceneSingleton<OverlayStack> {
+class OverlayStack : public engine::SceneSingleton<OverlayStack>, public engine::EveryFrame {
  public:
   // Where an open panel lies: the title bar on top, the body under it, all
   // above the menu bar.
