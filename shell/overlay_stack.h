@@ -19,7 +19,7 @@
 
 namespace game {
 
-class OverlayStack : public engine::SceneSingleton<OverlayStack> {
+class OverlayStack : public engine::SceneSingleton<OverlayStack>, public engine::EveryFrame {
  public:
   // Where an open panel lies: the title bar on top, the body under it, all
   // above the menu bar.
@@ -45,6 +45,8 @@ class OverlayStack : public engine::SceneSingleton<OverlayStack> {
  protected:
   void Start() override;
   void Update() override { Sync(); }
+  // Only while a panel was shown or hidden behind the stack's back.
+  bool NeedsUpdate() const override;
 
  private:
   struct Entry {
