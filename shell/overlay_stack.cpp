@@ -49,6 +49,13 @@ void OverlayStack::CloseEntry(const Entry& entry) {
   if (entry.close == nullptr || !entry.close->Click() || entry.panel->ActiveSelf()) entry.panel->SetActive(false);
 }
 
+bool OverlayStack::NeedsUpdate() const {
+  return std::any_of(entries_.begin(), entries_.end(), [this](const Entry& e) {
+    const bool stacked = std::find(open_.begin(), open_.end(), e.panel) != open_.end();
+    return e.panel->ActiveSelf() != stacked;
+  });
+}
+
 void OverlayStack::Sync() {
   bool changed = false;
   // Closed by their own code: out of the stack.

@@ -45,6 +45,8 @@ class OverlayStack : public engine::SceneSingleton<OverlayStack>, public engine:
  protected:
   void Start() override;
   void Update() override { Sync(); }
+  // Only while a panel was shown or hidden behind the stack's back.
+  bool NeedsUpdate() const override;
 
  private:
   struct Entry {
