@@ -1,6 +1,8 @@
 #include "core/number_format.h"
 
+#include <array>
 #include <charconv>
+#include <string_view>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -36,7 +38,11 @@ DecimalDigits DigitsOf(const Decimal& value) {
 
 // Finite, non-zero value at `precision` significant digits.
 DecimalDigits DigitsOf(double value, int precision) {
-  const std::string text = fmt::format("{:.{}e}", value, precision - 1);
+  // Correctly rounded like printf's %.*e, without building a string.
+  std::array<char, 40> buffer{};
+  const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                     std::chars_format::scientific, precision - 1);
+  const std::string_view text(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data()));
   DecimalDigits d;
   std::size_t pos = 0;
   if (text[0] == '-') {
