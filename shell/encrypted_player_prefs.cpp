@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -22,6 +23,19 @@ namespace {
 struct ActivePrefsKeys {
   std::shared_ptr<const PrefsIntegrityKeys> keys =
       std::make_shared<const PrefsIntegrityKeys>(PrefsIntegrityKeys::Defaults());
+};
+
+// What this game last tagged under each key, so a value saved again unchanged
+// can keep its tag. Entries changed behind the game's back never match it.
+struct TaggedEntry {
+  std::shared_ptr<const PrefsIntegrityKeys> keys;
+  std::string type;
+  std::string text;
+  int salt = 0;
+  std::shared_ptr<std::string> tag;  // filled once the tag is made
+};
+struct TaggedEntries {
+  std::map<std::string, TaggedEntry, std::less<>> entries;
 };
 
 const std::shared_ptr<const PrefsIntegrityKeys>& Keys() {
@@ -61,17 +75,47 @@ std::string EncryptedPlayerPrefs::FloatText(float value) {
 }
 
 void EncryptedPlayerPrefs::SaveEncryption(std::string_view key, std::string_view type, std::string_view value) {
-  const int salt = engine::Game::Current().Service<engine::Random>().Range(
-      0, static_cast<int>(PrefsIntegrityKeys::kSaltCount));
-  // The salt is drawn now, so the shared generator runs as it always did; the
-  // hash waits for the flush (or a read), so a value saved at every kill is
-  // hashed once per write of the file.
+  TagLater(key, type, value, DrawSalt());
+}
+
+int EncryptedPlayerPrefs::DrawSalt() {
+  return engine::Game::Current().Service<engine::Random>().Range(0, static_cast<int>(PrefsIntegrityKeys::kSaltCount));
+}
+
+void EncryptedPlayerPrefs::TagLater(std::string_view key, std::string_view type, std::string_view value, int salt) {
+  TaggedEntry entry{Keys(), std::string(type), std::string(value), salt, std::make_shared<std::string>()};
+  // The hash waits for the flush (or a read), so a value saved at every kill
+  // is hashed once per write of the file.
   engine::Prefs& prefs = Store();
-  prefs.SetStringLater(Suffixed(key, kCheckSuffix),
-                       [keys = Keys(), type = std::string(type), salt = static_cast<std::size_t>(salt), value = std::string(value)] {
-                         return Md5(TaggedText(*keys, type, salt, value));
-                       });
+  prefs.SetStringLater(Suffixed(key, kCheckSuffix), [keys = entry.keys, type = entry.type, salt = static_cast<std::size_t>(salt),
+                                                     value = entry.text, tag = entry.tag] {
+    *tag = Md5(TaggedText(*keys, type, salt, value));
+    return *tag;
+  });
   prefs.SetInt(Suffixed(key, kUsedKeySuffix), salt);
+  engine::Game::Current().Service<TaggedEntries>().entries.insert_or_assign(std::string(key), std::move(entry));
+}
+
+void EncryptedPlayerPrefs::SaveTagged(std::string_view key, const engine::PrefValue& value, std::string_view type,
+                                      std::string_view text) {
+  engine::Prefs& prefs = Store();
+  const auto& entries = engine::Game::Current().Service<TaggedEntries>().entries;
+  const auto it = entries.find(key);
+  // A value saved unchanged over its own intact entries keeps its tag and
+  // leaves the store clean.
+  bool unchanged = false;
+  if (it != entries.end()) {
+    const TaggedEntry& e = it->second;
+    const std::string check = Suffixed(key, kCheckSuffix);
+    unchanged = e.keys == Keys() && e.type == type && e.text == text && prefs.Holds(key, value) &&
+                prefs.Holds(Suffixed(key, kUsedKeySuffix), e.salt) &&
+                (prefs.Pending(check) || (!e.tag->empty() && prefs.Holds(check, *e.tag)));
+  }
+  // Drawn either way, so the shared generator runs as it always did.
+  const int salt = DrawSalt();
+  if (unchanged) return;
+  prefs.SetRaw(key, value);
+  TagLater(key, type, text, salt);
 }
 
 bool EncryptedPlayerPrefs::CheckEncryption(std::string_view key, std::string_view type, std::string_view value) {
@@ -85,18 +129,15 @@ bool EncryptedPlayerPrefs::CheckEncryption(std::string_view key, std::string_vie
 }
 
 void EncryptedPlayerPrefs::SetInt(std::string_view key, int value) {
-  Store().SetInt(key, value);
-  SaveEncryption(key, "int", std::to_string(value));
+  SaveTagged(key, value, "int", std::to_string(value));
 }
 
 void EncryptedPlayerPrefs::SetFloat(std::string_view key, float value) {
-  Store().SetFloat(key, value);
-  SaveEncryption(key, "float", FloatText(value));
+  SaveTagged(key, value, "float", FloatText(value));
 }
 
 void EncryptedPlayerPrefs::SetString(std::string_view key, std::string_view value) {
-  Store().SetString(key, value);
-  SaveEncryption(key, "string", value);
+  SaveTagged(key, std::string(value), "string", value);
 }
 
 int EncryptedPlayerPrefs::GetInt(std::string_view key, int defaultValue) {

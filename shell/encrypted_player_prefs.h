@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/prefs_storage.h"
 #include "shell/prefs_integrity_keys.h"
 
 namespace engine {
@@ -47,6 +48,12 @@ class EncryptedPlayerPrefs {
 
   static constexpr std::string_view kCheckSuffix = "_encryption_check";
   static constexpr std::string_view kUsedKeySuffix = "_used_key";
+
+ private:
+  static int DrawSalt();
+  static void TagLater(std::string_view key, std::string_view type, std::string_view value, int salt);
+  static void SaveTagged(std::string_view key, const engine::PrefValue& value, std::string_view type,
+                         std::string_view text);
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "platform/engine/prefs.h"
 
+#include <bit>
+#include <cstdint>
 #include <limits>
 #include <system_error>
 
@@ -103,6 +105,18 @@ double Prefs::FlushDueAt() const {
   if (!dirty_) return std::numeric_limits<double>::infinity();
   return flushed_at_ ? *flushed_at_ + kFlushInterval : -std::numeric_limits<double>::infinity();
 }
+
+bool Prefs::Holds(std::string_view key, const PrefValue& value) const {
+  const auto it = entries_.find(key);
+  if (it == entries_.end() || Pending(key) || it->second.index() != value.index()) return false;
+  // Floats by their bits, so -0 and NaN count as different like the written text would.
+  if (const float* f = std::get_if<float>(&value)) {
+    return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(it->second));
+  }
+  return it->second == value;
+}
+
+bool Prefs::Pending(std::string_view key) const { return later_.find(key) != later_.end(); }
 
 std::optional<PrefValue> Prefs::Raw(std::string_view key) const {
   const PrefValue* value = Find(key);

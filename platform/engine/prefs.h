@@ -59,6 +59,10 @@ class Prefs {
 
   // Raw access, for tests that tamper with the store behind the game's back.
   std::optional<PrefValue> Raw(std::string_view key) const;
+  // Whether the key already holds exactly this value; a text still to be made holds none.
+  bool Holds(std::string_view key, const PrefValue& value) const;
+  // Whether the key's text is still to be made (set through SetStringLater and not yet read).
+  bool Pending(std::string_view key) const;
   void SetRaw(std::string_view key, PrefValue value);
 
   PrefsStorage& Storage() { return *storage_; }

@@ -107,6 +107,34 @@ TEST_F(EncryptedPrefsTest, AnythingChangedOrMissingReadsAsTheDefault) {
   }
 }
 
+TEST_F(EncryptedPrefsTest, SavingAnUnchangedValueLeavesTheStoreCleanUnlessItsEntriesWereTouched) {
+  struct Case {
+    const char* name;
+    std::function<void(engine::Prefs&)> touch;
+    bool rewritten;
+  };
+  const Case cases[] = {
+      {"untouched, tag still to be made", [](engine::Prefs&) {}, false},
+      {"untouched, tag made by a flush", [](engine::Prefs& raw) { raw.Flush(); }, false},
+      {"tag made by a read", [](engine::Prefs& raw) { (void)raw.GetString("k_encryption_check"); }, false},
+      {"tag changed", [](engine::Prefs& raw) { raw.SetRaw("k_encryption_check", std::string("x")); }, true},
+      {"salt position changed",
+       [](engine::Prefs& raw) { raw.SetRaw("k_used_key", (raw.GetInt("k_used_key") + 1) % 5); }, true},
+      {"value deleted", [](engine::Prefs& raw) { raw.DeleteKey("k"); }, true},
+      {"value rewritten as a float", [](engine::Prefs& raw) { raw.SetRaw("k", 5.0F); }, true},
+  };
+  for (const Case& c : cases) {
+    engine::Game game;
+    engine::Prefs& raw = game.Service<engine::Prefs>();
+    P::SetInt("k", 5);
+    c.touch(raw);
+    raw.Flush();
+    P::SetInt("k", 5);
+    EXPECT_EQ(raw.Dirty(), c.rewritten) << c.name;
+    EXPECT_EQ(P::GetInt("k", -1), 5) << c.name;
+  }
+}
+
 TEST_F(EncryptedPrefsTest, UntaggedOrWrongTypeReadsAsDefault) {
   EXPECT_FALSE(P::HasKey("never"));
   EXPECT_EQ(P::GetInt("never"), 0);

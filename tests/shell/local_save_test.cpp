@@ -9,6 +9,7 @@
 #include "platform/engine/game.h"
 #include "platform/engine/prefs.h"
 #include "player/inventory.h"
+#include "player/player.h"
 #include "shell/game_setup.h"
 #include "shell/local_save_notices.h"
 #include "shell/save_and_load.h"
@@ -57,6 +58,8 @@ TEST_F(LocalSaveTest, AFailedWriteIsShownRedNeverAsSavedAndTriedAgain) {
       {"the automatic whole save", [this] { Save().SaveOther(); }},
       {"a bag save, written by the frame hook",
        [this] {
+         Player& p = Player::Instance();
+         p.SetMoney(p.GetMoney() + 1);  // an unchanged save writes nothing
          Save().SaveInven();
          T().Game().AdvanceReal(engine::Prefs::kFlushInterval);
        }},
