@@ -86,12 +86,13 @@ std::string_view CellKindName(CellKind kind) {
   return "text";
 }
 
-CellCheck CheckCell(CellKind kind, std::string_view text) {
-  CellCheck check;
-  CellNumber& number = check.number;
+namespace {
+
+// Every kind's reading, for the cells the plain form below does not cover.
+bool ReadAnyCell(CellKind kind, std::string_view text, CellNumber& number) {
   switch (kind) {
     case CellKind::Text:
-      break;
+      return true;
     case CellKind::Int:
       AddWhole(number, text);
       if ((number.forms & CellNumber::kWhole) != 0) {
@@ -103,29 +104,79 @@ CellCheck CheckCell(CellKind kind, std::string_view text) {
       } else {
         AddReal(number, text);
       }
-      check.ok = (number.forms & CellNumber::kWhole) != 0;
-      break;
+      return (number.forms & CellNumber::kWhole) != 0;
     case CellKind::Float:
       AddReal(number, text);
       // Most cells of a number column are whole; a text with a point or an
       // exponent never reads as one.
       if (text.find_first_of(".eE") == std::string_view::npos) AddWhole(number, text);
-      check.ok = (number.forms & CellNumber::kReal) != 0;
-      break;
+      return (number.forms & CellNumber::kReal) != 0;
     case CellKind::Decimal:
-      check.ok = TryCellDecimal(text).has_value();
-      break;
+      return TryCellDecimal(text).has_value();
     case CellKind::Bool:
       if (auto value = TryCellBool(text)) {
         number.whole = *value ? 1 : 0;
         number.forms = CellNumber::kBool;
       }
-      check.ok = number.forms != 0;
-      break;
+      return number.forms != 0;
     case CellKind::DateTime:
-      check.ok = TryCellDateTime(text).has_value();
-      break;
+      return TryCellDateTime(text).has_value();
   }
+  return true;
+}
+
+// Nearly every numeric cell is a sign, up to nine digits and maybe a point
+// and a few more: read in one pass, with the results the readings above
+// give. Anything else is left to them (false).
+bool ReadPlainNumber(CellKind kind, std::string_view text, CellNumber& number) {
+  static constexpr std::array<float, 11> kPow10 = {1e0F, 1e1F, 1e2F, 1e3F, 1e4F, 1e5F,
+                                                   1e6F, 1e7F, 1e8F, 1e9F, 1e10F};
+  std::size_t i = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) i = 1;
+  const std::size_t first = i;
+  std::size_t point = 0;  // where the point is; 0: none
+  std::uint32_t mantissa = 0;
+  for (; i < text.size(); ++i) {
+    const auto digit = static_cast<unsigned>(text[i]) - '0';
+    if (digit < 10) {
+      mantissa = mantissa * 10 + digit;
+    } else if (text[i] == '.' && point == 0 && i > first) {
+      point = i;
+    } else {
+      return false;
+    }
+  }
+  const std::size_t digits = text.size() - first - (point != 0 ? 1 : 0);
+  if (digits == 0 || digits > 9) return false;
+  if (point == 0) {
+    const auto whole = static_cast<std::int32_t>(mantissa);
+    const auto real = static_cast<float>(mantissa);
+    number.whole = negative ? -whole : whole;
+    number.real = negative ? -real : real;
+    number.forms = CellNumber::kWhole | CellNumber::kReal;
+    return true;
+  }
+  // A whole-number column holding a fraction, or "5.": the readings above.
+  const std::size_t fraction = text.size() - point - 1;
+  if (kind != CellKind::Float || fraction == 0 || mantissa > (1U << 24)) return false;
+  const float real = static_cast<float>(mantissa) / kPow10[fraction];
+  number.real = negative ? -real : real;
+  number.forms = CellNumber::kReal;
+  return true;
+}
+
+}  // namespace
+
+bool ReadCell(CellKind kind, std::string_view text, CellNumber& number) {
+  if ((kind == CellKind::Int || kind == CellKind::Float) && ReadPlainNumber(kind, text, number)) return true;
+  number = CellNumber{};
+  return ReadAnyCell(kind, text, number);
+}
+
+CellCheck CheckCell(CellKind kind, std::string_view text) {
+  CellCheck check;
+  check.ok = ReadCell(kind, text, check.number);
   if (!check.ok) check.why = CellKindName(kind);
   return check;
 }
