@@ -31,8 +31,5 @@ struct CellCheck {
   std::string_view why;
 };
 CellCheck CheckCell(CellKind kind, std::string_view text);
-// CheckCell for a table load: the number into `number`, and whether the
-// text is what the kind asks for.
-bool ReadCell(CellKind kind, std::string_view text, CellNumber& number);
 
 }  // namespace game

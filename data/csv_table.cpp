@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "data/read_cell.h"
+
 namespace game::detail {
 namespace {
 
