@@ -35,6 +35,7 @@
 #include "shell/gear_seams.h"
 #include "shell/player_seams.h"
 #include "shell/save_and_load.h"
+#include "shell/service_refusal_terms.h"
 #include "shell/start_up_seams.h"
 #include "shell/stored_ids.h"
 #include "shell/ui_manager.h"
@@ -624,13 +625,7 @@ bool BackendInGame::ChangeNickname(std::string_view name) {
     Toast(Player::Localization("SystemMassage/닉네임변경성공"), true);
     return true;
   }
-  if (reply.status_code == "409") {
-    Toast(Player::Localization("SystemMassage/이미존재하는닉네임"), false);
-  } else if (reply.status_code == "400") {
-    Toast("잘못된 닉네임 입니다.", false);
-  } else {
-    Toast("인터넷 연결 확인.", false);
-  }
+  Toast(Player::Localization(NicknameRefusalKey(reply)), false);
   return false;
 }
 

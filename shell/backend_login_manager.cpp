@@ -16,6 +16,7 @@
 #include "shell/encrypted_player_prefs.h"
 #include "shell/game_settings.h"
 #include "shell/localization_manage.h"
+#include "shell/service_refusal_terms.h"
 
 namespace game {
 namespace {
@@ -144,6 +145,10 @@ void BackendLoginManager::ShowText(std::string_view text, std::string_view texte
   Invoke("FalseText", kStatusLineSeconds, [this] { FalseText(); });
 }
 
+void BackendLoginManager::ShowRefusal(std::string_view key) {
+  ShowText(TermText(key, 0), TermText(key, 1));
+}
+
 void BackendLoginManager::FalseText() {
   CancelInvoke("FalseText");
   State_Text->SetActive(false);
@@ -183,7 +188,7 @@ void BackendLoginManager::CustomSignUp() {
   if (reply.error_code == backend::errors::kDuplicatedParameter) {
     ShowText("이미 있는 아이디 입니다.", "This ID is already taken.");
   } else {
-    ShowText(reply.error_code, reply.error_code);
+    ShowRefusal(ServiceRefusalKey(reply));
   }
 }
 
@@ -197,13 +202,13 @@ void BackendLoginManager::CustomLogin() {
       } else if (login.status_code == "403") {
         ShowText("차단된 ID 입니다.\n차단 사유:" + login.error_code, "Blocked ID.");
       } else {
-        ShowText(login.error_code, login.error_code);
+        ShowRefusal(ServiceRefusalKey(login));
       }
       return;
     }
     const backend::Reply info = client.GetUserInfo();
     if (!info.success || !info.body.contains("row") || !info.body["row"].contains("inDate")) {
-      ShowText(info.error_code, info.error_code);
+      ShowRefusal(ServiceRefusalKey(info));
       return;
     }
     Player::Instance().LoginuserIndate = info.body["row"]["inDate"];
@@ -216,7 +221,8 @@ void BackendLoginManager::CustomLogin() {
     YesButton->SetText(English() ? "Game Start" : "게임 시작");
     State = 3;
   } catch (const std::exception&) {
-    // The panel stays as it was.
+    // The panel stays as it was; an automatic login says why it did not go on.
+    ShowRefusal(ServiceRefusalKey(backend::Reply::Fail("", backend::errors::kClient, "")));
   }
 }
 
@@ -230,13 +236,15 @@ void BackendLoginManager::CreateNickname() {
   try {
     reply = BackendLink::Client(GetGame()).CreateNickname(nickname);
   } catch (const std::exception&) {
-    return;
+    reply = backend::Reply::Fail("", backend::errors::kClient, "the nickname could not be set");
   }
   if (reply.success) {
     ShowText("게임시작.", "Game Start");
     GoNextScene();
   } else if (reply.error_code == backend::errors::kDuplicatedParameter) {
     ShowText("이미있는 닉네임입니다.", "This ID is already taken.");
+  } else {
+    ShowRefusal(NicknameRefusalKey(reply));
   }
 }
 
@@ -270,7 +278,7 @@ void BackendLoginManager::GoNextScene() {
   if (!player.UserData.success) {
     // Without a readable answer the account might have a character: never
     // send it to character creation on a failed read.
-    ShowText(player.UserData.error_code, player.UserData.error_code);
+    ShowRefusal(ServiceRefusalKey(player.UserData));
     return;
   }
   if (!has_character) {

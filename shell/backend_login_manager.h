@@ -61,6 +61,8 @@ class BackendLoginManager : public engine::SceneObject {
   void CustomSignUp();
   void CustomLogin();
   void ShowText(std::string_view text, std::string_view texteng);
+  // The status line with a term of the term list, in both languages.
+  void ShowRefusal(std::string_view key);
   void FalseText();
   void GoNextScene();
   void SaveIDPW();

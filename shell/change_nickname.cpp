@@ -4,9 +4,11 @@
 #include <string>
 
 #include "platform/engine/game.h"
+#include "player/player.h"
 #include "shell/backend_link.h"
 #include "shell/game_managers.h"
 #include "shell/save_and_load.h"
+#include "shell/service_refusal_terms.h"
 #include "shell/ui_manager.h"
 
 namespace game {
@@ -26,12 +28,10 @@ void changeNIckname::ChangeNIckname() {
     if (GameManagers* hub = GameManagers::TryInstance()) hub->IDTEXT->SetText(name);
     return;
   }
-  if (reply.status_code == "400") {
-    UIManager::Toast("잘못된 닉네임 입니다.", false);
-  } else if (reply.status_code == "409") {
+  if (reply.status_code == "409") {
     UIManager::Toast("이미 존재하는 닉네임 입니다.", false);
   } else {
-    UIManager::Toast("인터넷 연결 확인.", false);
+    UIManager::Toast(Player::Localization(NicknameRefusalKey(reply)), false);
   }
 }
 

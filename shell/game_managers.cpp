@@ -243,11 +243,7 @@ void GameManagers::LoadGameManager() {
 
 // ---- Back key and quit -------------------------------------------------------------
 
-void GameManagers::Update() {
-  if (GetGame().Service<engine::Device>().BackPressedThisFrame()) OnBackReleased();
-}
-
-void GameManagers::OnBackReleased() {
+void GameManagers::OnBackKey() {
   ++exitCountValue;
   if (!IsInvoking(kDoubleClickTimer)) UIManager::Toast("게임을 종료 하시겠습니까?\n(뒤로가기 2번)", true);
   Invoke(std::string(kDoubleClickTimer), kDoubleClickSeconds, [this] { disable_DoubleClick(); });

@@ -18,7 +18,7 @@
 
 namespace game {
 
-class GameManagers : public engine::SceneSingleton<GameManagers> {
+class GameManagers : public engine::SceneSingleton<GameManagers>, public engine::BackKeyListener {
  public:
   static constexpr int kMainStatTexts = 17;
   static constexpr double kDoubleClickSeconds = 0.3;
@@ -90,11 +90,10 @@ class GameManagers : public engine::SceneSingleton<GameManagers> {
 
  protected:
   void Awake() override;
-  void Update() override;
+  void OnBackKey() override;
 
  private:
   engine::Sequence OutGameSequence();
-  void OnBackReleased();
   void WriteStatSheets();
 };
 

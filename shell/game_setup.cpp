@@ -63,7 +63,9 @@ void InstallBackend(engine::Game& game, const GameSettings& settings) {
   InstallPart<backend::AsyncCaller>(game, link, link->caller.get());
 
   backend::MainThreadQueue* queue = &link->queue;
-  game.AddFrameHook(std::string(kBackendDrainHook), [queue] { queue->Drain(); });
+  game.AddFrameHook(
+      std::string(kBackendDrainHook), [queue] { queue->Drain(); },
+      [queue] { return queue->Pending() > 0 ? engine::Game::kNow : engine::Game::kNever; });
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ class Game;
 
 namespace game {
 
-class LoadingScene : public engine::SceneSingleton<LoadingScene> {
+class LoadingScene : public engine::SceneSingleton<LoadingScene>, public engine::EveryFrame {
  public:
   static constexpr double kShowSeconds = 3.0;
 

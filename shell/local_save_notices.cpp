@@ -37,11 +37,16 @@ void InstallLocalSaveNotices(engine::Game& game) {
   if (notice.empty()) return;
   // Shared, not captured by value: the frame may run a copy of the hook.
   auto shown = std::make_shared<bool>(false);
-  game.AddFrameHook(std::string(kNoticeHook), [notice, shown] {
-    if (*shown || UIManager::TryInstance() == nullptr) return;
-    *shown = true;
-    UIManager::Toast(notice, false);
-  });
+  game.AddFrameHook(
+      std::string(kNoticeHook),
+      [notice, shown] {
+        if (*shown || UIManager::TryInstance() == nullptr) return;
+        *shown = true;
+        UIManager::Toast(notice, false);
+      },
+      [shown] {
+        return !*shown && UIManager::TryInstance() != nullptr ? engine::Game::kNow : engine::Game::kNever;
+      });
 }
 
 }  // namespace game

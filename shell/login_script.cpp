@@ -9,7 +9,9 @@
 #include "platform/engine/button.h"
 #include "platform/engine/device.h"
 #include "platform/engine/game.h"
+#include "player/player.h"
 #include "shell/backend_link.h"
+#include "shell/service_refusal_terms.h"
 
 namespace game {
 namespace {
@@ -80,8 +82,7 @@ void LoginScript::InitializeCallback() {
   }
 }
 
-void LoginScript::Update() {
-  if (!GetGame().Service<engine::Device>().BackPressedThisFrame()) return;
+void LoginScript::OnBackKey() {
   if (currentPanel == Panel::signup || currentPanel == Panel::nickname) {
     ActivePanel(Panel::login);
   } else if (currentPanel == Panel::login) {
@@ -111,7 +112,7 @@ void LoginScript::Login() {
   backend::BackendClient& client = BackendLink::Client(GetGame());
   const backend::Reply reply = Ask([&] { return client.CustomLogin(id, pw, ""); });
   if (!reply.success) {
-    FailedModalShow("로그인에 실패했습니다.\n" + reply.message);
+    FailedModalShow("로그인에 실패했습니다.\n" + Player::Localization(ServiceRefusalKey(reply)));
     return;
   }
   if (DoesNicknameExist()) {
@@ -131,13 +132,13 @@ void LoginScript::SignUp() {
   backend::BackendClient& client = BackendLink::Client(GetGame());
   const backend::Reply reply = Ask([&] { return client.CustomSignUp(id, pw, ""); });
   if (!reply.success) {
-    FailedModalShow(reply.message);
+    FailedModalShow(Player::Localization(ServiceRefusalKey(reply)));
     return;
   }
   // Our service's sign-up leaves the device logged out; the nickname needs the session.
   const backend::Reply login = Ask([&] { return client.CustomLogin(id, pw, ""); });
   if (!login.success) {
-    FailedModalShow("로그인에 실패했습니다.\n" + login.message);
+    FailedModalShow("로그인에 실패했습니다.\n" + Player::Localization(ServiceRefusalKey(login)));
     return;
   }
   ActivePanel(Panel::nickname);
@@ -148,7 +149,7 @@ void LoginScript::SetNickname() {
   const std::string name = nickname->GetText();
   const backend::Reply reply = Ask([&] { return client.CreateNickname(name); });
   if (!reply.success) {
-    FailedModalShow(reply.message);
+    FailedModalShow(Player::Localization(NicknameRefusalKey(reply)));
     return;
   }
   GetGame().LoadScene(kChannelListScene);

@@ -18,7 +18,7 @@ struct BackendStartState {
   bool started = false;
 };
 
-class LoginScript : public engine::SceneSingleton<LoginScript> {
+class LoginScript : public engine::SceneSingleton<LoginScript>, public engine::BackKeyListener {
  public:
   enum class Panel : int { login = 0, signup = 1, nickname = 2 };
   static constexpr std::string_view kChannelListScene = "ChatTest-channellist";
@@ -55,7 +55,7 @@ class LoginScript : public engine::SceneSingleton<LoginScript> {
  protected:
   void Awake() override;
   void Start() override;
-  void Update() override;
+  void OnBackKey() override;
 };
 
 }  // namespace game

@@ -6,7 +6,7 @@
 
 namespace game {
 
-class Rotate : public engine::SceneObject {
+class Rotate : public engine::SceneObject, public engine::EveryFrame {
  public:
   static constexpr float kDegreesPerSecond = 100;
   // Euler angles in degrees; the scene may set the starting ones.

@@ -3,6 +3,7 @@
 #include <exception>
 #include <ostream>
 #include <string_view>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -15,6 +16,8 @@ namespace backend::admin {
 namespace {
 
 constexpr const char* kUsage = R"(usage: backend_admin [--db FILE] COMMAND [ARGS]
+  --db FILE                the database to work on; it must exist (see create)
+  create                   make a new, empty database at --db FILE (or the default file)
   status [TEXT]            show or set the server status ("0" open, "2" maintenance)
   version [TEXT]           show or set the latest app version
   charts [FOLDER]          load every FOLDER/<ChartName>.json (default: resources/charts)
@@ -98,11 +101,13 @@ int Run(EmbeddedService& service, const std::vector<std::string>& cmd, const Adm
 int RunAdmin(const std::vector<std::string>& args, const AdminPaths& paths, std::ostream& out,
              std::ostream& err) {
   std::filesystem::path database = paths.database;
+  bool explicit_db = false;
   std::vector<std::string> cmd;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--db") {
       if (i + 1 == args.size()) return Usage(err, "--db needs a file");
       database = args[++i];
+      explicit_db = true;
     } else if (args[i] == "--help" || args[i] == "-h") {
       out << kUsage;
       return 0;
@@ -111,10 +116,28 @@ int RunAdmin(const std::vector<std::string>& args, const AdminPaths& paths, std:
     }
   }
   if (cmd.empty()) return Usage(err, "");
+  const bool create = cmd[0] == "create";
+  if (create && cmd.size() != 1) return Usage(err, "create takes no arguments");
   try {
     std::error_code ec;
-    if (database.has_parent_path()) std::filesystem::create_directories(database.parent_path(), ec);
-    auto service = EmbeddedService::Open(database.string());
+    const bool exists = std::filesystem::exists(database, ec);
+    if (create && exists) {
+      err << fmt::format("backend_admin: '{}' already exists\n", database.string());
+      return 1;
+    }
+    // A mistyped --db must not become a new, empty database.
+    if (!create && explicit_db && !exists) {
+      err << fmt::format("backend_admin: no database at '{}' (make one with: backend_admin --db {} create)\n",
+                         database.string(), database.string());
+      return 1;
+    }
+    ServiceOptions options;
+    options.create_missing = create || !explicit_db;
+    auto service = EmbeddedService::Open(database.string(), std::move(options));
+    if (create) {
+      out << fmt::format("created {}\n", database.string());
+      return 0;
+    }
     return Run(*service, cmd, paths, out, err);
   } catch (const std::exception& e) {
     err << "backend_admin: " << e.what() << "\n";

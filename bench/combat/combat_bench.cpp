@@ -1,7 +1,11 @@
-// Automatic field hunting: game-hours simulated per real second, and the cost
+// Automatic field hunting: one game-hour per iteration, printed beside the same
+// number of bare timer dispatches measured in the same iteration, and the cost
 // of one wave from its spawn to the end of its cool-down.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+
+#include "bench/combat/hunt_figures.h"
 #include "tests/combat/combat_harness.h"
 #include "tests/combat/fixture_tables.h"
 
@@ -13,19 +17,22 @@ void ThreeMonsterField(CombatHarness& h) {
   h.Battle().Bt_UpMonsterLevel();
 }
 
-// Ten game-minutes per iteration at the game's own 80 frames per second.
+// At the game's own 80 frames per second.
 void BM_AutomaticFieldHunting(benchmark::State& state) {
   CombatHarness h(42);
   ThreeMonsterField(h);
   h.Battle().AutoToggle->SetIsOn(true);
   h.Battle().SpawnMonster_Field();
-  constexpr double kGameSeconds = 600;
+  HuntFigures figures;
   for (auto _ : state) {
-    h.Step(kGameSeconds);
+    const std::uint64_t fired = h.G().Timers().FiredCount();
+    figures.TimeHunt([&] { h.Step(kGameHour); });
     benchmark::DoNotOptimize(h.P().EXP);
+    state.PauseTiming();
+    figures.TimeBaseline([&] { BareTimerDispatches(h.G().Timers().FiredCount() - fired); });
+    state.ResumeTiming();
   }
-  state.counters["game_hours_per_s"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * kGameSeconds / 3600, benchmark::Counter::kIsRate);
+  figures.Report(state, "bare_dispatch_ms");
 }
 BENCHMARK(BM_AutomaticFieldHunting)->Unit(benchmark::kMillisecond);
 

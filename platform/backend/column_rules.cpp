@@ -10,13 +10,14 @@
 
 namespace backend {
 
+void CheckColumn(std::string_view name, const Json& value, std::string_view what) {
+  CheckName(what, name, kMaxColumnNameBytes);
+  if (!IsWrapped(value)) ThrowBadParameter(fmt::format("{} '{}' has no well-formed typed value", what, name));
+}
+
 void CheckColumns(const Json& columns, std::string_view what) {
   if (!columns.is_object()) ThrowBadParameter(fmt::format("{}s must be named values", what));
-  for (const auto& [name, value] : columns.items()) {
-    CheckName(what, name, kMaxColumnNameBytes);
-    if (!IsWrapped(value))
-      ThrowBadParameter(fmt::format("{} '{}' has no well-formed typed value", what, name));
-  }
+  for (const auto& [name, value] : columns.items()) CheckColumn(name, value, what);
 }
 
 std::string SerializeColumns(const Json& columns) {
@@ -26,8 +27,12 @@ std::string SerializeColumns(const Json& columns) {
   } catch (const Json::type_error&) {
     ThrowBadParameter("a text value is not UTF-8");
   }
-  if (text.size() > kMaxRowBytes) ThrowBadParameter("the entry is too large");
+  CheckStoredSize(text);
   return text;
+}
+
+void CheckStoredSize(std::string_view text) {
+  if (text.size() > kMaxRowBytes) ThrowBadParameter("the entry is too large");
 }
 
 Json ParseStored(const Database& db, const std::string& text) {
@@ -36,6 +41,14 @@ Json ParseStored(const Database& db, const std::string& text) {
   } catch (const Json::parse_error&) {
     throw StorageError(fmt::format("backend database '{}' holds damaged data", db.Path()));
   }
+}
+
+Json ParseStoredColumns(const Database& db, const std::string& text) {
+  Json columns = ParseStored(db, text);
+  if (!columns.is_object()) {
+    throw StorageError(fmt::format("backend database '{}' holds damaged data", db.Path()));
+  }
+  return columns;
 }
 
 }  // namespace backend

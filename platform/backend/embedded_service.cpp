@@ -40,13 +40,13 @@ EmbeddedService::EmbeddedService(const std::string& path, ServiceOptions options
     : path_(path),
       clock_(options.clock ? std::move(options.clock) : std::make_shared<SystemServerClock>()),
       hasher_(options.password_limits),
-      db_(std::make_unique<Database>(path, options.busy_timeout_ms)) {
+      db_(std::make_unique<Database>(path, options.busy_timeout_ms, options.create_missing)) {
   OpenSchema(*db_);
   Transaction tx(*db_, Transaction::Kind::kWrite);
   SettingStore settings(*db_);
   settings.SetDefault(kServerStatusKey, "0");
   settings.SetDefault(kLatestVersionKey, options.initial_latest_version);
-  RowStore rows(*db_);
+  RowStore rows = Rows();
   for (const auto& [name, visibility] : options.tables) {
     if (!rows.FindTable(name)) rows.DefineTable(name, visibility);
   }
@@ -82,6 +82,10 @@ auto EmbeddedService::Operate(bool write, F&& body) {
     tx.Commit();
     return result;
   }
+}
+
+RowStore EmbeddedService::Rows() {
+  return RowStore(*db_, row_cache_);
 }
 
 std::int64_t EmbeddedService::NowMs() const {
@@ -178,7 +182,7 @@ Reply EmbeddedService::Insert(const Session& session, std::string_view table, co
   return Call(true, [&] {
     const std::string& account = RequireSession(session);
     const std::string row_id = SettingStore(*db_).NewId(clock_->Now());
-    RowStore(*db_).Insert(account, table, row_id, columns.ToJson(), NowMs());
+    Rows().Insert(account, table, row_id, columns.ToJson(), NowMs());
     Json body = Json::object();
     body["inDate"] = row_id;
     return Reply::Ok(std::move(body));
@@ -188,7 +192,7 @@ Reply EmbeddedService::Insert(const Session& session, std::string_view table, co
 Reply EmbeddedService::Update(const Session& session, std::string_view table, std::string_view row_id,
                               const Param& columns) {
   return Call(true, [&] {
-    RowStore(*db_).Update(RequireSession(session), table, row_id, columns.ToJson(), NowMs());
+    Rows().Update(RequireSession(session), table, row_id, columns, NowMs());
     return Reply::Ok();
   });
 }
@@ -196,19 +200,19 @@ Reply EmbeddedService::Update(const Session& session, std::string_view table, st
 Reply EmbeddedService::UpdateWithAddition(const Session& session, std::string_view table,
                                           std::string_view row_id, const Param& amounts) {
   return Call(true, [&] {
-    RowStore(*db_).Add(RequireSession(session), table, row_id, amounts.ToJson(), NowMs());
+    Rows().Add(RequireSession(session), table, row_id, amounts, NowMs());
     return Reply::Ok();
   });
 }
 
 Reply EmbeddedService::OwnRows(const Session& session, std::string_view table) {
   return Call(false,
-              [&] { return Reply::Ok(RowsBody(RowStore(*db_).OwnRows(RequireSession(session), table))); });
+              [&] { return Reply::Ok(RowsBody(Rows().OwnRows(RequireSession(session), table))); });
 }
 
 Reply EmbeddedService::RowsOf(const Session& session, std::string_view table, std::string_view owner) {
   return Call(false, [&] {
-    return Reply::Ok(RowsBody(RowStore(*db_).RowsOf(RequireSession(session), table, owner)));
+    return Reply::Ok(RowsBody(Rows().RowsOf(RequireSession(session), table, owner)));
   });
 }
 
@@ -244,11 +248,11 @@ Reply EmbeddedService::ChartContents(const Session& session, std::string_view fi
 }
 
 void EmbeddedService::DefineTable(std::string_view name, TableVisibility visibility) {
-  Operate(true, [&] { RowStore(*db_).DefineTable(name, visibility); });
+  Operate(true, [&] { Rows().DefineTable(name, visibility); });
 }
 
 std::vector<std::pair<std::string, TableVisibility>> EmbeddedService::Tables() {
-  return Operate(false, [&] { return RowStore(*db_).Tables(); });
+  return Operate(false, [&] { return Rows().Tables(); });
 }
 
 std::string EmbeddedService::GetServerStatus() {
@@ -293,7 +297,7 @@ std::vector<StoredRow> EmbeddedService::RowsOfAccount(std::string_view custom_id
   return Operate(false, [&] {
     auto account = MemberStore(*db_).FindByCustomId(custom_id);
     if (!account) throw ServiceError("404", errors::kNotFound, fmt::format("no account '{}'", custom_id));
-    return RowStore(*db_).AllRowsOf(account->account_id);
+    return Rows().AllRowsOf(account->account_id);
   });
 }
 

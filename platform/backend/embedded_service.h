@@ -16,6 +16,7 @@
 #include "platform/backend/member_store.h"
 #include "platform/backend/password_hasher.h"
 #include "platform/backend/reply.h"
+#include "platform/backend/row_cache.h"
 #include "platform/backend/row_store.h"
 #include "platform/backend/server_clock.h"
 
@@ -29,6 +30,7 @@ struct ServiceOptions {
   std::shared_ptr<const ServerClock> clock;    // the system clock when null
   int busy_timeout_ms = 2000;                  // how long a call waits for another connection's lock
   std::string initial_latest_version = "1.0";  // written only into a new database
+  bool create_missing = true;                  // false: a missing file is an error, never made anew
   // Tables made sure of at open (an existing table keeps its rows).
   std::vector<std::pair<std::string, TableVisibility>> tables;
 };
@@ -95,12 +97,14 @@ class EmbeddedService {
   template <class F>
   auto Operate(bool write, F&& body);
   std::int64_t NowMs() const;
+  RowStore Rows();
 
   std::string path_;
   std::shared_ptr<const ServerClock> clock_;
   PasswordHasher hasher_;
   std::mutex mutex_;
   std::unique_ptr<Database> db_;
+  RowCache row_cache_;  // guarded by mutex_, like db_
 };
 
 }  // namespace backend

@@ -10,11 +10,12 @@ void MainThreadQueue::Post(std::function<void()> task) {
 }
 
 std::size_t MainThreadQueue::Drain() {
+  std::unique_lock lock(mutex_);
+  // Most frames find nothing: no batch is built for them.
+  if (tasks_.empty()) return 0;
   std::deque<std::function<void()>> batch;
-  {
-    std::lock_guard lock(mutex_);
-    batch.swap(tasks_);
-  }
+  batch.swap(tasks_);
+  lock.unlock();
   std::size_t ran = 0;
   while (!batch.empty()) {
     std::function<void()> task = std::move(batch.front());

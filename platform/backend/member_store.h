@@ -1,6 +1,6 @@
 #pragma once
 // Accounts: the login id, the Argon2id hash of the password, the nickname and
-// a block reason. Ids and nicknames are unique.
+// a block reason. Ids and nicknames are unique by the schema's constraints.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,7 +24,8 @@ class MemberStore {
 
   // "400" for an empty or malformed id or password (checked before hashing).
   static void CheckCredentials(std::string_view custom_id, std::string_view password);
-  // "400" for a nickname that is empty, too long, padded or not plain text.
+  // "400" for a nickname that is empty, too long, padded or not plain text
+  // (markup, direction controls, nothing visible).
   static void CheckNickname(std::string_view nickname);
 
   // "409" DuplicatedParameterException when the id is taken.

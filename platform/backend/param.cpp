@@ -53,7 +53,10 @@ const Json* Param::Find(std::string_view name) const {
 
 Json Param::ToJson() const {
   Json out = Json::object();
-  for (const auto& [name, value] : entries_) out[name] = value;
+  // The names are already unique: append without looking each one up.
+  auto& members = out.get_ref<Json::object_t&>();
+  members.reserve(entries_.size());
+  for (const auto& [name, value] : entries_) members.emplace_back(name, value);
   return out;
 }
 

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "platform/backend/column_rules.h"
+#include "platform/backend/param.h"
 #include "platform/backend/reply.h"
+#include "platform/backend/row_cache.h"
 #include "platform/backend/service_error.h"
 #include "platform/backend/sqlite_database.h"
 #include "platform/backend/text_rules.h"
@@ -12,12 +14,18 @@
 namespace backend {
 namespace {
 
+void CheckRowColumn(std::string_view name, const Json& value) {
+  CheckColumn(name, value, "column");
+  if (name == kRowIdKey || name == kOwnerKey) ThrowBadParameter(fmt::format("column '{}' is reserved", name));
+}
+
 void CheckRowColumns(const Json& columns) {
-  CheckColumns(columns, "column");
-  for (const auto& [name, value] : columns.items()) {
-    if (name == kRowIdKey || name == kOwnerKey)
-      ThrowBadParameter(fmt::format("column '{}' is reserved", name));
-  }
+  if (!columns.is_object()) ThrowBadParameter("columns must be named values");
+  for (const auto& [name, value] : columns.items()) CheckRowColumn(name, value);
+}
+
+void CheckRowColumns(const Param& columns) {
+  for (const auto& [name, value] : columns.Entries()) CheckRowColumn(name, value);
 }
 
 Json AddNumbers(const Json* current, const Json& amount, const std::string& name) {
@@ -80,21 +88,25 @@ void RowStore::Insert(std::string_view caller, std::string_view table, const std
 }
 
 void RowStore::Update(std::string_view caller, std::string_view table, std::string_view row_id,
-                      const Json& columns, std::int64_t now_ms) {
+                      const Param& columns, std::int64_t now_ms) {
   CheckRowColumns(columns);
-  StoredRow row = RequireOwnRow(caller, table, row_id);
-  for (const auto& [name, value] : columns.items()) row.columns[name] = value;
-  Save(row, now_ms);
+  ParsedRow& row = RequireOwnRow(caller, table, row_id);
+  RowCache::Changing(row);
+  for (const auto& [name, value] : columns.Entries()) row.Set(name, value);
+  Save(row_id, row, now_ms);
 }
 
 void RowStore::Add(std::string_view caller, std::string_view table, std::string_view row_id,
-                   const Json& amounts, std::int64_t now_ms) {
+                   const Param& amounts, std::int64_t now_ms) {
   CheckRowColumns(amounts);
-  StoredRow row = RequireOwnRow(caller, table, row_id);
-  for (const auto& [name, amount] : amounts.items()) {
-    row.columns[name] = AddNumbers(Field(row.columns, name), amount, name);
+  ParsedRow& row = RequireOwnRow(caller, table, row_id);
+  RowCache::Changing(row);
+  for (const auto& [name, amount] : amounts.Entries()) {
+    const std::string* current_text = row.ValueText(name);
+    const Json current = current_text != nullptr ? ParseStored(db_, *current_text) : Json();
+    row.Set(name, AddNumbers(current_text != nullptr ? &current : nullptr, amount, name));
   }
-  Save(row, now_ms);
+  Save(row_id, row, now_ms);
 }
 
 std::vector<StoredRow> RowStore::OwnRows(std::string_view caller, std::string_view table) {
@@ -128,19 +140,23 @@ TableVisibility RowStore::RequireTable(std::string_view table) {
   return *visibility;
 }
 
-StoredRow RowStore::RequireOwnRow(std::string_view caller, std::string_view table, std::string_view row_id) {
-  RequireTable(table);
-  auto rows = Select("WHERE table_name = ?1 AND row_id = ?2", {table, row_id});
-  if (rows.empty()) throw ServiceError("404", errors::kNotFound, "row not found");
-  if (rows.front().owner != caller) {
-    throw ServiceError("403", errors::kForbidden, "a row is written only by its owner");
+ParsedRow& RowStore::RequireOwnRow(std::string_view caller, std::string_view table, std::string_view row_id) {
+  auto stmt = db_.Prepare("SELECT owner, data FROM game_rows WHERE table_name = ?1 AND row_id = ?2");
+  stmt.Bind(1, table).Bind(2, row_id);
+  if (!stmt.Step()) {
+    RequireTable(table);
+    throw ServiceError("404", errors::kNotFound, "row not found");
   }
-  return std::move(rows.front());
+  if (stmt.View(0) != caller) throw ServiceError("403", errors::kForbidden, "a row is written only by its owner");
+  return cache_.Get(db_, row_id, stmt.View(1));
 }
 
-void RowStore::Save(const StoredRow& row, std::int64_t now_ms) {
+void RowStore::Save(std::string_view row_id, ParsedRow& row, std::int64_t now_ms) {
+  std::string text = row.Text();
+  CheckStoredSize(text);
   auto stmt = db_.Prepare("UPDATE game_rows SET data = ?2, updated_at = ?3 WHERE row_id = ?1");
-  stmt.Bind(1, row.row_id).Bind(2, SerializeColumns(row.columns)).Bind(3, now_ms).Run();
+  stmt.Bind(1, row_id).Bind(2, text).Bind(3, now_ms).Run();
+  RowCache::Written(row, std::move(text));
 }
 
 std::vector<StoredRow> RowStore::Select(std::string_view where,
@@ -152,7 +168,7 @@ std::vector<StoredRow> RowStore::Select(std::string_view where,
   for (std::string_view value : values) stmt.Bind(index++, value);
   std::vector<StoredRow> rows;
   while (stmt.Step()) {
-    rows.push_back(StoredRow{stmt.Text(0), stmt.Text(1), stmt.Text(2), ParseStored(db_, stmt.Text(3)),
+    rows.push_back(StoredRow{stmt.Text(0), stmt.Text(1), stmt.Text(2), ParseStoredColumns(db_, stmt.Text(3)),
                              stmt.Int(4), stmt.Int(5)});
   }
   return rows;

@@ -14,6 +14,9 @@
 namespace backend {
 
 class Database;
+class Param;
+class ParsedRow;
+class RowCache;
 
 enum class TableVisibility { kPublic, kPrivate };
 
@@ -28,7 +31,8 @@ struct StoredRow {
 
 class RowStore {
  public:
-  explicit RowStore(Database& db) : db_(db) {}
+  // Updates and additions merge into the cache's parsed rows.
+  RowStore(Database& db, RowCache& cache) : db_(db), cache_(cache) {}
 
   void DefineTable(std::string_view name, TableVisibility visibility);
   std::optional<TableVisibility> FindTable(std::string_view name);
@@ -39,10 +43,10 @@ class RowStore {
               std::int64_t now_ms);
   // Sets the given columns; "404" when the table has no such row, "403"
   // when the caller does not own it.
-  void Update(std::string_view caller, std::string_view table, std::string_view row_id, const Json& columns,
+  void Update(std::string_view caller, std::string_view table, std::string_view row_id, const Param& columns,
               std::int64_t now_ms);
   // Adds each given number to the column (a missing column starts at 0).
-  void Add(std::string_view caller, std::string_view table, std::string_view row_id, const Json& amounts,
+  void Add(std::string_view caller, std::string_view table, std::string_view row_id, const Param& amounts,
            std::int64_t now_ms);
   // The caller's rows of the table, oldest first.
   std::vector<StoredRow> OwnRows(std::string_view caller, std::string_view table);
@@ -56,11 +60,12 @@ class RowStore {
 
  private:
   TableVisibility RequireTable(std::string_view table);
-  StoredRow RequireOwnRow(std::string_view caller, std::string_view table, std::string_view row_id);
-  void Save(const StoredRow& row, std::int64_t now_ms);
+  ParsedRow& RequireOwnRow(std::string_view caller, std::string_view table, std::string_view row_id);
+  void Save(std::string_view row_id, ParsedRow& row, std::int64_t now_ms);
   std::vector<StoredRow> Select(std::string_view where, std::initializer_list<std::string_view> values);
 
   Database& db_;
+  RowCache& cache_;
 };
 
 inline constexpr std::size_t kMaxTableNameBytes = 64;

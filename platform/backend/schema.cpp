@@ -1,6 +1,10 @@
 #include "platform/backend/schema.h"
 
+#include <string>
+#include <vector>
+
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "platform/backend/sqlite_database.h"
 #include "platform/backend/storage_error.h"
@@ -59,9 +63,28 @@ std::int64_t CountTables(Database& db) {
   return stmt.Int(0);
 }
 
+std::vector<std::string> Problems(Database& db, std::string_view pragma) {
+  std::vector<std::string> problems;
+  auto stmt = db.Prepare(pragma);
+  while (stmt.Step()) problems.push_back(stmt.Text(0));
+  if (problems.size() == 1 && problems.front() == "ok") problems.clear();
+  return problems;
+}
+
+// SQLite's quick check of every page and record, and the full check of the
+// accounts, whose indexes decide that ids and nicknames are unique (the quick
+// check does not compare an index with its table). Throws for a damaged file.
+void CheckIntact(Database& db) {
+  auto problems = Problems(db, "PRAGMA quick_check(5)");
+  if (problems.empty() && HasTable(db, "accounts")) problems = Problems(db, "PRAGMA integrity_check('accounts')");
+  if (problems.empty()) return;
+  throw StorageError(fmt::format("backend database '{}' is damaged: {}", db.Path(), fmt::join(problems, "; ")));
+}
+
 }  // namespace
 
 void OpenSchema(Database& db) {
+  CheckIntact(db);
   Transaction tx(db, Transaction::Kind::kWrite);
   if (!HasTable(db, "meta")) {
     if (CountTables(db) != 0) {

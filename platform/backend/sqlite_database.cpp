@@ -54,9 +54,13 @@ void Statement::Run() {
 }
 
 std::string Statement::Text(int column) const {
+  return std::string(View(column));
+}
+
+std::string_view Statement::View(int column) const {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
   if (text == nullptr) return {};
-  return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)));
+  return {text, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column))};
 }
 
 std::optional<std::string> Statement::OptionalText(int column) const {
@@ -68,9 +72,9 @@ std::int64_t Statement::Int(int column) const {
   return sqlite3_column_int64(stmt_, column);
 }
 
-Database::Database(const std::string& path, int busy_timeout_ms) : path_(path) {
-  int rc = sqlite3_open_v2(path.c_str(), &db_,
-                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+Database::Database(const std::string& path, int busy_timeout_ms, bool create_missing) : path_(path) {
+  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create_missing ? SQLITE_OPEN_CREATE : 0);
+  int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) {
     std::string cause = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
     sqlite3_close(db_);
@@ -122,9 +126,14 @@ std::int64_t Database::Changes() const {
 
 void Database::Fail(int code, std::string_view doing) const {
   const int primary = code & 0xff;
-  const bool busy = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+  StorageError::Cause kind = StorageError::Cause::kOther;
+  if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) kind = StorageError::Cause::kBusy;
+  if (code == SQLITE_CONSTRAINT_UNIQUE) kind = StorageError::Cause::kUnique;
   std::string cause = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
-  throw StorageError(fmt::format("backend database '{}': {} failed: {}", path_, doing, cause), busy);
+  if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) {
+    throw StorageError(fmt::format("backend database '{}' is damaged: {} failed: {}", path_, doing, cause));
+  }
+  throw StorageError(fmt::format("backend database '{}': {} failed: {}", path_, doing, cause), kind);
 }
 
 Transaction::Transaction(Database& db, Kind kind) : db_(db) {

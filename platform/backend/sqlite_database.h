@@ -38,6 +38,8 @@ class Statement {
   void Run();
 
   std::string Text(int column) const;
+  // The column's text without a copy; valid until the next Step or the end of the use.
+  std::string_view View(int column) const;
   std::optional<std::string> OptionalText(int column) const;
   std::int64_t Int(int column) const;
 
@@ -48,9 +50,9 @@ class Statement {
 
 class Database {
  public:
-  // Opens (creating when missing) the file, or ":memory:". WAL journal,
-  // foreign keys on. Throws StorageError when the file cannot serve.
-  Database(const std::string& path, int busy_timeout_ms);
+  // Opens the file (creating it when missing, if allowed), or ":memory:".
+  // WAL journal, foreign keys on. Throws StorageError when the file cannot serve.
+  Database(const std::string& path, int busy_timeout_ms, bool create_missing = true);
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
   ~Database();

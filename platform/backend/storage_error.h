@@ -8,13 +8,18 @@ namespace backend {
 
 class StorageError : public std::runtime_error {
  public:
-  explicit StorageError(const std::string& message, bool busy = false)
-      : std::runtime_error(message), busy_(busy) {}
-  // True when another connection holds the lock.
-  bool Busy() const { return busy_; }
+  enum class Cause {
+    kOther,
+    kBusy,    // another connection holds the lock
+    kUnique,  // a write would break a UNIQUE constraint of the schema
+  };
+  explicit StorageError(const std::string& message, Cause cause = Cause::kOther)
+      : std::runtime_error(message), cause_(cause) {}
+  bool Busy() const { return cause_ == Cause::kBusy; }
+  bool Unique() const { return cause_ == Cause::kUnique; }
 
  private:
-  bool busy_;
+  Cause cause_;
 };
 
 }  // namespace backend

@@ -10,6 +10,13 @@ namespace backend {
 std::optional<std::size_t> Utf8Length(std::string_view text);
 bool HasControlCharacter(std::string_view text);
 bool HasOuterWhitespace(std::string_view text);
+// A rich-text tag could begin or end here ("<" or ">").
+bool HasMarkup(std::string_view text);
+// Direction marks, embeddings, overrides or isolates (U+202E and its kin).
+bool HasBidiControl(std::string_view text);
+// True when no character of the text draws anything (spaces, zero-width
+// characters, fillers); also for the empty text.
+bool IsAllInvisible(std::string_view text);
 
 // A name of a table, column, log type, id...: non-empty, at most max_bytes,
 // well-formed UTF-8 without control characters. Throws "400" otherwise.

@@ -10,19 +10,6 @@ bool Clock::SetTimeScale(double scale) {
   return true;
 }
 
-void Clock::SetTargetFrameRate(int frames_per_second) {
-  frame_rate_ = frames_per_second > 0 ? frames_per_second : kDefaultFrameRate;
-}
-
-void Clock::Advance(double real_seconds) {
-  if (!(real_seconds > 0)) real_seconds = 0;
-  real_dt_ = real_seconds;
-  game_dt_ = real_seconds * time_scale_;
-  real_time_ += real_dt_;
-  game_time_ += game_dt_;
-  ++frames_;
-}
-
 void Clock::AdvanceGameFrame(double game_seconds) {
   if (!(game_seconds > 0) || time_scale_ <= 0) {
     Advance(0);

@@ -27,11 +27,21 @@ class Clock {
 
   int TargetFrameRate() const { return frame_rate_; }
   // A rate of 0 or less means the default (60).
-  void SetTargetFrameRate(int frames_per_second);
+  void SetTargetFrameRate(int frames_per_second) {
+    frame_rate_ = frames_per_second > 0 ? frames_per_second : kDefaultFrameRate;
+  }
   double FrameSeconds() const { return 1.0 / frame_rate_; }
 
   // Moves both clocks by one frame of `real_seconds` (negative counts as 0).
-  void Advance(double real_seconds);
+  // Inline: the stepping loops move the clocks alone over idle frames.
+  void Advance(double real_seconds) {
+    if (!(real_seconds > 0)) real_seconds = 0;
+    real_dt_ = real_seconds;
+    game_dt_ = real_seconds * time_scale_;
+    real_time_ += real_dt_;
+    game_time_ += game_dt_;
+    ++frames_;
+  }
   // As Advance, but the frame's game time is given; real time follows the scale.
   void AdvanceGameFrame(double game_seconds);
 

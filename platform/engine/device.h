@@ -58,6 +58,8 @@ class Device {
     back_pending_ = false;
   }
   bool BackPressedThisFrame() const { return back_this_frame_; }
+  // A press waiting for the next frame.
+  bool BackPending() const { return back_pending_; }
 
   void SetTargetFrameRate(int fps) { target_frame_rate_ = fps; }
   int TargetFrameRate() const { return target_frame_rate_; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -68,6 +69,8 @@ Game::~Game() {
     }
   }
   ui_.DropAll();
+  starting_.clear();
+  per_frame_.clear();
   objects_.clear();
   services_.clear();
   std::erase(live_games, this);
@@ -93,14 +96,19 @@ void Game::MakeCurrent() {
 
 // ---- Stepping ----------------------------------------------------------------
 
+void Game::LookUpDevice() {
+  device_ = FindService<Device>();
+  device_known_ = true;
+}
+
 void Game::SetTargetFrameRate(int frames_per_second) {
   clock_.SetTargetFrameRate(frames_per_second);
-  if (Device* device = FindService<Device>()) device->SetTargetFrameRate(frames_per_second);
+  if (Device* device = FrameDevice()) device->SetTargetFrameRate(frames_per_second);
 }
 
 void Game::SyncFrameRate() {
   // Game code sets the rate through the device, as on the phone.
-  if (const Device* device = FindService<Device>()) clock_.SetTargetFrameRate(device->TargetFrameRate());
+  if (const Device* device = FrameDevice()) clock_.SetTargetFrameRate(device->TargetFrameRate());
 }
 
 void Game::Step(double real_seconds) {
@@ -108,10 +116,11 @@ void Game::Step(double real_seconds) {
 }
 
 int Game::RunFrames(int n) {
+  Quiet quiet;
   int ran = 0;
   for (; ran < n; ++ran) {
     SyncFrameRate();
-    RunFrame(clock_.FrameSeconds(), false);
+    LoopFrame(clock_.FrameSeconds(), false, quiet);
   }
   return ran;
 }
@@ -119,6 +128,7 @@ int Game::RunFrames(int n) {
 int Game::AdvanceGame(double game_seconds) {
   if (!(game_seconds > 0)) return 0;
   const double target = clock_.GameTime() + game_seconds;
+  Quiet quiet;
   int frames = 0;
   while (clock_.GameTime() + Clock::kEpsilon < target) {
     SyncFrameRate();
@@ -127,9 +137,9 @@ int Game::AdvanceGame(double game_seconds) {
     const double full = clock_.FrameSeconds() * scale;
     const double left = target - clock_.GameTime();
     if (full + Clock::kEpsilon >= left) {
-      RunFrame(left, true);
+      LoopFrame(left, true, quiet);
     } else {
-      RunFrame(clock_.FrameSeconds(), false);
+      LoopFrame(clock_.FrameSeconds(), false, quiet);
     }
     ++frames;
   }
@@ -139,25 +149,75 @@ int Game::AdvanceGame(double game_seconds) {
 int Game::AdvanceReal(double real_seconds) {
   if (!(real_seconds > 0)) return 0;
   const double target = clock_.RealTime() + real_seconds;
+  Quiet quiet;
   int frames = 0;
   while (clock_.RealTime() + Clock::kEpsilon < target) {
     SyncFrameRate();
     const double full = clock_.FrameSeconds();
     const double left = target - clock_.RealTime();
-    RunFrame(full + Clock::kEpsilon >= left ? left : full, false);
+    LoopFrame(full + Clock::kEpsilon >= left ? left : full, false, quiet);
     ++frames;
   }
   return frames;
 }
 
+namespace {
+
+void AdvanceClock(Clock& clock, double amount, bool game_seconds) {
+  if (game_seconds) {
+    clock.AdvanceGameFrame(amount);
+  } else {
+    clock.Advance(amount);
+  }
+}
+
+}  // namespace
+
+void Game::LoopFrame(double amount, bool game_seconds, Quiet& quiet) {
+  if (!quiet.known) FindQuiet(quiet);
+  // Until something is due, nothing can change between these frames but the clocks.
+  if (quiet.until > kNow) {
+    Clock next = clock_;
+    AdvanceClock(next, amount, game_seconds);
+    if (next.GameTime() + Clock::kEpsilon < quiet.until && next.RealTime() + Clock::kEpsilon < quiet.until_real) {
+      clock_ = next;
+      // The first frame passed over ends the frame of the last back press; no press comes in between.
+      if (!quiet.latched) {
+        if (Device* device = FrameDevice()) device->BeginFrame();
+        quiet.latched = true;
+      }
+      return;
+    }
+  }
+  quiet.known = false;
+  RunFrame(amount, game_seconds);
+}
+
+void Game::FindQuiet(Quiet& quiet) {
+  quiet = Quiet{true, false, kNow, kNow};
+  if (!frame_skipping_ || !starting_.empty() || !dying_.empty() || scenes_.HasRequest() ||
+      ui_.HasPendingRemoval()) {
+    return;
+  }
+  if (const Device* device = FrameDevice(); device != nullptr && device->BackPending()) return;
+  for (const FrameCalls& calls : per_frame_) {
+    if (calls.update != nullptr && !calls.object->destroyed_ && calls.update->NeedsUpdate()) return;
+  }
+  double until_real = kNever;
+  for (const Hook& hook : *hooks_) {
+    if (!hook.idle_until) return;
+    until_real = std::min(until_real, hook.idle_until());
+  }
+  // A hook's time within rounding of the next frame's lets that frame run: the hook itself decides.
+  if (!(until_real > clock_.RealTime())) return;
+  quiet.until_real = until_real;
+  quiet.until = std::min(timers_.NextDue(), sequencer_.NextDue());
+}
+
 void Game::RunFrame(double amount, bool game_seconds) {
   DepthScope scope(*this);
-  if (game_seconds) {
-    clock_.AdvanceGameFrame(amount);
-  } else {
-    clock_.Advance(amount);
-  }
-  if (Device* device = FindService<Device>()) device->BeginFrame();
+  AdvanceClock(clock_, amount, game_seconds);
+  if (Device* device = FrameDevice()) device->BeginFrame();
   StartPending();
   RunHooks();
   UpdateObjects();
@@ -166,57 +226,78 @@ void Game::RunFrame(double amount, bool game_seconds) {
 }
 
 void Game::StartPending() {
+  if (starting_.empty()) return;
   // Index loop: a Start may create objects, which then start in this pass too.
-  for (std::size_t i = 0; i < objects_.size(); ++i) {
-    SceneObject* object = objects_[i].get();
+  for (std::size_t i = 0; i < starting_.size(); ++i) {
+    SceneObject* object = starting_[i];
     if (object->destroyed_ || !object->awake_ || object->started_) continue;
     object->started_ = true;
     object->Start();
   }
+  // One not awake yet (its Awake is still to come) stays for a later frame.
+  std::erase_if(starting_, [](const SceneObject* object) { return object->started_ || object->destroyed_; });
 }
 
 void Game::RunHooks() {
-  const auto hooks = hooks_;
-  for (const auto& [name, fn] : hooks) fn();
+  // Held, not copied: a hook that adds or removes hooks replaces the list, not this one.
+  const std::shared_ptr<const Hooks> hooks = hooks_;
+  for (const Hook& hook : *hooks) hook.fn();
 }
 
 void Game::UpdateObjects() {
-  const std::size_t count = objects_.size();
-  for (std::size_t i = 0; i < count && i < objects_.size(); ++i) {
-    SceneObject* object = objects_[i].get();
-    if (object->destroyed_ || !object->started_) continue;
-    object->Update();
+  const Device* device = FrameDevice();
+  const bool back = device != nullptr && device->BackPressedThisFrame();
+  // Objects created during this pass are not started yet: the count is the pass.
+  const std::size_t count = per_frame_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const FrameCalls calls = per_frame_[i];
+    if (calls.object->destroyed_ || !calls.object->started_) continue;
+    if (calls.update != nullptr) calls.update->Update();
+    if (back && calls.back != nullptr) calls.back->OnBackKey();
   }
 }
 
 // ---- Hooks ---------------------------------------------------------------------
 
-void Game::AddFrameHook(std::string name, std::function<void()> fn) {
-  for (auto& hook : hooks_) {
-    if (hook.first == name) {
-      hook.second = std::move(fn);
-      return;
-    }
+void Game::AddFrameHook(std::string name, std::function<void()> fn, std::function<double()> idle_until) {
+  auto hooks = std::make_shared<Hooks>(*hooks_);
+  Hook hook{std::move(name), std::move(fn), std::move(idle_until)};
+  auto same = std::find_if(hooks->begin(), hooks->end(), [&](const Hook& h) { return h.name == hook.name; });
+  if (same != hooks->end()) {
+    *same = std::move(hook);
+  } else {
+    hooks->push_back(std::move(hook));
   }
-  hooks_.emplace_back(std::move(name), std::move(fn));
+  hooks_ = std::move(hooks);
 }
 
 bool Game::RemoveFrameHook(std::string_view name) {
-  return std::erase_if(hooks_, [name](const auto& hook) { return hook.first == name; }) > 0;
+  if (!HasFrameHook(name)) return false;
+  auto hooks = std::make_shared<Hooks>(*hooks_);
+  std::erase_if(*hooks, [name](const Hook& hook) { return hook.name == name; });
+  hooks_ = std::move(hooks);
+  return true;
 }
 
 bool Game::HasFrameHook(std::string_view name) const {
-  return std::any_of(hooks_.begin(), hooks_.end(), [name](const auto& hook) { return hook.first == name; });
+  return std::any_of(hooks_->begin(), hooks_->end(), [name](const Hook& hook) { return hook.name == name; });
 }
 
 // ---- Objects ---------------------------------------------------------------------
 
-void Game::Adopt(std::unique_ptr<SceneObject> object, std::string name) {
+void Game::Adopt(std::unique_ptr<SceneObject> object, std::string name, FrameCalls calls) {
   SceneObject& ref = *object;
   ref.game_ = this;
   ref.name_ = std::move(name);
   ref.id_ = next_object_id_++;
   objects_.push_back(std::move(object));
+  starting_.push_back(&ref);
+  if (calls.update != nullptr || calls.back != nullptr) per_frame_.push_back(calls);
+  // The new object may be what an earlier miss looked for.
+  if (cached_misses_ > 0) {
+    std::erase_if(instance_cache_, [](const auto& entry) { return entry.second.object == nullptr; });
+    cached_misses_ = 0;
+  }
   if (building_) {
     awaiting_awake_.push_back(&ref);
     return;
@@ -228,7 +309,7 @@ void Game::Adopt(std::unique_ptr<SceneObject> object, std::string name) {
 }
 
 void Game::Forget(const SceneObject* object) {
-  std::erase_if(instance_cache_, [object](const auto& entry) { return entry.second == object; });
+  std::erase_if(instance_cache_, [object](const auto& entry) { return entry.second.object == object; });
 }
 
 void Game::MarkDestroyed(SceneObject& object) {
@@ -268,8 +349,10 @@ void Game::FinishDestroyed() {
       timers_.CancelInvoke(object);
       sequencer_.StopAll(object);
     }
-    std::erase_if(objects_,
-                  [](const auto& object) { return object->destroyed_ && object->on_destroy_done_; });
+    const auto gone = [](const SceneObject* object) { return object->destroyed_ && object->on_destroy_done_; };
+    std::erase_if(starting_, gone);
+    std::erase_if(per_frame_, [&gone](const FrameCalls& calls) { return gone(calls.object); });
+    std::erase_if(objects_, [&gone](const auto& object) { return gone(object.get()); });
   }
 }
 
@@ -303,6 +386,7 @@ void Game::ApplySceneLoad(const SceneManager::Request& request) {
   FinishDestroyed();
   ui_.DropRoots([](const SceneObject* owner) { return owner == nullptr || owner->destroyed_; });
   instance_cache_.clear();
+  cached_misses_ = 0;
 
   scenes_.SetCurrent(request.scene);
   {

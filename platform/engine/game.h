@@ -3,17 +3,23 @@
 // build a fresh one each and never leak state into each other.
 //
 // A frame, in order: clocks advance (and the device's back key latches); objects created since the last frame
-// get Start; frame hooks run (queue drains, chat poll); every object's Update; due timed calls; due
-// sequences; then the safe point, where destroys and a requested scene load take effect.
+// get Start; frame hooks run (queue drains, chat poll); Update of the EveryFrame objects (and OnBackKey of
+// the listeners when back was pressed); due timed calls; due sequences; then the safe point, where destroys
+// and a requested scene load take effect.
+//
+// The stepping loops (RunFrames, AdvanceGame, AdvanceReal) pass over frames in which nothing would run:
+// no object to start or to update every frame, no back press, no frame hook with work, nothing to apply
+// and no timed call or sequence due. Only the clocks move in such a frame, by the same amounts, so every
+// call fires at the same game time, in the same order, as when each frame runs.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeindex>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -26,6 +32,21 @@
 #include "platform/engine/widget_tree.h"
 
 namespace engine {
+
+class Device;
+
+// What services and object lookups are keyed by: the address of a tag each
+// type has once in the program, hashed as a pointer (a type_index would hash
+// the type's name on every lookup).
+using TypeKey = const void*;
+template <class T>
+struct TypeTag {
+  static constexpr char tag = 0;
+};
+template <class T>
+TypeKey KeyOf() {
+  return &TypeTag<T>::tag;
+}
 
 class Game {
  public:
@@ -56,17 +77,19 @@ class Game {
       throw std::logic_error("service not installed in this game");
     }
     T& ref = *made;
-    services_[std::type_index(typeid(T))] = std::move(made);
+    services_[KeyOf<T>()] = std::move(made);
+    device_known_ = false;
     return ref;
   }
   template <class T>
   T* FindService() const {
-    auto it = services_.find(std::type_index(typeid(T)));
+    auto it = services_.find(KeyOf<T>());
     return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
   }
   template <class T>
   void SetService(std::shared_ptr<T> service) {
-    services_[std::type_index(typeid(T))] = std::move(service);
+    services_[KeyOf<T>()] = std::move(service);
+    device_known_ = false;
   }
 
   // ---- Clocks -------------------------------------------------------------
@@ -95,11 +118,21 @@ class Game {
   int AdvanceGame(double game_seconds);
   // Frames until exactly that much real time has passed (last frame shortened).
   int AdvanceReal(double real_seconds);
+  // On by default: the stepping loops pass over frames in which nothing would
+  // run. Off: every frame runs, as a front end's Step does.
+  void SetFrameSkipping(bool on) { frame_skipping_ = on; }
+  bool FrameSkipping() const { return frame_skipping_; }
 
   // ---- Per-frame hooks ------------------------------------------------------
   // Runs once per frame before the objects' Update, in the order added; a hook
   // added under a name already used replaces that one in its place.
-  void AddFrameHook(std::string name, std::function<void()> fn);
+  // idle_until gives the real time before which the hook surely has nothing
+  // to do: kNever while only other code can give it work, kNow (or any time
+  // passed) when it has work now. A hook without one counts as busy, so while
+  // it is there every frame runs.
+  static constexpr double kNow = -std::numeric_limits<double>::infinity();
+  static constexpr double kNever = std::numeric_limits<double>::infinity();
+  void AddFrameHook(std::string name, std::function<void()> fn, std::function<double()> idle_until = {});
   bool RemoveFrameHook(std::string_view name);
   bool HasFrameHook(std::string_view name) const;
 
@@ -119,29 +152,36 @@ class Game {
     static_assert(std::is_base_of_v<SceneObject, T>);
     auto object = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *object;
-    Adopt(std::move(object), std::move(name));
+    FrameCalls calls{&ref, nullptr, nullptr};
+    if constexpr (std::is_base_of_v<EveryFrame, T>) calls.update = &ref;
+    if constexpr (std::is_base_of_v<BackKeyListener, T>) calls.back = &ref;
+    Adopt(std::move(object), std::move(name), calls);
     return ref;
   }
   // Its timed calls and sequences end at once; OnDestroy runs and the object is
   // freed at the next safe point (at once when nothing is running).
   void Destroy(SceneObject& object);
 
-  // The live object of type T (persistent ones included), or nullptr. The find
-  // is kept until the object goes or the scene changes.
+  // The live object of type T (persistent ones included), or nullptr. A find
+  // is kept until the object goes or the scene changes, a miss until the next
+  // object is created or the scene changes.
   template <class T>
   T* FindObject() {
-    const std::type_index key(typeid(T));
+    const TypeKey key = KeyOf<T>();
     if (auto it = instance_cache_.find(key); it != instance_cache_.end()) {
-      return dynamic_cast<T*>(it->second);
+      return static_cast<T*>(it->second.typed);
     }
+    Found found;
     for (const auto& object : objects_) {
       if (object->destroyed_) continue;
-      if (T* found = dynamic_cast<T*>(object.get())) {
-        instance_cache_[key] = object.get();
-        return found;
+      if (T* typed = dynamic_cast<T*>(object.get())) {
+        found = Found{object.get(), typed};
+        break;
       }
     }
-    return nullptr;
+    instance_cache_.emplace(key, found);
+    if (found.object == nullptr) ++cached_misses_;
+    return static_cast<T*>(found.typed);
   }
   template <class T>
   std::vector<T*> FindObjects() const {
@@ -193,9 +233,42 @@ class Game {
  private:
   friend class SceneObject;
   struct DepthScope;
+  // What a frame calls on an object besides Start: null where it has no such part.
+  struct FrameCalls {
+    SceneObject* object;
+    EveryFrame* update;
+    BackKeyListener* back;
+  };
+  // A cached FindObject answer: the object and its pointer as the asked type; both null for a miss.
+  struct Found {
+    SceneObject* object = nullptr;
+    void* typed = nullptr;
+  };
+  struct Hook {
+    std::string name;
+    std::function<void()> fn;
+    std::function<double()> idle_until;
+  };
+  using Hooks = std::vector<Hook>;
+  // What a stepping loop knows of the frames ahead: none runs anything before
+  // game time `until` and real time `until_real`.
+  struct Quiet {
+    bool known = false;
+    bool latched = false;  // the back key's frame ended
+    double until = 0;
+    double until_real = 0;
+  };
 
-  void Adopt(std::unique_ptr<SceneObject> object, std::string name);
+  void Adopt(std::unique_ptr<SceneObject> object, std::string name, FrameCalls calls);
+  void LoopFrame(double amount, bool game_seconds, Quiet& quiet);
+  void FindQuiet(Quiet& quiet);
   void RunFrame(double amount, bool game_seconds);
+  // The Device service, looked up again only after the services change.
+  Device* FrameDevice() {
+    if (!device_known_) LookUpDevice();
+    return device_;
+  }
+  void LookUpDevice();
   void SyncFrameRate();
   void StartPending();
   void RunHooks();
@@ -208,7 +281,7 @@ class Game {
   void Forget(const SceneObject* object);
   bool Ask(const SceneManager::Scene* scene, const std::shared_ptr<SceneLoadOperation::State>& op);
 
-  std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+  std::unordered_map<TypeKey, std::shared_ptr<void>> services_;
 
   Clock clock_;
   TimerScheduler timers_{clock_};
@@ -218,8 +291,18 @@ class Game {
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<SceneObject*> dying_;
   std::vector<SceneObject*> awaiting_awake_;
-  std::unordered_map<std::type_index, SceneObject*> instance_cache_;
-  std::vector<std::pair<std::string, std::function<void()>>> hooks_;
+  // Created and not started yet, in creation order.
+  std::vector<SceneObject*> starting_;
+  // The EveryFrame objects and back-key listeners, in creation order.
+  std::vector<FrameCalls> per_frame_;
+  std::unordered_map<TypeKey, Found> instance_cache_;
+  std::size_t cached_misses_ = 0;
+  // Replaced, never changed in place: a frame runs the list it started with
+  // while its hooks add or remove others.
+  std::shared_ptr<const Hooks> hooks_ = std::make_shared<const Hooks>();
+  Device* device_ = nullptr;
+  bool device_known_ = false;
+  bool frame_skipping_ = true;
   std::uint64_t next_object_id_ = 1;
   int depth_ = 0;
   bool applying_ = false;

@@ -1,5 +1,6 @@
 #include "platform/engine/prefs.h"
 
+#include <limits>
 #include <system_error>
 
 #include "platform/engine/prefs_file_storage.h"
@@ -96,6 +97,11 @@ bool Prefs::FlushIfDue(double real_now) {
   now_ = real_now;
   if (!dirty_ || (flushed_at_ && real_now - *flushed_at_ < kFlushInterval)) return true;
   return Flush();
+}
+
+double Prefs::FlushDueAt() const {
+  if (!dirty_) return std::numeric_limits<double>::infinity();
+  return flushed_at_ ? *flushed_at_ + kFlushInterval : -std::numeric_limits<double>::infinity();
 }
 
 std::optional<PrefValue> Prefs::Raw(std::string_view key) const {

@@ -50,6 +50,8 @@ class Prefs {
   // Flush, unless the store is clean or was flushed less than kFlushInterval
   // before `real_now` (the game's real time). False only for a failed write.
   bool FlushIfDue(double real_now);
+  // The real time from which FlushIfDue writes: +infinity while the store is clean.
+  double FlushDueAt() const;
   bool Dirty() const { return dirty_; }
   bool LastFlushFailed() const { return last_flush_failed_; }
   // Told the outcome of every write tried.

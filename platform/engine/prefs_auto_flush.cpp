@@ -11,13 +11,20 @@ namespace engine {
 void InstallPrefsAutoFlush(Game& game) {
   // Shared, not captured by value: the frame may run a copy of the hook.
   auto scene = std::make_shared<int>(game.CurrentSceneIndex());
-  game.AddFrameHook(std::string(kPrefsFlushHook), [&game, scene] {
-    Prefs* prefs = game.FindService<Prefs>();
-    if (prefs == nullptr) return;
-    const bool changed = game.CurrentSceneIndex() != *scene;
-    *scene = game.CurrentSceneIndex();
-    if (prefs->FlushIfDue(game.RealTime()) && changed) prefs->Flush();
-  });
+  game.AddFrameHook(
+      std::string(kPrefsFlushHook),
+      [&game, scene] {
+        Prefs* prefs = game.FindService<Prefs>();
+        if (prefs == nullptr) return;
+        const bool changed = game.CurrentSceneIndex() != *scene;
+        *scene = game.CurrentSceneIndex();
+        if (prefs->FlushIfDue(game.RealTime()) && changed) prefs->Flush();
+      },
+      [&game, scene] {
+        const Prefs* prefs = game.FindService<Prefs>();
+        if (prefs == nullptr) return Game::kNever;
+        return game.CurrentSceneIndex() != *scene ? Game::kNow : prefs->FlushDueAt();
+      });
 }
 
 bool FlushPrefsNow(Game& game) {

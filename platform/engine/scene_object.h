@@ -1,8 +1,10 @@
 #pragma once
 // Base of every object that lives in a scene: the managers, controllers and
 // the character record. The game creates them (Game::Create) and calls
-// Awake when created, Start once before the object's first frame, Update every
-// frame and OnDestroy when the object goes (scene change, Destroy, game end).
+// Awake when created, Start once before the object's first frame and OnDestroy
+// when the object goes (scene change, Destroy, game end). An object that needs
+// a call in every frame derives from EveryFrame as well; one that only reacts
+// to the device's back key derives from BackKeyListener.
 
 #include <cstddef>
 #include <cstdint>
@@ -49,7 +51,6 @@ class SceneObject {
  protected:
   virtual void Awake() {}
   virtual void Start() {}
-  virtual void Update() {}
   virtual void OnDestroy() {}
 
  private:
@@ -62,6 +63,42 @@ class SceneObject {
   bool started_ = false;
   bool destroyed_ = false;
   bool on_destroy_done_ = false;
+};
+
+// Update runs in every frame, after the frame hooks, in creation order. Only
+// these objects are walked each frame, and while one needs its Update the
+// stepping loops run every frame instead of passing over the idle ones.
+class EveryFrame {
+ public:
+  EveryFrame(const EveryFrame&) = delete;
+  EveryFrame& operator=(const EveryFrame&) = delete;
+
+ protected:
+  EveryFrame() = default;
+  virtual ~EveryFrame() = default;
+  virtual void Update() = 0;
+  // False while Update would change nothing until other code runs: frames in
+  // which nothing else runs may then be passed over.
+  virtual bool NeedsUpdate() const { return true; }
+
+ private:
+  friend class Game;
+};
+
+// OnBackKey runs in the frame where a back press shows, where Update would
+// run. Frames without a press cost such an object nothing.
+class BackKeyListener {
+ public:
+  BackKeyListener(const BackKeyListener&) = delete;
+  BackKeyListener& operator=(const BackKeyListener&) = delete;
+
+ protected:
+  BackKeyListener() = default;
+  virtual ~BackKeyListener() = default;
+  virtual void OnBackKey() = 0;
+
+ private:
+  friend class Game;
 };
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #include "platform/engine/sequence.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
-#include <vector>
 
 #include "platform/engine/clock.h"
 
@@ -113,14 +114,25 @@ bool Sequencer::Ready(const Entry& e) const {
 }
 
 void Sequencer::ResumeDue() {
-  std::vector<SequenceId> ids;
-  ids.reserve(entries_.size());
-  for (const auto& [id, e] : entries_) ids.push_back(id);
-  for (SequenceId id : ids) {
-    auto it = entries_.find(id);
-    if (it == entries_.end() || !Ready(it->second)) continue;
-    Resume(id);
+  // Ids only grow: the ones below `end` are the sequences of this pass, and a
+  // resumed one may add or drop others, so the walk finds its place again.
+  const SequenceId end = next_id_;
+  for (auto it = entries_.begin(); it != entries_.end() && it->first < end;) {
+    const SequenceId id = it->first;
+    if (Ready(it->second)) Resume(id);
+    it = entries_.upper_bound(id);
   }
+}
+
+double Sequencer::NextDue() const {
+  double due = std::numeric_limits<double>::infinity();
+  for (const auto& [id, e] : entries_) {
+    if (e.running || e.condition.kind != WaitCondition::Kind::kGameTime) {
+      return -std::numeric_limits<double>::infinity();
+    }
+    due = std::min(due, e.due);
+  }
+  return due;
 }
 
 std::size_t Sequencer::CountFor(const SceneObject* owner) const {

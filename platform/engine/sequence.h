@@ -103,6 +103,9 @@ class Sequencer {
   void StopAll(const SceneObject* owner);
   // Resumes, in start order, every sequence that parked in an earlier frame and whose wait is over.
   void ResumeDue();
+  // The earliest game time a parked sequence waits for: -infinity when one
+  // waits for a frame or a condition (or is running), +infinity when none waits.
+  double NextDue() const;
 
   // Called by the awaiters.
   void Park(SequenceId id, WaitCondition condition);

@@ -1,6 +1,7 @@
 #include "platform/engine/timer_scheduler.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "platform/engine/clock.h"
@@ -92,8 +93,13 @@ void TimerScheduler::FireDue() {
       const double next = key.due + timer.period;
       Schedule(next, std::move(timer));
     }
+    ++fired_;
     (*fn)();
   }
+}
+
+double TimerScheduler::NextDue() const {
+  return timers_.empty() ? std::numeric_limits<double>::infinity() : timers_.begin()->first.due;
 }
 
 }  // namespace engine

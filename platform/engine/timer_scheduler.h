@@ -33,6 +33,10 @@ class TimerScheduler {
   bool IsInvoking(const SceneObject* owner, std::string_view name) const;
   bool IsInvoking(const SceneObject* owner) const;
   std::size_t PendingCount() const { return timers_.size(); }
+  // The game time the earliest pending call is due at; +infinity when none is.
+  double NextDue() const;
+  // Calls fired so far.
+  std::uint64_t FiredCount() const { return fired_; }
 
   // Fires everything due by the clock's game time. A call scheduled from inside
   // this pass waits for the next frame even with delay 0, so a callback that
@@ -63,6 +67,7 @@ class TimerScheduler {
   const Clock& clock_;
   std::map<Key, Timer> timers_;
   std::uint64_t next_seq_ = 0;
+  std::uint64_t fired_ = 0;
   bool firing_ = false;
 };
 

@@ -15,7 +15,7 @@ namespace app_test {
 
 inline constexpr const char* kLoginScene = "Login";
 
-class LoginScreen : public engine::SceneObject {
+class LoginScreen : public engine::SceneObject, public engine::BackKeyListener {
  public:
   int back_presses = 0;
 
@@ -41,11 +41,9 @@ class LoginScreen : public engine::SceneObject {
       Invoke("welcome", 0.5, [&id, &message] { message.SetText("환영합니다, " + id.GetText()); });
     });
   }
-  void Update() override {
-    if (GetGame().Service<engine::Device>().BackPressedThisFrame()) {
-      ++back_presses;
-      GetGame().FindWidget<engine::Text>("Message")->SetText("뒤로 가기");
-    }
+  void OnBackKey() override {
+    ++back_presses;
+    GetGame().FindWidget<engine::Text>("Message")->SetText("뒤로 가기");
   }
 };
 

@@ -75,6 +75,14 @@ TEST_F(PlayScriptTest, RefusesBadInvocations) {
   EXPECT_NE(err_.str().find("cannot read the script"), std::string::npos);
 }
 
+TEST_F(PlayScriptTest, ADamagedDatabaseStopsTheStartAndSaysSo) {
+  std::filesystem::create_directories(dir_);
+  std::ofstream(dir_ / "backend.sqlite3", std::ios::binary) << std::string(8192, '\x5a');
+  EXPECT_EQ(Main({"--headless"}), 2);
+  EXPECT_NE(err_.str().find("the game cannot start"), std::string::npos) << err_.str();
+  EXPECT_NE(err_.str().find("is damaged"), std::string::npos) << err_.str();
+}
+
 TEST_F(PlayScriptTest, SettingsReachTheGame) {
   game_app::AppOptions options;
   options.data_dir = dir_ / "data";

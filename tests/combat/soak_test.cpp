@@ -1,6 +1,7 @@
 // One game-hour of automatic field hunting: the same seed ends in the same
 // state, HP never passes its maximum and no monster slot is ever in a state
-// the fight cannot reach.
+// the fight cannot reach; passing over idle frames changes nothing, down to
+// the last bit of every half-second's state.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -17,14 +18,17 @@ namespace {
 
 struct SoakResult {
   std::string state;
+  // The state at every half second, the clocks included.
+  std::string trace;
   int waves = 0;
   int levelRow = 0;
   int violations = 0;
   std::string firstViolation;
 };
 
-SoakResult Soak(std::uint64_t seed) {
+SoakResult Soak(std::uint64_t seed, bool skipping = true) {
   CombatHarness h(seed);
+  h.G().SetFrameSkipping(skipping);
   h.G().SetTargetFrameRate(20);  // coarser frames; every delay still lands on its time
   SoakResult result;
   h.G().Service<BattleItemHooks>().CheckItemEffectOnce = [&result] { ++result.waves; };
@@ -55,6 +59,10 @@ SoakResult Soak(std::uint64_t seed) {
       anyAlive = anyAlive || !slot.isDeath;
     }
     if (b.BattleState && !anyAlive) fail(fmt::format("a fight with no live monster at {}", t));
+    // {} prints the shortest text that reads back to the same bits.
+    result.trace += fmt::format("{} {} {} {} {} {} {};", t, h.G().RealTime(), h.G().FrameCount(),
+                                h.G().Timers().FiredCount(), p.CurHp, p.EXP.ToString(), b.MonHowmany);
+    for (int s = 0; s < b.MonHowmany; ++s) result.trace += fmt::format("{} ", h.Slot(s).Mon_curhp);
   }
   result.levelRow = h.P().JobID;
   Inventory& bag = h.Bag();
@@ -80,6 +88,14 @@ TEST(Soak, AnHourOfAutomaticHuntingIsRepeatableAndStaysInBounds) {
   const SoakResult other = Soak(7);
   EXPECT_EQ(other.violations, 0) << other.firstViolation;
   EXPECT_NE(other.state, first.state) << "the seed decides the hunt";
+}
+
+TEST(Soak, PassingOverIdleFramesEndsInTheStateOfSteppingEveryFrame) {
+  const SoakResult skipped = Soak(20260101, true);
+  const SoakResult stepped = Soak(20260101, false);
+  EXPECT_EQ(skipped.state, stepped.state);
+  EXPECT_EQ(skipped.waves, stepped.waves);
+  EXPECT_TRUE(skipped.trace == stepped.trace) << "the half-second states part";
 }
 
 }  // namespace

@@ -368,7 +368,7 @@ TEST_F(BackendInGameTest, NicknameChangeSaysWhatHappened) {
   const std::vector<Case> cases = {
       {"taken", "남의이름", std::nullopt, false, "이미 존재하는 닉네임"},
       {"service down", "새이름", backend::Reply::Fail("503", backend::errors::kServiceUnavailable, "down"),
-       false, "인터넷 연결 확인."},
+       false, "The server is unavailable. Please try again later."},  // the term, in the test's language
       {"accepted", "새이름", std::nullopt, true, "닉네임 변경 성공"},
   };
   for (const Case& c : cases) {

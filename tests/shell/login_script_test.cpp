@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <vector>
 #include <string>
 
 #include "platform/backend/faulty_client.h"
 #include "platform/engine/device.h"
 #include "shell/chat_test_scene.h"
+#include "shell/localization_manage.h"
 #include "shell/login_script.h"
 #include "shell/modal_panel.h"
 #include "tests/support/test_game.h"
@@ -138,6 +141,60 @@ TEST_F(LoginScriptTest, RefusalsInTheModalBox) {
   ASSERT_TRUE(T().Click("Bt_SignUp"));
   EXPECT_NE(Modal(), "<closed>");
   EXPECT_TRUE(T().IsActive("signupPanel"));
+}
+
+// Each refusal of the service shows its term in the game's language, never
+// the service's own error name or message.
+TEST_F(LoginScriptTest, ServiceRefusalsShowTheirTerms) {
+  T().CreateAccount("taken01", "pw1234", "가져감");
+  T().CreateAccount("plain01", "pw1234");
+  Open();
+  LocalizationManage::SetLanguageNumber(0);
+  struct Case {
+    const char* name;
+    LoginScript::Panel panel;
+    const char* id;  // login or sign-up id, or the nickname on the nickname panel
+    const char* pw;
+    const char* call;  // the call that fails; empty: the service's own answer
+    std::optional<backend::Fault> fault;
+    const char* shown;
+  };
+  const std::vector<Case> cases = {
+      {"wrong password", LoginScript::Panel::login, "taken01", "nope99", "", std::nullopt,
+       "로그인에 실패했습니다.\n로그인 정보가 맞지 않습니다. 다시 로그인해 주세요."},
+      {"login unreachable", LoginScript::Panel::login, "taken01", "pw1234", "CustomLogin",
+       backend::Fault::Throw("socket closed"), "로그인에 실패했습니다.\n서버에 연결할 수 없습니다. 인터넷 연결을 확인해 주세요."},
+      {"taken id", LoginScript::Panel::signup, "taken01", "pw1234", "", std::nullopt, "이미 사용 중입니다."},
+      {"sign-up unavailable", LoginScript::Panel::signup, "new01", "pw1234", "CustomSignUp",
+       backend::Fault::Fail("503", backend::errors::kServiceUnavailable), "서버를 사용할 수 없습니다. 잠시 후 다시 시도해 주세요."},
+      {"markup nickname", LoginScript::Panel::nickname, "<color=red>빨강</color>", "", "", std::nullopt,
+       "잘못된 닉네임 입니다."},
+      {"taken nickname", LoginScript::Panel::nickname, "가져감", "", "", std::nullopt, "이미 존재하는 닉네임입니다."},
+      {"nickname timed out", LoginScript::Panel::nickname, "새이름", "", "CreateNickname", backend::Fault::LoseReply(),
+       "서버 응답이 없습니다. 다시 시도해 주세요."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.fault) faulty_->Inject(c.call, *c.fault);
+    Login().ActivePanel(c.panel);
+    if (c.panel == LoginScript::Panel::login) {
+      T().Type("loginCustomid", c.id);
+      T().Type("loginCustompw", c.pw);
+      ASSERT_TRUE(T().Click("Bt_Login"));
+    } else if (c.panel == LoginScript::Panel::signup) {
+      T().Type("signupCustomid", c.id);
+      T().Type("signupCustompw", c.pw);
+      ASSERT_TRUE(T().Click("Bt_SignUp"));
+    } else {
+      ASSERT_TRUE(inner_->CustomLogin("plain01", "pw1234", "").success);
+      T().Type("nickname", c.id);
+      ASSERT_TRUE(T().Click("Bt_SetNickname"));
+    }
+    EXPECT_EQ(Modal(), c.shown);
+    EXPECT_EQ(Login().currentPanel, c.panel);
+    faulty_->Clear();
+    T().Game().FindObject<ModalPanel>()->CloseAlertPanel();
+  }
 }
 
 TEST_F(LoginScriptTest, BackKey) {

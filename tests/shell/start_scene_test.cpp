@@ -228,10 +228,10 @@ TEST_F(StartSceneTest, SignUpRefusals) {
     EXPECT_EQ(Manager().State, 2);
   }
 
-  // Any other refusal shows the service's own error text.
+  // Any other refusal shows its term, never the service's own error name.
   faulty_->Inject("CustomSignUp", backend::Fault::Fail("400", "BadParameterException"));
   SignUp("new", "pw1234", "pw1234");
-  EXPECT_EQ(Status(), "BadParameterException");
+  EXPECT_EQ(Status(), "입력한 내용이 올바르지 않습니다.");
 
   LocalizationManage::SetLanguageNumber(1);
   SignUp("new", "pw", "other");
@@ -261,15 +261,79 @@ TEST_F(StartSceneTest, LoginRefusalsByStatusCode) {
   EXPECT_EQ(Status(), "차단된 ID 입니다.\n차단 사유:도배");
   faulty_->Inject("CustomLogin", backend::Fault::Fail("429", "TooManyRequestException"));
   Login("hero", "pw1234");
-  EXPECT_EQ(Status(), "TooManyRequestException");
+  EXPECT_EQ(Status(), "요청이 너무 많습니다. 잠시 후 다시 시도해 주세요.");
 
-  // A client that breaks mid-login changes nothing on screen.
+  // A client that breaks mid-login leaves the panel as it was and says why.
   T().AdvanceGame(3);
   faulty_->Inject("CustomLogin", backend::Fault::Throw());
   Login("hero", "pw1234");
-  EXPECT_EQ(Status(), std::nullopt);
+  EXPECT_EQ(Status(), "서버에 연결할 수 없습니다. 인터넷 연결을 확인해 주세요.");
   EXPECT_EQ(Manager().State, 1);
   EXPECT_EQ(T().Scene(), "1.StartScene");
+}
+
+// Every refusal the player can meet on the start scene (sign-up, login, the
+// first nickname, the automatic login) reads as its term of the term list, in
+// the language of the game; the status line never shows a service error name.
+TEST_F(StartSceneTest, EveryServiceRefusalShowsItsTermInBothLanguages) {
+  enum class Road { kSignUp, kLogin, kNickname, kAutomaticLogin };
+  struct Shown {
+    const char* korean;
+    const char* english;
+  };
+  const Shown unavailable{"서버를 사용할 수 없습니다. 잠시 후 다시 시도해 주세요.",
+                          "The server is unavailable. Please try again later."};
+  const Shown unreachable{"서버에 연결할 수 없습니다. 인터넷 연결을 확인해 주세요.",
+                          "Cannot reach the server. Please check the internet connection."};
+  const Shown refused_nickname{"잘못된 닉네임 입니다.", "That nickname is not allowed."};
+  const backend::Fault down = backend::Fault::Fail("503", backend::errors::kServiceUnavailable);
+  struct Case {
+    const char* name;
+    Road road;
+    const char* call;  // the call that fails; empty: the service's own answer
+    std::optional<backend::Fault> fault;
+    const char* nickname;
+    Shown shown;
+  };
+  const Case cases[] = {
+      {"sign-up unavailable", Road::kSignUp, "CustomSignUp", down, "", unavailable},
+      {"sign-up unreachable", Road::kSignUp, "CustomSignUp", backend::Fault::Throw(), "", unreachable},
+      {"login unavailable", Road::kLogin, "CustomLogin", down, "", unavailable},
+      {"member information missing", Road::kLogin, "GetUserInfo",
+       backend::Fault::Fail("404", backend::errors::kNotFound), "",
+       {"정보를 찾을 수 없습니다.", "The information was not found."}},
+      {"nickname with markup", Road::kNickname, "", std::nullopt, "<b>굵게</b>", refused_nickname},
+      {"nickname with a right-to-left override", Road::kNickname, "", std::nullopt, "\u202E용사", refused_nickname},
+      {"nickname of zero-width spaces", Road::kNickname, "", std::nullopt, "\u200B\u200B", refused_nickname},
+      {"nickname unavailable", Road::kNickname, "CreateNickname", down, "새싹", unavailable},
+      {"nickname unreachable", Road::kNickname, "CreateNickname", backend::Fault::Throw(), "새싹", unreachable},
+      {"automatic login unreachable", Road::kAutomaticLogin, "CustomLogin", backend::Fault::Throw(), "",
+       unreachable},
+      {"automatic login timed out", Road::kAutomaticLogin, "CustomLogin", backend::Fault::LoseReply(), "",
+       {"서버 응답이 없습니다. 다시 시도해 주세요.", "The server did not answer. Please try again."}},
+  };
+  for (const Case& c : cases) {
+    for (int language : {0, 1}) {
+      SCOPED_TRACE(std::string(c.name) + (language == 0 ? " (Korean)" : " (English)"));
+      Restart();
+      T().CreateAccount("fresh", "pw1234");
+      if (c.road == Road::kAutomaticLogin) RememberLogin("fresh", "pw1234", true);
+      Boot();
+      LocalizationManage::SetLanguageNumber(language);
+      if (c.road != Road::kNickname && c.fault) faulty_->Inject(c.call, *c.fault);
+      if (c.road == Road::kSignUp) SignUp("new01", "pw1234", "pw1234");
+      if (c.road == Road::kLogin || c.road == Road::kNickname) Login("fresh", "pw1234");
+      if (c.road == Road::kAutomaticLogin) T().AdvanceGame(1.01);
+      if (c.road == Road::kNickname) {
+        ASSERT_EQ(Manager().State, 3);
+        if (c.fault) faulty_->Inject(c.call, *c.fault);
+        T().Type("NNInput", c.nickname);
+        T().Click("YesButton");
+      }
+      EXPECT_EQ(Status(), language == 0 ? c.shown.korean : c.shown.english);
+      EXPECT_EQ(T().Scene(), "1.StartScene");
+    }
+  }
 }
 
 TEST_F(StartSceneTest, FirstLoginAsksForANickname) {
@@ -321,7 +385,7 @@ TEST_F(StartSceneTest, AFailedCharacterReadNeverLeadsToCharacterCreation) {
   faulty_->Inject("GetPublicRows", backend::Fault::Fail("503", "ServiceUnavailableException"));
   Login("hero", "pw1234");
   EXPECT_EQ(T().Scene(), "1.StartScene");
-  EXPECT_EQ(Status(), "ServiceUnavailableException");
+  EXPECT_EQ(Status(), "서버를 사용할 수 없습니다. 잠시 후 다시 시도해 주세요.");
 }
 
 TEST_F(StartSceneTest, RememberIdKeepsThePasswordOnlyInTheCredentialStore) {

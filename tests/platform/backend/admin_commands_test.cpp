@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "app/backend_admin/admin_commands.h"
 #include "platform/backend/param.h"
+#include "platform/backend/typed_value.h"
 #include "tests/platform/backend/backend_fixture.h"
 
 namespace backend::testing {
@@ -49,6 +55,41 @@ TEST_F(AdminCommandsTest, ChartsLoadFromTheChartsFolder) {
   EXPECT_NE(err_.str().find("Broken.json"), std::string::npos);
 }
 
+// The charts the game reads ship with it and load as the README says; each
+// reward names an item the game data holds.
+TEST_F(AdminCommandsTest, TheShippedChartsLoadAndNameKnownItems) {
+  const char* resources = std::getenv("GAME_RESOURCES");
+  ASSERT_NE(resources, nullptr);
+  const std::filesystem::path root(resources);
+  std::set<std::string> items;
+  {
+    std::ifstream table(root / "CSV" / "ItemDatabase.csv");
+    std::string line;
+    while (std::getline(table, line)) items.insert(line.substr(0, line.find(',')));
+  }
+  EXPECT_EQ(Admin({"charts", (root / "charts").string()}), 0) << err_.str();
+  EXPECT_NE(out_.str().find("chart Coupon:"), std::string::npos) << out_.str();
+  EXPECT_NE(out_.str().find("chart DailyReward: 28 rows"), std::string::npos) << out_.str();
+
+  auto hero = Player("hero");
+  const Reply list = hero->GetChartList();
+  ASSERT_EQ(list.Rows().size(), 2u);
+  for (const Json& chart : list.Rows()) {
+    const std::string name = ReadText(chart, "chartName").value_or("");
+    SCOPED_TRACE(name);
+    const std::string item_column = name == "Coupon" ? "Itemid" : "Id";
+    const Reply contents = hero->GetChartContents(std::to_string(ReadInt(chart, "selectedChartFileId").value_or(0)));
+    ASSERT_TRUE(contents.success) << contents.Describe();
+    ASSERT_FALSE(contents.Rows().empty());
+    for (const Json& row : contents.Rows()) {
+      const auto item = ReadText(row, item_column);
+      ASSERT_TRUE(item.has_value()) << row.dump();
+      EXPECT_TRUE(items.count(*item)) << *item;
+      EXPECT_GT(ParseInt(ReadText(row, "howmany").value_or("")).value_or(0), 0) << row.dump();
+    }
+  }
+}
+
 TEST_F(AdminCommandsTest, BlockAndUnblockAnAccount) {
   auto hero = Player("hero");
   EXPECT_EQ(Admin({"block", "hero", "욕설"}), 0);
@@ -85,17 +126,45 @@ TEST_F(AdminCommandsTest, TablesAreDefinedAndListed) {
 
 TEST_F(AdminCommandsTest, UsageErrorsExitWithTwo) {
   for (const auto& args : std::vector<std::vector<std::string>>{
-           {}, {"nonsense"}, {"block", "only-id"}, {"table", "x", "secret"}, {"--db"}}) {
+           {}, {"nonsense"}, {"block", "only-id"}, {"table", "x", "secret"}, {"--db"}, {"create", "x"}}) {
     EXPECT_EQ(Admin(args), 2) << (args.empty() ? "" : args[0]);
     EXPECT_NE(err_.str().find("usage:"), std::string::npos);
   }
 }
 
-TEST_F(AdminCommandsTest, TheDbOptionPicksTheFile) {
-  const auto other = dir_.Path() / "sub" / "other.sqlite3";
-  EXPECT_EQ(Admin({"--db", other.string(), "status", "1"}), 0);
-  EXPECT_TRUE(std::filesystem::exists(other));
+TEST_F(AdminCommandsTest, AnExplicitDbMustExistAndCreateMakesOne) {
+  const std::string other = (dir_.Path() / "other.sqlite3").string();
+  const std::string in_missing_folder = (dir_.Path() / "no-such-folder" / "x.sqlite3").string();
+  struct Case {
+    std::vector<std::string> args;
+    int exit_code;
+    const char* says;  // in the output, or in the errors when the command fails
+    bool other_exists_after;
+  };
+  const Case cases[] = {
+      {{"--db", other, "status", "1"}, 1, "no database at", false},
+      {{"--db", other, "tables"}, 1, "create", false},
+      {{"--db", in_missing_folder, "create"}, 1, "cannot open", false},
+      {{"--db", other, "create"}, 0, "created", true},
+      {{"--db", other, "status", "1"}, 0, "server status: 1", true},
+      {{"--db", other, "create"}, 1, "already exists", true},
+      {{"--db", other, "status"}, 0, "server status: 1", true},  // the second create changed nothing
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fmt::format("{}", fmt::join(c.args, " ")));
+    EXPECT_EQ(Admin(c.args), c.exit_code) << err_.str();
+    const std::string said = c.exit_code == 0 ? out_.str() : err_.str();
+    EXPECT_NE(said.find(c.says), std::string::npos) << said;
+    EXPECT_EQ(std::filesystem::exists(other), c.other_exists_after);
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "no-such-folder"));
   EXPECT_EQ(NewClient()->GetServerStatus().body["serverStatus"], "0");  // the default file is untouched
+}
+
+TEST_F(AdminCommandsTest, ADamagedDatabaseIsRefusedWithTheProblem) {
+  std::ofstream(DbPath(), std::ios::binary) << std::string(8192, '\x5a');
+  EXPECT_EQ(Admin({"--db", DbPath(), "status"}), 1);
+  EXPECT_NE(err_.str().find("is damaged"), std::string::npos) << err_.str();
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,6 +56,84 @@ TEST_F(GameDataTest, AnUpdateChangesItsColumnsInPlaceAndAppendsNewOnes) {
   EXPECT_EQ(names, (std::vector<std::string>{"inDate", "owner_inDate", "a", "b", "c", "d"}));
   EXPECT_EQ(ReadText(row, "b"), "two");
   EXPECT_EQ(ReadInt(row, "d"), 4);
+}
+
+// Updates merge into a parsed copy of the row kept between calls; these are
+// the ways that copy could go stale, each checked against the stored row.
+TEST_F(GameDataTest, AnUpdateMergesIntoTheRowAsStoredWhateverHappenedSince) {
+  auto hero = Player("hero");
+  const std::string row_id = InsertRow(*hero, "character", Param().Add("a", 1).Add("b", 2));
+  // Another connection, as the operator tool or a second process would have.
+  auto rewrite = [&](const char* data) {
+    sqlite3* raw = nullptr;
+    sqlite3_open(DbPath().c_str(), &raw);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(raw, "UPDATE game_rows SET data = ?1", -1, &stmt, nullptr);
+    sqlite3_bind_text(stmt, 1, data, -1, SQLITE_STATIC);
+    EXPECT_EQ(sqlite3_step(stmt), SQLITE_DONE);
+    sqlite3_finalize(stmt);
+    sqlite3_close(raw);
+  };
+  auto columns_of = [&] {
+    Json row = hero->GetMyPrivateRows("character").Rows()[0];
+    row.erase("inDate");
+    row.erase("owner_inDate");
+    return Unwrap(row).dump();
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> between;  // what happens after one update and before the next
+    const char* after;              // the columns after the next update sets "z" to 9
+  };
+  const Case cases[] = {
+      {"another connection rewrote the row", [&] { rewrite(R"({"x":{"N":"7"}})"); }, R"({"x":"7","z":"9"})"},
+      {"an update failed half-way on a value that is not UTF-8",
+       [&] { EXPECT_EQ(hero->Update("character", row_id, Param().Add("c", 3).Add("d", "\xff")).status_code, "400"); },
+       R"({"a":"1","b":"2","z":"9"})"},
+      {"an update was too large to store",
+       [&] {
+         EXPECT_EQ(hero->Update("character", row_id, Param().Add("c", std::string(2 << 20, 'x'))).status_code,
+                   "400");
+       },
+       R"({"a":"1","b":"2","z":"9"})"},
+      {"an addition failed on its second column",
+       [&] {
+         EXPECT_FALSE(hero->UpdateWithAddition("character", row_id, Param().Add("a", 5).Add("n", "x")).success);
+       },
+       R"({"a":"1","b":"2","z":"9"})"},
+      {"the service was closed and opened again",
+       [&] {
+         hero.reset();
+         CloseService();
+         hero = NewClient();
+         ASSERT_TRUE(hero->CustomLogin("hero", "pw-hero", "").success);
+       },
+       R"({"a":"1","b":"2","z":"9"})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    rewrite(R"({"a":{"N":"1"},"b":{"N":"2"}})");
+    ASSERT_TRUE(hero->Update("character", row_id, Param().Add("a", 1)).success);  // the copy is warm
+    c.between();
+    ASSERT_TRUE(hero->Update("character", row_id, Param().Add("z", 9)).success);
+    EXPECT_EQ(columns_of(), c.after);
+  }
+}
+
+// A whole-row upload (every stored column, in the stored order, then new
+// ones) stores the row as sent; additions keep merging afterwards.
+TEST_F(GameDataTest, AWholeRowUploadStoresTheRowAsSent) {
+  auto hero = Player("hero");
+  const Param first = Param().Add("Name", "용사").Add("골드", "100").Add("인벤토리", std::vector<int>{1, 2});
+  const std::string row_id = InsertRow(*hero, "character", first);
+  Param whole = Param().Add("Name", "용사2").Add("골드", "250").Add("인벤토리", std::vector<int>{3}).Add("new", true);
+  ASSERT_TRUE(hero->Update("character", row_id, whole).success);
+  ASSERT_TRUE(hero->UpdateWithAddition("character", row_id, Param().Add("count", 2)).success);
+  ASSERT_TRUE(hero->UpdateWithAddition("character", row_id, Param().Add("count", 3)).success);
+  Json row = hero->GetMyPrivateRows("character").Rows()[0];
+  row.erase("inDate");
+  row.erase("owner_inDate");
+  EXPECT_EQ(row.dump(), whole.Add("count", 5).ToJson().dump());
 }
 
 TEST_F(GameDataTest, ARowIsWrittenOnlyByItsOwner) {

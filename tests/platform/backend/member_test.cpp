@@ -97,14 +97,42 @@ TEST_F(MemberTest, NicknamesAreUniqueAndWellFormed) {
   EXPECT_EQ(other->UpdateNickname("용사").status_code, "409");
   EXPECT_TRUE(hero->UpdateNickname("용사").success);  // one's own nickname again
 
-  // Twenty characters are allowed, counted as characters, not bytes.
   std::string twenty;
   for (int i = 0; i < 20; ++i) twenty += "가";
-  EXPECT_TRUE(other->UpdateNickname(twenty).success);
-  for (const std::string& bad : {std::string(""), twenty + "가", std::string(" pad"), std::string("pad "),
-                                 std::string("tab\there"), std::string("\xc3")}) {
-    Reply reply = other->UpdateNickname(bad);
-    EXPECT_EQ(reply.status_code, "400") << bad;
+  struct Case {
+    const char* what;
+    std::string nickname;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"twenty characters, counted as characters", twenty, true},
+      {"inner spaces and an emoji joined by a zero-width joiner", "용사 12 \U0001F468\u200D\U0001F467", true},
+      {"right-to-left letters", "\u05D0\u05D1", true},
+      {"empty", "", false},
+      {"twenty-one characters", twenty + "가", false},
+      {"a leading space", " pad", false},
+      {"a trailing space", "pad ", false},
+      {"a tab", "tab\there", false},
+      {"cut-short UTF-8", "\xc3", false},
+      {"a colour tag", "<color=red>용사</color>", false},
+      {"an item tag", "<item=1001>", false},
+      {"a lone closing bracket", "용사>", false},
+      {"a right-to-left override", "\u202E사용", false},
+      {"a right-to-left isolate", "용\u2067사", false},
+      {"a left-to-right mark", "용사\u200E", false},
+      {"only a zero-width space", "\u200B", false},
+      {"only zero-width joiners and a byte-order mark", "\u200D\u200C\uFEFF", false},
+      {"only Hangul fillers", "\u3164\u3164", false},
+      {"only wide spaces", "\u3000\u00A0", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reply reply = other->UpdateNickname(c.nickname);
+    EXPECT_EQ(reply.success, c.accepted) << reply.Describe();
+    if (!c.accepted) {
+      EXPECT_EQ(reply.status_code, "400");
+      EXPECT_EQ(reply.error_code, errors::kBadParameter);
+    }
   }
 
   // A changed nickname frees the old one.

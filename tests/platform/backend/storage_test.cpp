@@ -2,7 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <random>
 #include <string>
 
 #include "platform/backend/param.h"
@@ -26,7 +30,19 @@ class RawConnection {
   sqlite3* db_ = nullptr;
 };
 
-class StorageTest : public BackendTest {};
+class StorageTest : public BackendTest {
+ protected:
+  // Forty named accounts with rows and logs, then the file closed (its journal folded in).
+  void FillAndClose() {
+    for (int i = 0; i < 40; ++i) {
+      auto client = Player("player" + std::to_string(i));
+      ASSERT_TRUE(client->CreateNickname("이름" + std::to_string(i)).success);
+      ASSERT_TRUE(client->Insert("character", Param().Add("골드", std::to_string(i * 1000))).success);
+      ASSERT_TRUE(client->InsertLog("TimeSave", Param().Add("n", i)).success);
+    }
+    CloseService();
+  }
+};
 
 TEST_F(StorageTest, AReopenKeepsEverything) {
   std::string row_id;
@@ -117,28 +133,97 @@ TEST_F(StorageTest, ALockedDatabaseGivesAClearFailureAndRecovers) {
   EXPECT_TRUE(hero->Insert("character", Param().Add("a", 1)).success);
 }
 
-TEST_F(StorageTest, ACorruptOrForeignFileIsRefusedWithAClearError) {
+std::string ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// The first page of a table or index of a closed database file.
+std::size_t RootPage(const std::string& path, const char* name) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE name = ?1", -1, &stmt, nullptr);
+  sqlite3_bind_text(stmt, 1, name, -1, SQLITE_STATIC);
+  const std::size_t page = sqlite3_step(stmt) == SQLITE_ROW ? static_cast<std::size_t>(sqlite3_column_int(stmt, 0)) : 0;
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  return page;
+}
+
+TEST_F(StorageTest, ADamagedFileIsRefusedAtOpenWithAClearError) {
+  FillAndClose();
+  const std::string good = ReadBytes(DbPath());
+  const std::size_t page = 4096;
+  ASSERT_EQ(good.size() % page, 0u);
+  const std::size_t accounts = RootPage(DbPath(), "accounts");
+  const std::size_t id_index = RootPage(DbPath(), "sqlite_autoindex_accounts_2");
+  ASSERT_GT(accounts, 1u);
+  ASSERT_GT(id_index, 1u);
+  auto page_of = [&](std::size_t number) { return (number - 1) * page; };
+
   struct Case {
     const char* what;
-    std::string bytes;  // empty: written by sqlite below
-    const char* expected;
+    std::function<void(std::string&)> damage;
   };
   const Case cases[] = {
-      {"garbage", std::string(4096, '\x5a'), "not a database"},
-      {"text file", "hello, this is not sqlite\n", "not a database"},
+      {"garbage", [](std::string& b) { b.assign(4096, '\x5a'); }},
+      {"a text file", [](std::string& b) { b = "hello, this is not sqlite\n"; }},
+      {"cut to half its pages", [&](std::string& b) { b.resize(b.size() / page / 2 * page); }},
+      {"the accounts table's first page zeroed",
+       [&](std::string& b) { std::fill_n(b.begin() + static_cast<long>(page_of(accounts)), page, '\0'); }},
+      {"the id index's page scrambled",
+       [&](std::string& b) {
+         for (std::size_t i = 8; i < page; i += 3) b[page_of(id_index) + i] = static_cast<char>(b[page_of(id_index) + i] ^ 0x5a);
+       }},
+      {"the schema page scrambled",
+       [&](std::string& b) {
+         for (std::size_t i = 100; i < page; i += 7) b[i] = static_cast<char>(b[i] ^ 0xff);
+       }},
+      {"two hundred bytes flipped",
+       [&](std::string& b) {
+         std::mt19937 random(17);
+         std::uniform_int_distribution<std::size_t> at(page, b.size() - 1);
+         for (int i = 0; i < 200; ++i) b[at(random)] ^= static_cast<char>(1 << (i % 8));
+       }},
   };
   for (const auto& c : cases) {
-    const auto path = dir_.Path() / (std::string(c.what) + ".sqlite3");
-    std::ofstream(path, std::ios::binary) << c.bytes;
+    SCOPED_TRACE(c.what);
+    std::string bytes = good;
+    c.damage(bytes);
+    WriteBytes(DbPath(), bytes);
     try {
-      EmbeddedService::Open(path.string(), Options());
-      ADD_FAILURE() << c.what << " was opened";
+      EmbeddedService::Open(DbPath(), Options());
+      ADD_FAILURE() << "the damaged file was opened";
     } catch (const StorageError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
-      EXPECT_NE(std::string(e.what()).find(path.string()), std::string::npos) << e.what();
+      const std::string message = e.what();
+      EXPECT_NE(message.find("is damaged"), std::string::npos) << message;
+      EXPECT_NE(message.find(DbPath()), std::string::npos) << message;
+      EXPECT_FALSE(e.Busy());
     }
   }
+  // The undamaged file still opens with everything in it.
+  WriteBytes(DbPath(), good);
+  EXPECT_TRUE(NewClient()->CustomLogin("player39", "pw-player39", "").success);
+}
 
+// The file itself keeps ids and nicknames unique, whoever writes to it.
+TEST_F(StorageTest, TheSchemaRefusesASecondAccountOfOneIdOrNickname) {
+  ASSERT_TRUE(Player("hero")->CreateNickname("용사").success);
+  RawConnection raw(DbPath());
+  EXPECT_EQ(raw.Exec("INSERT INTO accounts(account_id, custom_id, password_hash, created_at) "
+                     "VALUES('x1', 'hero', 'h', 0)"),
+            SQLITE_CONSTRAINT);
+  EXPECT_EQ(raw.Exec("INSERT INTO accounts(account_id, custom_id, password_hash, nickname, created_at) "
+                     "VALUES('x2', 'other', 'h', '용사', 0)"),
+            SQLITE_CONSTRAINT);
+}
+
+TEST_F(StorageTest, AForeignFileOrAnotherSchemaIsRefused) {
   const auto foreign = dir_.Path() / "foreign.sqlite3";
   RawConnection(foreign.string()).Exec("CREATE TABLE other(x)");
   EXPECT_THROW(EmbeddedService::Open(foreign.string(), Options()), StorageError);

@@ -89,6 +89,46 @@ TEST(GameTest, FrameHooksRunInOrderAndASameNameReplaces) {
   EXPECT_EQ(seen, "BcBcB");
 }
 
+// A hook may replace or remove itself and others while it runs; the frame
+// runs the hooks it started with, the next frame the new list.
+TEST(GameTest, HooksMayChangeTheHookListWhileTheyRun) {
+  engine::Game game;
+  std::string seen;
+  game.AddFrameHook("first", [&] {
+    seen += "1";
+    game.AddFrameHook("first", [&] { seen += "N"; });
+    game.RemoveFrameHook("second");
+    game.AddFrameHook("third", [&] { seen += "3"; });
+  });
+  game.AddFrameHook("second", [&] { seen += "2"; });
+  game.RunFrames(2);
+  EXPECT_EQ(seen, "12N3");
+}
+
+class Missing : public engine::SceneObject {};
+class MissingChild : public Missing {};
+
+// Lookups by type are cached, misses too: a new object, a destroy or a new
+// scene must still be seen by the next lookup.
+TEST(GameTest, ObjectLookupsFollowCreationDestroyAndSceneChange) {
+  engine::Game game;
+  game.RegisterScene(0, "empty", [](engine::Game&) {});
+  EXPECT_EQ(game.FindObject<Missing>(), nullptr);
+  EXPECT_EQ(game.FindObject<Missing>(), nullptr);
+  auto& child = game.Create<MissingChild>("child");
+  EXPECT_EQ(game.FindObject<Missing>(), &child) << "a remembered miss outlived a creation";
+  EXPECT_EQ(game.FindObject<MissingChild>(), &child);
+  game.Destroy(child);
+  EXPECT_EQ(game.FindObject<Missing>(), nullptr);
+  auto& again = game.Create<Missing>("again");
+  EXPECT_EQ(game.FindObject<Missing>(), &again);
+  EXPECT_EQ(game.FindObject<MissingChild>(), nullptr);
+  game.LoadScene("empty");
+  EXPECT_EQ(game.FindObject<Missing>(), nullptr);
+  game.Create<MissingChild>("after");
+  EXPECT_NE(game.FindObject<MissingChild>(), nullptr);
+}
+
 TEST(GameTest, ObjectCreatedDuringAFrameStartsNextFrameBeforeItsFirstUpdate) {
   Log log;
   engine::Game game;

@@ -11,7 +11,7 @@ namespace engine_test {
 
 using Log = std::vector<std::string>;
 
-class Recorder : public engine::SceneObject {
+class Recorder : public engine::SceneObject, public engine::EveryFrame {
  public:
   explicit Recorder(Log* log) : log_(log) {}
   void Note(const std::string& what) const { log_->push_back(Name() + "." + what); }
