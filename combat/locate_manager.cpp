@@ -33,6 +33,9 @@ int MapTypeOf(const MapDB::Row* row) {
 }  // namespace
 
 void LocateManager::Awake() {
+  // The map's picture lies under everything else of the battle view.
+  MapBackground = &GetGame().Ui().AddRootOwnedBy<engine::Image>(this, "MapBackground");
+  MapBackground->SetLayer(-1);
   engine::Panel& root = GetGame().Ui().AddRootOwnedBy<engine::Panel>(this, "LocateManager");
   LocateText = &root.Add<engine::Text>("LocateText");
   MapAni = &root.Add<engine::Animator>("MapAni");
@@ -124,6 +127,7 @@ engine::Sequence LocateManager::ChangeMap(int MapID) {
 
 void LocateManager::MapButtonSetting() {
   int t = MapTypeOf(MapRow(Player::Instance().NowLocate));
+  MapBackground->SetSprite("Map/" + std::to_string(t));
   for (engine::Panel* bar : MapButtons) bar->SetActive(false);
   Con_QuestPanel->SetActive(false);
   if (BattleManager* bm = BattleManager::TryInstance()) bm->NowmonType = 0;

@@ -1,13 +1,15 @@
 #pragma once
 // Where the player stands (Player.NowLocate) and the one way to change it:
 // GoAnotherMap checks whether travel is allowed, saves, runs the transition
-// and sets the screen up for the new map's type: its content button bar, the
-// monster list, the dungeon state and the type's own start-up.
+// and sets the screen up for the new map's type: its background picture
+// ("Map/<type>"), its content button bar, the monster list, the dungeon state
+// and the type's own start-up.
 #include <array>
 #include <string>
 #include <string_view>
 
 #include "platform/engine/animator.h"
+#include "platform/engine/image.h"
 #include "platform/engine/scene_singleton.h"
 #include "platform/engine/sequence.h"
 #include "platform/engine/text.h"
@@ -25,6 +27,7 @@ class LocateManager : public engine::SceneSingleton<LocateManager> {
   engine::Text* LocateText = nullptr;
   engine::Animator* MapAni = nullptr;
   engine::Panel* Con_QuestPanel = nullptr;
+  engine::Image* MapBackground = nullptr;  // behind the battle view
   std::array<engine::Panel*, kMapTypes> MapButtons{};
 
   void LoadMap();

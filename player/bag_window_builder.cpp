@@ -28,8 +28,16 @@ void BuildInventoryWindow(engine::Game& game) {
   engine::Panel& root = game.Ui().AddRootOwnedBy<engine::Panel>(w, "InventoryManager");
   window.InvenAni = &root.Add<engine::Animator>("InventoryAnimator");
   window.ExtendAni = &root.Add<engine::Animator>("InventoryExtendAnimator");
-  root.Add<engine::Button>("OpenInventory", "가방").AddOnClick([w] { w->OpenInventory(); });
-  root.Add<engine::Button>("CloseInventory", "닫기").AddOnClick([w] { w->CloseInventory(); });
+  // The bag is its whole root: shown while open.
+  engine::Panel* bag = &root;
+  root.Add<engine::Button>("OpenInventory", "가방").AddOnClick([w, bag] {
+    bag->SetActive(true);
+    w->OpenInventory();
+  });
+  root.Add<engine::Button>("CloseInventory", "닫기").AddOnClick([w, bag] {
+    w->CloseInventory();
+    bag->SetActive(false);
+  });
   root.Add<engine::Button>("StartExtend", "확장").AddOnClick([w] { w->StartExtend(); });
   root.Add<engine::Button>("Button_ItemSort", "정렬").AddOnClick([w] { w->Button_ItemSort(); });
   window.InvenNumText = &root.Add<engine::Text>("InvenNumText");
@@ -66,12 +74,14 @@ void BuildInventoryWindow(engine::Game& game) {
     c->Inventorynum = k;
     c->button = &panel.Add<engine::Button>(Numbered("InvenSlotButton", k));
     c->button->AddOnClick([c] { c->ShowinfoSlot(); });
-    c->icon.icon = &panel.Add<engine::Image>(Numbered("InvenSlotIcon", k));
-    c->icon.frame = &panel.Add<engine::Image>(Numbered("InvenSlotFrame", k));
-    c->icon.number = &panel.Add<engine::Text>(Numbered("InvenSlotNumber", k));
-    c->SelectImage = &panel.Add<engine::Image>(Numbered("InvenSlotSelect", k));
-    c->DisalbeItem = &panel.Add<engine::Image>(Numbered("InvenSlotDisable", k));
-    c->LockItem = &panel.Add<engine::Image>(Numbered("InvenSlotLock", k));
+    // The tile's pictures lie on its button, so a tap on them reaches it.
+    engine::Button& tile = *c->button;
+    c->icon.icon = &tile.Add<engine::Image>(Numbered("InvenSlotIcon", k));
+    c->icon.frame = &tile.Add<engine::Image>(Numbered("InvenSlotFrame", k));
+    c->icon.number = &tile.Add<engine::Text>(Numbered("InvenSlotNumber", k));
+    c->SelectImage = &tile.Add<engine::Image>(Numbered("InvenSlotSelect", k));
+    c->DisalbeItem = &tile.Add<engine::Image>(Numbered("InvenSlotDisable", k));
+    c->LockItem = &tile.Add<engine::Image>(Numbered("InvenSlotLock", k));
     c->ResetInvenItem();
     window.InventorySlots.push_back(std::move(cell));
   }
@@ -121,14 +131,16 @@ void BuildQuickSlots(engine::Game& game) {
     engine::Panel& root = game.Ui().AddRootOwnedBy<engine::Panel>(q, Numbered("QuickSlot", n));
     slot.button = &root.Add<engine::Button>(Numbered("QuickSlotButton", n));
     slot.button->AddOnClick([q] { q->UsingItem(); });
-    // Press and release of the hold that switches automatic use.
-    root.Add<engine::Button>(Numbered("QuickSlotPress", n)).AddOnClick([q] { q->PressAuto(); });
-    root.Add<engine::Button>(Numbered("QuickSlotRelease", n)).AddOnClick([q] { q->PullAuto(); });
-    slot.icon = &root.Add<engine::Image>(Numbered("QuickSlotIcon", n));
-    slot.countText = &root.Add<engine::Text>(Numbered("QuickSlotCount", n));
-    slot.coolText = &root.Add<engine::Text>(Numbered("QuickSlotCoolText", n));
-    slot.coolFill = &root.Add<engine::Image>(Numbered("QuickSlotCoolFill", n));
-    slot.autoMark = &root.Add<engine::Image>(Numbered("QuickSlotAuto", n));
+    // A hold of the slot switches automatic use.
+    slot.button->AddOnPress([q] { q->PressAuto(); });
+    slot.button->AddOnRelease([q] { q->PullAuto(); });
+    // The slot's pictures lie on its button, so a tap on them reaches it.
+    engine::Button& button = *slot.button;
+    slot.icon = &button.Add<engine::Image>(Numbered("QuickSlotIcon", n));
+    slot.countText = &button.Add<engine::Text>(Numbered("QuickSlotCount", n));
+    slot.coolText = &button.Add<engine::Text>(Numbered("QuickSlotCoolText", n));
+    slot.coolFill = &button.Add<engine::Image>(Numbered("QuickSlotCoolFill", n));
+    slot.autoMark = &button.Add<engine::Image>(Numbered("QuickSlotAuto", n));
   }
 }
 
@@ -138,12 +150,15 @@ void BuildGearPresets(engine::Game& game) {
   engine::Panel& root = game.Ui().AddRootOwnedBy<engine::Panel>(m, "Quickslotmanager");
   root.Add<engine::Button>("SaveQuickslot", "세트 저장").AddOnClick([m] { m->SaveQuickslot(); });
   root.Add<engine::Button>("LoadQuickSlot", "세트 장착").AddOnClick([m] { m->LoadQuickSlot(); });
+  engine::Panel& toggles = root.Add<engine::Panel>("QuickEquipToggles");
   for (int n = 0; n < Quickslotmanager::kPresets; ++n) {
     auto preset = std::make_unique<Quickequipslot>();
     Quickequipslot* p = preset.get();
     p->num = n;
-    engine::Panel& panel = root.Add<engine::Panel>(Numbered("Quickequipslot", n));
+    engine::Panel& panel = toggles.Add<engine::Panel>(Numbered("Quickequipslot", n));
     p->toggle = &panel.Add<engine::Toggle>(Numbered("QuickEquipToggle", n));
+    // The set's number beside its switch.
+    p->toggle->Add<engine::Text>(Numbered("QuickEquipLabel", n), std::to_string(n + 1));
     p->toggle->AddOnValueChanged([p](bool on) {
       if (on) p->SelectToggle();
     });

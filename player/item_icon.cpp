@@ -10,6 +10,7 @@ namespace game {
 namespace {
 
 constexpr engine::Color kEnchantYellow{1, 0.9215686F, 0.01568628F, 1};
+constexpr std::string_view kItemFrame = "UI/ItemFrame";
 
 }  // namespace
 
@@ -30,6 +31,8 @@ bool DrawItemIcon(const ItemIcon& widgets, int id, int howmany, int minShownCoun
   if (widgets.frame != nullptr) {
     const Inventory* bag = Inventory::TryInstance();
     const int rare = TryCellInt(row->Rare).value_or(0);
+    // A ring over the icon, tinted in the rarity colour; the icon shows through it.
+    widgets.frame->SetSprite(std::string(kItemFrame));
     widgets.frame->SetColor(bag != nullptr ? bag->Itemrarecolor(rare) : engine::Color::White());
     widgets.frame->SetActive(true);
   }

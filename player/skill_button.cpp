@@ -61,6 +61,9 @@ void ShowActiveSkillInfo::Awake() {
   AutoText = &SkillButton->Add<engine::Text>("AutoText" + n, "AUTO");
   AutoText->SetActive(false);
   SkillButton->AddOnClick([this] { UsingSkill(); });
+  // A long press switches automatic casting.
+  SkillButton->AddOnPress([this] { PressAuto(); });
+  SkillButton->AddOnRelease([this] { PullAuto(); });
   RefreshSkill(0);
 }
 

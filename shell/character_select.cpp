@@ -7,14 +7,59 @@
 #include "data/tables/race_db.h"
 #include "platform/engine/button.h"
 #include "platform/engine/game.h"
+#include "platform/engine/layout_table.h"
 #include "player/player.h"
 #include "shell/game_setup.h"
 #include "shell/ui_manager.h"
+#include "shell/ui_text.h"
 
 namespace game {
 namespace {
 
 constexpr int kStatCount = 3;
+
+// Portrait: the figure on the left with the looks beside it, the bonus
+// points under them, the finishing buttons along the bottom.
+constexpr float kSide = 200;   // x where the choice column starts
+constexpr float kStatTop = 440;
+constexpr float kStatRow = 64;
+constexpr engine::LayoutEntry kLayout[] = {
+    engine::At("SelectCharacter", {0, 0, 480, 800}),
+    engine::At("Title", {0, 0, 480, 56}, 22),
+    engine::At("BodyModel_Image", {16, 72, 168, 280}),
+    engine::Layered(engine::At("NowHairSprite", {16, 72, 168, 280})),
+    engine::Layered(engine::At("NowBreadSprite", {16, 72, 168, 280})),
+    engine::At("RaceLabel", {kSide, 64, 264, 28}),
+    engine::Row("RaceButtons", {kSide, 92, 272, 56}),
+    engine::At("SexLabel", {kSide, 152, 264, 28}),
+    engine::Row("SexButtons", {kSide, 180, 272, 72}),
+    engine::At("M_CharImage_Sex", {4, 4, 40, 56}),
+    engine::At("F_CharImage_Sex", {4, 4, 40, 56}),
+    engine::At("HairLabel", {kSide, 260, 72, 48}),
+    engine::At("Button_PrevHair", {kSide + 76, 260, 56, 48}),
+    engine::At("HairCount", {kSide + 136, 260, 72, 48}),
+    engine::At("Button_NextHair", {kSide + 212, 260, 56, 48}),
+    engine::At("BreadLabel", {kSide, 316, 72, 48}),
+    engine::At("Button_PrevBread", {kSide + 76, 316, 56, 48}),
+    engine::At("BreadCount", {kSide + 136, 316, 72, 48}),
+    engine::At("Button_NextBread", {kSide + 212, 316, 56, 48}),
+    engine::At("Stats_Text", {16, 384, 448, 40}, 18),
+    engine::At("StrLabel", {16, kStatTop, 160, 52}, 18),
+    engine::At("Button_Downstat0", {184, kStatTop, 80, 52}, 24),
+    engine::At("Str_Text", {272, kStatTop, 96, 52}, 20),
+    engine::At("Button_Upstat0", {376, kStatTop, 88, 52}, 24),
+    engine::At("DexLabel", {16, kStatTop + kStatRow, 160, 52}, 18),
+    engine::At("Button_Downstat1", {184, kStatTop + kStatRow, 80, 52}, 24),
+    engine::At("Dex_Text", {272, kStatTop + kStatRow, 96, 52}, 20),
+    engine::At("Button_Upstat1", {376, kStatTop + kStatRow, 88, 52}, 24),
+    engine::At("IntLabel", {16, kStatTop + 2 * kStatRow, 160, 52}, 18),
+    engine::At("Button_Downstat2", {184, kStatTop + 2 * kStatRow, 80, 52}, 24),
+    engine::At("Int_Text", {272, kStatTop + 2 * kStatRow, 96, 52}, 20),
+    engine::At("Button_Upstat2", {376, kStatTop + 2 * kStatRow, 88, 52}, 24),
+    engine::Layered(engine::At("Cautionpanel", {40, 300, 400, 120})),
+    engine::Fill("CautionText", 8, 8),
+    engine::Row("BottomButtons", {0, 712, 480, 80}, 8),
+};
 
 std::optional<std::string> PictureOrNone(const std::string& path) {
   if (path.empty()) return std::nullopt;
@@ -192,20 +237,13 @@ void CharacterSelect::Build(engine::Game& game) {
   game.Create<UIManager>("UIManager");
   CharacterSelect& c = game.Create<CharacterSelect>("CharacterSelect");
   engine::Panel& root = game.Ui().AddRootOwnedBy<engine::Panel>(&c, "SelectCharacter");
+  root.Add<engine::Text>("Title", UiText("CreateCharacter"));
+  // Kept for the controller; creation names no one, so a player never sees it.
   c.NickNameInput = &root.Add<engine::InputField>("NickNameInput");
+  c.NickNameInput->SetActive(false);
   c.BodyModel_Image = &root.Add<engine::Image>("BodyModel_Image");
-  c.M_CharImage_Sex = &root.Add<engine::Image>("M_CharImage_Sex");
-  c.F_CharImage_Sex = &root.Add<engine::Image>("F_CharImage_Sex");
   c.NowHairSprite = &root.Add<engine::Image>("NowHairSprite");
   c.NowBreadSprite = &root.Add<engine::Image>("NowBreadSprite");
-  c.HairCount = &root.Add<engine::Text>("HairCount");
-  c.BreadCount = &root.Add<engine::Text>("BreadCount");
-  c.Cautionpanel = &root.Add<engine::Panel>("Cautionpanel");
-  c.Cautionpanel->SetActive(false);
-  c.Str_Text = &root.Add<engine::Text>("Str_Text");
-  c.Dex_Text = &root.Add<engine::Text>("Dex_Text");
-  c.Int_Text = &root.Add<engine::Text>("Int_Text");
-  c.Stats_Text = &root.Add<engine::Text>("Stats_Text");
 
   // Scene values: one body per race id of the race table, the hair and beard pictures.
   for (const RaceDBRow& row : RaceDB::Instance().GetRowList()) {
@@ -221,32 +259,76 @@ void CharacterSelect::Build(engine::Game& game) {
   c.Breads = {"", "Sprites/Character/Beard_1", "Sprites/Character/Beard_2", "Sprites/Character/Beard_3"};
 
   CharacterSelect* self = &c;
+  root.Add<engine::Text>("RaceLabel", UiText("Race"));
+  engine::Panel& races = root.Add<engine::Panel>("RaceButtons");
   for (const RaceDBRow& row : RaceDB::Instance().GetRowList()) {
     const int race = core::TryParseInt(row.RaceID).value_or(0);
-    root.Add<engine::Button>("Button_Race" + row.RaceID, row.Name).AddOnClick([self, race] {
+    races.Add<engine::Button>("Button_Race" + row.RaceID, row.Name).AddOnClick([self, race] {
       self->SelectRace(race);
     });
   }
+  root.Add<engine::Text>("SexLabel", UiText("Sex"));
+  engine::Panel& sexes = root.Add<engine::Panel>("SexButtons");
   for (int sex = 0; sex < 2; ++sex) {
-    root.Add<engine::Button>("Button_Sex" + std::to_string(sex)).AddOnClick([self, sex] {
-      self->SelectSex(sex);
-    });
+    engine::Button& button = sexes.Add<engine::Button>("Button_Sex" + std::to_string(sex),
+                                                       UiText(sex == 0 ? "Male" : "Female"));
+    button.AddOnClick([self, sex] { self->SelectSex(sex); });
+    // Each sex button shows that sex's figure of the chosen race.
+    (sex == 0 ? c.M_CharImage_Sex : c.F_CharImage_Sex) =
+        &button.Add<engine::Image>(sex == 0 ? "M_CharImage_Sex" : "F_CharImage_Sex");
   }
+
+  // Hair and beard: a label, previous, the counter, next.
+  struct Looks {
+    const char* label_name;
+    const char* label_key;
+    const char* prev;
+    engine::Text** count;
+    const char* count_name;
+    const char* next;
+    void (CharacterSelect::*on_prev)();
+    void (CharacterSelect::*on_next)();
+  };
+  const Looks looks[] = {
+      {"HairLabel", "Hair", "Button_PrevHair", &c.HairCount, "HairCount", "Button_NextHair",
+       &CharacterSelect::PrevHair, &CharacterSelect::NextHair},
+      {"BreadLabel", "Beard", "Button_PrevBread", &c.BreadCount, "BreadCount", "Button_NextBread",
+       &CharacterSelect::PrevBread, &CharacterSelect::NextBread},
+  };
+  for (const Looks& l : looks) {
+    root.Add<engine::Text>(l.label_name, UiText(l.label_key));
+    auto prev = l.on_prev;
+    auto next = l.on_next;
+    root.Add<engine::Button>(l.prev, "◀").AddOnClick([self, prev] { (self->*prev)(); });
+    *l.count = &root.Add<engine::Text>(l.count_name);
+    root.Add<engine::Button>(l.next, "▶").AddOnClick([self, next] { (self->*next)(); });
+  }
+
+  c.Stats_Text = &root.Add<engine::Text>("Stats_Text");
+  static constexpr const char* kStatLabels[kStatCount][2] = {{"StrLabel", "Str"}, {"DexLabel", "Dex"},
+                                                             {"IntLabel", "Int"}};
+  engine::Text** values[kStatCount] = {&c.Str_Text, &c.Dex_Text, &c.Int_Text};
+  static constexpr const char* kValueNames[kStatCount] = {"Str_Text", "Dex_Text", "Int_Text"};
   for (int stat = 0; stat < kStatCount; ++stat) {
-    root.Add<engine::Button>("Button_Upstat" + std::to_string(stat)).AddOnClick([self, stat] {
-      self->Upstat(stat);
-    });
-    root.Add<engine::Button>("Button_Downstat" + std::to_string(stat)).AddOnClick([self, stat] {
+    const auto at = static_cast<std::size_t>(stat);
+    root.Add<engine::Text>(kStatLabels[at][0], UiText(kStatLabels[at][1]));
+    root.Add<engine::Button>("Button_Downstat" + std::to_string(stat), "−").AddOnClick([self, stat] {
       self->Downstat(stat);
     });
+    *values[at] = &root.Add<engine::Text>(kValueNames[at]);
+    root.Add<engine::Button>("Button_Upstat" + std::to_string(stat), "+").AddOnClick([self, stat] {
+      self->Upstat(stat);
+    });
   }
-  root.Add<engine::Button>("Button_NextHair").AddOnClick([self] { self->NextHair(); });
-  root.Add<engine::Button>("Button_PrevHair").AddOnClick([self] { self->PrevHair(); });
-  root.Add<engine::Button>("Button_NextBread").AddOnClick([self] { self->NextBread(); });
-  root.Add<engine::Button>("Button_PrevBread").AddOnClick([self] { self->PrevBread(); });
-  root.Add<engine::Button>("Button_CancelRace").AddOnClick([self] { self->CancelChooseRace(); });
-  root.Add<engine::Button>("Button_Caution").AddOnClick([self] { self->ShowCautionpanel(); });
-  root.Add<engine::Button>("Button_Finish", "완료").AddOnClick([self] { self->FinishCustomizing(); });
+
+  engine::Panel& bottom = root.Add<engine::Panel>("BottomButtons");
+  bottom.Add<engine::Button>("Button_CancelRace", UiText("Reset")).AddOnClick([self] { self->CancelChooseRace(); });
+  bottom.Add<engine::Button>("Button_Caution", UiText("Notice")).AddOnClick([self] { self->ShowCautionpanel(); });
+  bottom.Add<engine::Button>("Button_Finish", "완료").AddOnClick([self] { self->FinishCustomizing(); });
+  c.Cautionpanel = &root.Add<engine::Panel>("Cautionpanel");
+  c.Cautionpanel->Add<engine::Text>("CautionText", UiText("CreateNotice"));
+  c.Cautionpanel->SetActive(false);
+  engine::ApplyLayout(root, kLayout);
   c.ShowHair(0);
   c.ShowBread(0);
   c.CheckStatText();

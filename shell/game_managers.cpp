@@ -17,6 +17,7 @@
 #include "shell/save_and_load.h"
 #include "shell/start_up_seams.h"
 #include "shell/ui_manager.h"
+#include "shell/overlay_stack.h"
 
 namespace game {
 namespace {
@@ -244,6 +245,8 @@ void GameManagers::LoadGameManager() {
 // ---- Back key and quit -------------------------------------------------------------
 
 void GameManagers::OnBackKey() {
+  // An open panel closes first; the quit warning only over the bare view.
+  if (OverlayStack* stack = OverlayStack::TryInstance(); stack != nullptr && stack->CloseTop()) return;
   ++exitCountValue;
   if (!IsInvoking(kDoubleClickTimer)) UIManager::Toast("게임을 종료 하시겠습니까?\n(뒤로가기 2번)", true);
   Invoke(std::string(kDoubleClickTimer), kDoubleClickSeconds, [this] { disable_DoubleClick(); });

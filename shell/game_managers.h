@@ -94,6 +94,8 @@ class GameManagers : public engine::SceneSingleton<GameManagers>, public engine:
 
  private:
   engine::Sequence OutGameSequence();
+  // The quit warning: a second back press within its time quits.
+  void OnBackReleased();
   void WriteStatSheets();
 };
 

@@ -99,9 +99,9 @@ void SetUpGame(engine::Game& game, const GameSettings& settings) {
   } else {
     game.Service<GameData>();
   }
-  // The terms the toasts look up by key.
-  if (auto terms = game.Service<engine::Resources>().LoadText("Localization/SystemMassage")) {
-    game.Service<LocalizationTerms>().Load(*terms);
+  // The terms the toasts and the screens look up by key.
+  for (const char* list : {"Localization/SystemMassage", "Localization/UI"}) {
+    if (auto terms = game.Service<engine::Resources>().LoadText(list)) game.Service<LocalizationTerms>().Load(*terms);
   }
   InstallBackend(game, settings);
   InstallPlayerHooks(game);

@@ -35,7 +35,10 @@ void LoadingScene::Build(engine::Game& game) {
   game.Create<UIManager>("UIManager");
   LoadingScene& loading = game.Create<LoadingScene>("LoadingScene");
   engine::Panel& root = game.Ui().AddRootOwnedBy<engine::Panel>(&loading, "Loading");
+  root.SetRect(engine::Rect{0, 0, 480, 800});
   loading.loadingText = &root.Add<engine::Text>("loadingText");
+  loading.loadingText->SetRect(engine::Rect{40, 370, 400, 60});
+  loading.loadingText->SetFontSize(22);
   loading.scene = kMainSceneIndex;
 }
 

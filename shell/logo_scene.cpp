@@ -9,7 +9,10 @@ namespace game {
 
 void LogoScene::Build(engine::Game& game) {
   auto& root = game.Ui().AddRoot<engine::Panel>("LogoScene");
-  root.Add<engine::Text>("LogoText", "AUTO BATTLE RPG");
+  root.SetRect(engine::Rect{0, 0, 480, 800});
+  auto& logo = root.Add<engine::Text>("LogoText", "AUTO BATTLE RPG");
+  logo.SetRect(engine::Rect{40, 360, 400, 80});
+  logo.SetFontSize(32);
   game.Create<LocalizationManage>("LocalizationManage");
   game.Create<LogoScene>("LogoScene");
 }

@@ -16,6 +16,7 @@
 #include "shell/game_managers.h"
 #include "shell/init_manager.h"
 #include "shell/main_scene_layout.h"
+#include "shell/overlay_stack.h"
 #include "shell/save_and_load.h"
 #include "shell/shell_services.h"
 #include "shell/ui_manager.h"
@@ -64,6 +65,7 @@ void MainScene::Build(engine::Game& game) {
 
   // Last: its creation-time steps run after every other object's Awake.
   game.Create<InitManager>("InitManager");
+  game.Create<OverlayStack>("OverlayStack");
   game.Create<MainSceneLayout>("MainSceneLayout");
 }
 

@@ -1,8 +1,7 @@
 #pragma once
-// Places the main scene's top-level panels on the 480 x 800 portrait screen:
-// the status strip on top, the battle view under it, the map and slot bar,
-// and the menu buttons along the bottom. Panels that open on demand cover the
-// whole screen. Widgets inside a panel are still stacked by the layout.
+// Places the main scene on the 480 x 800 portrait screen: the HUD on top, the
+// battle view under it, the content bar (slots and tools) and the menu bar
+// along the bottom; every other panel opens over them on the overlay stack.
 #include "platform/engine/scene_object.h"
 #include "platform/engine/widget.h"
 
@@ -27,8 +26,8 @@ void ApplyMainSceneLayout(engine::Game& game);
 // Awake and Start, so it places them after both.
 class MainSceneLayout : public engine::SceneObject {
  protected:
-  void Awake() override { ApplyMainSceneLayout(GetGame()); }
-  void Start() override { ApplyMainSceneLayout(GetGame()); }
+  void Awake() override;
+  void Start() override;
 };
 
 }  // namespace game

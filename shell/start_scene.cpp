@@ -4,16 +4,48 @@
 #include "platform/engine/game.h"
 #include "platform/engine/image.h"
 #include "platform/engine/input_field.h"
+#include "platform/engine/layout_table.h"
 #include "platform/engine/text.h"
 #include "platform/engine/toggle.h"
 #include "player/player.h"
 #include "shell/backend_login_manager.h"
 #include "shell/game_settings.h"
 #include "shell/localization_manage.h"
+#include "shell/screen_layers.h"
 #include "shell/start_scene_random_image.h"
 #include "shell/version_check_system.h"
 
 namespace game {
+
+namespace {
+
+// The logo on top, the login card under it, the server's state at the bottom;
+// the update notice lies over the card.
+constexpr engine::LayoutEntry kLayout[] = {
+    engine::At("StartScene", {0, 0, 480, 800}),
+    engine::At("LogoImage", {90, 56, 300, 180}),
+    engine::At("LoginPanel", {40, 260, 400, 440}),
+    engine::At("Title", {0, 0, 400, 44}, 20),
+    engine::At("LoginTab", {0, 52, 196, 44}),
+    engine::At("SignUpTab", {204, 52, 196, 44}),
+    engine::At("IDInput", {0, 108, 400, 48}),
+    engine::At("PWInput", {0, 164, 400, 48}),
+    engine::At("CPWInput", {0, 220, 400, 48}),
+    engine::At("NickNameInputObj", {0, 276, 400, 48}),
+    engine::Fill("NNInput", 0, 0),
+    engine::At("YesButton", {0, 332, 400, 52}, 18),
+    engine::At("AutoID", {0, 392, 40, 40}),
+    engine::At("AutoIDLabel", {44, 392, 152, 40}, 14),
+    engine::At("AutoLogin", {204, 392, 40, 40}),
+    engine::At("AutoLoginLabel", {248, 392, 152, 40}, 14),
+    engine::At("State_Text", {40, 720, 400, 60}, 14),
+    engine::Layered(engine::At("VersionPanel", {40, 300, 400, 220})),
+    engine::At("UpdateText", {16, 16, 368, 110}, 15),
+    engine::At("UpdateButton", {16, 150, 176, 52}),
+    engine::At("QuitButton", {208, 150, 176, 52}),
+};
+
+}  // namespace
 
 void StartScene::Build(engine::Game& game) {
   auto& root = game.Ui().AddRoot<engine::Panel>("StartScene");
@@ -82,6 +114,8 @@ void StartScene::Build(engine::Game& game) {
   auto_login.AddOnValueChanged([m](bool) { m->ToggleAutoLogin(); });
   store_button.AddOnClick([m, store_url] { m->GoWWW(store_url); });
   quit_button.AddOnClick([m] { m->LeaveGame(); });
+  version_panel.SetLayer(screen_layers::kModal);
+  engine::ApplyLayout(root, kLayout);
 }
 
 }  // namespace game

@@ -9,10 +9,13 @@
 #include "platform/engine/game.h"
 #include "player/inventory.h"
 #include "player/player.h"
+#include "shell/backdrop.h"
 #include "shell/encrypted_player_prefs.h"
 #include "shell/game_settings.h"
 #include "shell/save_and_load.h"
+#include "shell/screen_layers.h"
 #include "shell/ui_manager.h"
+#include "shell/ui_text.h"
 
 namespace game {
 namespace {
@@ -40,15 +43,26 @@ void UIManager::Start() {
 void UIManager::BuildShellWidgets() {
   if (shell_built_ || root_ == nullptr) return;
   shell_built_ = true;
-  LoadingPanel = &root_->Add<engine::Panel>("LoadingPanel");
+  // The shell's panels hang apart from the toasts, which draw above everything.
+  engine::Panel& shell = GetGame().Ui().AddRootOwnedBy<engine::Panel>(this, "UIShell");
+  shell.SetRect(engine::Rect{0, 0, 480, 800});
+  shell.SetLayered(true);
+  LoadingPanel = &shell.Add<engine::Panel>("LoadingPanel");
+  LoadingPanel->SetScreenRect(engine::Rect{0, 0, 480, 800});
+  LoadingPanel->SetLayer(screen_layers::kFullScreen);
+  LoadingPanel->SetLayered(true);
+  AddBackdrop(*LoadingPanel, "LoadingVeil", engine::Rect{0, 0, 480, 800}, kDimmed);
+  auto& loading = LoadingPanel->Add<engine::Text>("LoadingText", UiText("Loading"));
+  loading.SetRect(engine::Rect{40, 370, 400, 60});
+  loading.SetFontSize(22);
   LoadingPanel->SetActive(false);
 
-  ReviewPanel = &root_->Add<engine::Panel>("ReviewPanel");
+  ReviewPanel = &shell.Add<engine::Panel>("ReviewPanel");
   ReviewPanel->Add<engine::Text>("ReviewText", "리뷰를 남겨주시면 보상을 드립니다.");
   ReviewPanel->Add<engine::Button>("Bt_GoReview", "리뷰하기").AddOnClick([this] { GoReview(); });
   ReviewPanel->SetActive(false);
 
-  engine::Panel& stats = root_->Add<engine::Panel>("Inven_StatInfo");
+  engine::Panel& stats = shell.Add<engine::Panel>("Inven_StatInfo");
   for (int i = 0; i < kStatInfoCount; ++i) {
     engine::Panel& panel = stats.Add<engine::Panel>("Inven_StatInfoPanel" + std::to_string(i));
     Inven_StatInfoText.push_back(&panel.Add<engine::Text>("Inven_StatInfoText" + std::to_string(i)));
@@ -56,7 +70,7 @@ void UIManager::BuildShellWidgets() {
     panel.SetActive(false);
   }
 
-  engine::Panel& options = root_->Add<engine::Panel>("OptionPanel");
+  engine::Panel& options = shell.Add<engine::Panel>("OptionPanel");
   for (int i = 0; i < 4; ++i) {
     const auto at = static_cast<std::size_t>(i);
     const std::string name(kPotionKeys[at]);
@@ -75,8 +89,8 @@ void UIManager::BuildShellWidgets() {
   options.Add<engine::Button>("Bt_LocalSaveOption", "로컬 저장").AddOnClick([this] { LocalSave(); });
   options.SetActive(false);
 
-  ButtonTabAni = &root_->Add<engine::Animator>("ButtonTabAni");
-  GearButtonTabAni = &root_->Add<engine::Animator>("GearButtonTabAni");
+  ButtonTabAni = &shell.Add<engine::Animator>("ButtonTabAni");
+  GearButtonTabAni = &shell.Add<engine::Animator>("GearButtonTabAni");
 }
 
 // ---- Loading veil -----------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // The toast lines of the UI hub.
 #include <string>
 
+#include "shell/screen_layers.h"
 #include "shell/ui_manager.h"
 
 namespace game {
@@ -9,12 +10,20 @@ void UIManager::Awake() { BuildToastWidgets(); }
 
 void UIManager::BuildToastWidgets() {
   root_ = &GetGame().Ui().AddRootOwnedBy<engine::Panel>(this, "UIManager");
+  // Toasts lie over every screen and take no taps.
+  root_->SetRect(engine::Rect{0, 0, 480, 800});
+  root_->SetLayer(screen_layers::kToast);
+  root_->SetLayered(true);
   AlertPanel = &root_->Add<engine::Panel>("AlertPanel");
   AlertText = &AlertPanel->Add<engine::Text>("AlertText");
   ani = &AlertPanel->Add<engine::Animator>("AlertAnimator");
   AlertPanel_Sub = &root_->Add<engine::Panel>("AlertPanel_Sub");
   AlertSubText = &AlertPanel_Sub->Add<engine::Text>("AlertSubText");
   anisub = &AlertPanel_Sub->Add<engine::Animator>("AlertSubAnimator");
+  AlertPanel->SetRect(engine::Rect{24, 160, 432, 64});
+  AlertText->SetRect(engine::Rect{0, 0, 432, 64});
+  AlertPanel_Sub->SetRect(engine::Rect{24, 232, 432, 56});
+  AlertSubText->SetRect(engine::Rect{0, 0, 432, 56});
   AlertPanel->SetActive(false);
   AlertPanel_Sub->SetActive(false);
 }

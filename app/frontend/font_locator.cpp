@@ -23,4 +23,13 @@ std::optional<std::filesystem::path> FindKoreanFont(const engine::EnvLookup& env
   return std::nullopt;
 }
 
+std::optional<std::filesystem::path> FindFallbackFont() {
+  std::error_code ec;
+  for (const char* path : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                           "/usr/share/fonts/truetype/freefont/FreeSans.ttf"}) {
+    if (std::filesystem::is_regular_file(path, ec)) return std::filesystem::path(path);
+  }
+  return std::nullopt;
+}
+
 }  // namespace frontend

@@ -9,5 +9,8 @@
 namespace frontend {
 
 std::optional<std::filesystem::path> FindKoreanFont(const engine::EnvLookup& env = engine::SystemEnv);
+// A second font for the signs the Korean fonts lack (the minus sign, arrows):
+// DejaVu Sans where it is installed.
+std::optional<std::filesystem::path> FindFallbackFont();
 
 }  // namespace frontend

@@ -1,28 +1,28 @@
 #include "app/frontend/placeholder.h"
 
-#include <cstdint>
-
-#include "platform/engine/widget_text.h"
+#include <algorithm>
 
 namespace frontend {
 
-engine::Color PlaceholderTint(std::string_view sprite_path) {
-  std::uint32_t h = 2166136261U;  // FNV-1a
-  for (char c : sprite_path) {
-    h ^= static_cast<unsigned char>(c);
-    h *= 16777619U;
-  }
-  // Mid-range channels, so a white label reads on every tint.
-  auto channel = [&](int shift) { return 0.25F + static_cast<float>((h >> shift) & 0xFFU) / 255.0F * 0.45F; };
-  return {channel(0), channel(8), channel(16), 1};
-}
+namespace {
 
-std::string PlaceholderLabel(std::string_view sprite_path, std::size_t max_chars) {
-  while (!sprite_path.empty() && sprite_path.back() == '/') sprite_path.remove_suffix(1);
-  if (const auto slash = sprite_path.rfind('/'); slash != std::string_view::npos) {
-    sprite_path.remove_prefix(slash + 1);
-  }
-  return std::string(engine::widget_text::FirstChars(sprite_path, max_chars));
+constexpr float kSmallestMark = 16;  // below this the mark would be a smudge
+
+}  // namespace
+
+PlaceholderShape Placeholder(const engine::Rect& rect) {
+  PlaceholderShape shape;
+  shape.card = {rect.x, rect.y, std::max(0.0F, rect.width), std::max(0.0F, rect.height)};
+  // The mark is square, centred, at most half the shorter side.
+  const float side = std::min(shape.card.width, shape.card.height) * 0.5F;
+  if (side < kSmallestMark) return shape;
+  shape.mark = true;
+  const float x = rect.x + (rect.width - side) / 2;
+  const float y = rect.y + (rect.height - side) / 2;
+  const float sun = side * 0.28F;
+  shape.sun = {x + side - sun, y, sun, sun};
+  shape.hill = {{{x, y + side}, {x + side * 0.45F, y + side * 0.3F}, {x + side, y + side}}};
+  return shape;
 }
 
 }  // namespace frontend

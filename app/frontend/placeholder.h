@@ -1,15 +1,25 @@
 #pragma once
-// The stand-in picture for a sprite the game ships no file for: a box tinted
-// by its path (the same path, the same tint) with a short label.
-#include <string>
-#include <string_view>
+// The stand-in for a sprite the game ships no picture for: a neutral grey
+// card with a small landscape mark (a hill and a sun), the same for every
+// path, so a missing picture reads as "no picture" and never as text.
+#include <array>
 
-#include "platform/engine/color.h"
+#include "platform/engine/widget.h"
 
 namespace frontend {
 
-engine::Color PlaceholderTint(std::string_view sprite_path);
-// The last part of the path, at most `max_chars` characters.
-std::string PlaceholderLabel(std::string_view sprite_path, std::size_t max_chars = 8);
+struct PlaceholderShape {
+  struct Point {
+    float x = 0;
+    float y = 0;
+  };
+  engine::Rect card;                // the whole stand-in, inside the widget's rect
+  engine::Rect sun;                 // the sun's square (drawn as a disc)
+  std::array<Point, 3> hill = {};  // the hill's triangle
+  bool mark = false;                // false: too small for the mark, the card alone
+};
+
+// The stand-in's geometry in `rect`; every part stays inside it.
+PlaceholderShape Placeholder(const engine::Rect& rect);
 
 }  // namespace frontend

@@ -2,16 +2,26 @@
 // A play script: one step per line, words split on spaces, "double quotes"
 // around a word with spaces (\" \\ \n inside), '#' starts a comment line.
 //
+// A tap reaches only what a player could tap: shown, on the screen, enabled
+// and on top at its middle; otherwise the step fails naming what covers it.
+//
 //   click <widget name, path or caption>
+//   hold <widget> [<seconds>, default 2]   a long press, then the finger up
 //   type <input name or path> <text>
+//   slide <slider> <value>                 drags a slider to the value
+//   scroll <scroll view> top|bottom|<0..1> (1 is the top)
+//   scroll page <pixels>                   the page of a screen taller than the window
 //   back
 //   wait <game seconds>
 //   frames <count>
 //   wait_for <text> [<max seconds of frames>, default 10]
+//   wait_for scene|widget <name> [<max seconds>]
 //   expect text <text>            the screen shows it (tags dropped; inputs too)
+//   expect exact_text <text>      one shown text reads exactly so
 //   expect no_text <text>
 //   expect active|inactive|interactable|disabled <widget>
 //   expect value <widget> <text>  input text, text, "on"/"off", slider value
+//   expect value <widget> <op> <number>   op: > >= < <= == !=; the first number in the value
 //   expect scene <name>
 //   expect quit                   the game asked to quit
 //   dump                          prints the screen

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <ostream>
 
 #include <fmt/format.h>
@@ -12,6 +13,7 @@
 #include "platform/engine/game.h"
 #include "platform/engine/input_field.h"
 #include "platform/engine/rich_text.h"
+#include "platform/engine/scroll_view.h"
 #include "platform/engine/slider.h"
 #include "platform/engine/text.h"
 #include "platform/engine/toggle.h"
@@ -26,6 +28,30 @@ double Number(const std::string& text) {
   double v = 0;
   std::from_chars(text.data(), text.data() + text.size(), v);
   return v;
+}
+
+// The first number a value shows: "416/416" is 416, "LV.12" 12, "1,234" 1234.
+std::optional<double> FirstNumber(const std::string& text) {
+  std::size_t at = text.find_first_of("0123456789");
+  if (at == std::string::npos) return std::nullopt;
+  if (at > 0 && text[at - 1] == '-') --at;
+  std::string digits;
+  for (std::size_t i = at; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == ',') continue;
+    if ((c < '0' || c > '9') && c != '.' && !(c == '-' && i == at)) break;
+    digits += c;
+  }
+  return Number(digits);
+}
+
+bool Compare(double a, std::string_view op, double b) {
+  if (op == ">") return a > b;
+  if (op == ">=") return a >= b;
+  if (op == "<") return a < b;
+  if (op == "<=") return a <= b;
+  if (op == "==") return a == b;
+  return a != b;
 }
 
 template <class Fn>
@@ -73,6 +99,112 @@ std::string ValueOf(const engine::Widget& w) {
 
 ScriptRunner::ScriptRunner(engine::Game& game, std::ostream& out) : game_(game), out_(out) {}
 
+const engine::Layout& ScriptRunner::Placed() {
+  // A new scene opens at the top of its page, as in the window.
+  if (game_.CurrentSceneName() != scene_) {
+    scene_ = game_.CurrentSceneName();
+    layout_.SetPageScroll(0);
+  }
+  layout_.Compute(game_.Ui());
+  return layout_;
+}
+
+std::string ScriptRunner::CannotTap(engine::Widget& widget, const std::string& called, float& x, float& y) {
+  const engine::Layout& layout = Placed();
+  if (!widget.ActiveInHierarchy()) return fmt::format("\"{}\" is not shown", called);
+  const auto seen = layout.VisibleRectOf(widget);
+  if (!seen || seen->width <= 0 || seen->height <= 0) {
+    return fmt::format("\"{}\" is off the screen (scroll to it first)", called);
+  }
+  x = seen->x + seen->width / 2;
+  y = seen->y + seen->height / 2;
+  if (!Interactable(widget)) return fmt::format("\"{}\" does not take taps (disabled)", called);
+  if (engine::Widget* hit = layout.HitTest(x, y); hit != &widget) {
+    const engine::Widget* cover = layout.CoverAt(x, y);
+    if (cover == nullptr) cover = hit;
+    if (cover == nullptr) return fmt::format("\"{}\" cannot be reached at its middle", called);
+    return fmt::format("\"{}\" is covered by {} \"{}\"", called, cover->Kind(), cover->Name());
+  }
+  return {};
+}
+
+std::string ScriptRunner::Tap(const std::string& name, double hold_seconds) {
+  engine::Widget* target = FindClickTarget(name);
+  if (target == nullptr) return fmt::format("nothing to click named \"{}\"", name);
+  auto* button = dynamic_cast<engine::Button*>(target);
+  auto* toggle = dynamic_cast<engine::Toggle*>(target);
+  if (button == nullptr && toggle == nullptr) {
+    return fmt::format("\"{}\" is a {}, not a button or toggle", name, target->Kind());
+  }
+  float x = 0;
+  float y = 0;
+  if (std::string why = CannotTap(*target, name, x, y); !why.empty()) return why;
+  // As the window does it: the finger down, held, up; a click when the
+  // finger comes up on the same button.
+  if (button != nullptr) button->Press();
+  const int frames = static_cast<int>(std::lround(hold_seconds * game_.TargetFrameRate()));
+  for (int i = 0; i < frames; ++i) Frame();
+  if (button != nullptr) {
+    const bool still = Placed().HitTest(x, y) == button;
+    button->Release();
+    if (still) button->Click();
+  } else {
+    toggle->Click();
+  }
+  Frame();
+  return {};
+}
+
+std::string ScriptRunner::Scroll(const std::string& name, const std::string& to) {
+  if (name == "page") {
+    Placed();
+    layout_.SetPageScroll(layout_.PageScroll() + static_cast<float>(Number(to)));
+    Frame();
+    return {};
+  }
+  auto* view = dynamic_cast<engine::ScrollView*>(FindClickTarget(name));
+  if (view == nullptr) return fmt::format("no scroll view \"{}\"", name);
+  const engine::Layout& layout = Placed();
+  const auto seen = view->ActiveInHierarchy() ? layout.VisibleRectOf(*view) : std::nullopt;
+  if (!seen || seen->width <= 0 || seen->height <= 0) return fmt::format("\"{}\" is not on the screen", name);
+  const float x = seen->x + seen->width / 2;
+  const float y = seen->y + seen->height / 2;
+  if (layout.ScrollViewAt(x, y) != view) return fmt::format("\"{}\" is covered", name);
+  if (const engine::Widget* cover = layout.CoverAt(x, y); cover != nullptr && layout.HitTest(x, y) == nullptr) {
+    // A backdrop above the list takes the finger.
+    bool inside = false;
+    for (const engine::Widget* w = cover; w != nullptr; w = w->Parent()) inside = inside || w == view;
+    if (!inside) return fmt::format("\"{}\" is covered by {} \"{}\"", name, cover->Kind(), cover->Name());
+  }
+  view->SetScrollPosition(to == "top" ? 1.0F : to == "bottom" ? 0.0F : static_cast<float>(Number(to)));
+  Frame();
+  return {};
+}
+
+std::string ScriptRunner::WaitFor(const ScriptStep& step) {
+  const auto& a = step.args;
+  const bool named = a[0] == "scene" || a[0] == "widget";
+  const std::string& what = named ? a[1] : a[0];
+  const std::size_t seconds_at = named ? 2 : 1;
+  const double limit = a.size() > seconds_at ? Number(a[seconds_at]) : 10.0;
+  const double until = game_.RealTime() + limit;
+  const auto there = [&] {
+    if (a[0] == "scene") return game_.CurrentSceneName() == what && !AwaitingStart(game_);
+    if (a[0] == "widget") {
+      engine::Widget* w = FindClickTarget(what);
+      if (w == nullptr || !w->ActiveInHierarchy()) return false;
+      const auto seen = Placed().VisibleRectOf(*w);
+      return seen && seen->width > 0 && seen->height > 0;
+    }
+    return ScreenText().find(what) != std::string::npos;
+  };
+  while (!there()) {
+    if (game_.RealTime() >= until - 1e-9) return fmt::format("\"{}\" did not show within {:g} s", what, limit);
+    Frame();
+  }
+  return {};
+}
+
 void ScriptRunner::Frame() {
   StepFrame(game_, 1.0 / game_.TargetFrameRate());
   Settle();
@@ -98,9 +230,13 @@ engine::Widget* ScriptRunner::FindClickTarget(const std::string& name_or_caption
   return by_name != nullptr && by_name->ActiveInHierarchy() ? by_name : by_caption != nullptr ? by_caption : by_name;
 }
 
-std::string ScriptRunner::ScreenText() const {
+std::string ScriptRunner::ScreenText() {
+  const engine::Layout& layout = Placed();
   std::string out;
   WalkActive(game_, [&](engine::Widget& w) {
+    // Only what lies on the screen, not scrolled out of it.
+    const auto seen = layout.VisibleRectOf(w);
+    if (!seen || seen->width <= 0 || seen->height <= 0) return;
     if (auto* t = dynamic_cast<engine::Text*>(&w)) {
       out += engine::PlainText(t->GetText());
       out += '\n';
@@ -130,21 +266,21 @@ ScriptResult ScriptRunner::Run(const Script& script) {
 
 std::string ScriptRunner::RunStep(const ScriptStep& step) {
   const auto& a = step.args;
-  if (step.verb == "click") {
+  if (step.verb == "click") return Tap(a[0], 0);
+  if (step.verb == "hold") return Tap(a[0], a.size() > 1 ? Number(a[1]) : 2.0);
+  if (step.verb == "scroll") return Scroll(a[0], a[1]);
+  if (step.verb == "type" || step.verb == "slide") {
     engine::Widget* target = FindClickTarget(a[0]);
-    if (target == nullptr) return fmt::format("nothing to click named \"{}\"", a[0]);
-    bool taken = false;
-    if (auto* b = dynamic_cast<engine::Button*>(target)) taken = b->Click();
-    else if (auto* t = dynamic_cast<engine::Toggle*>(target)) taken = t->Click();
-    else return fmt::format("\"{}\" is a {}, not a button or toggle", a[0], target->Kind());
-    if (!taken) return fmt::format("\"{}\" does not take taps (inactive or disabled)", a[0]);
-    Frame();
-    return {};
-  }
-  if (step.verb == "type") {
-    auto* input = dynamic_cast<engine::InputField*>(FindClickTarget(a[0]));
-    if (input == nullptr) return fmt::format("no input field \"{}\"", a[0]);
-    if (!input->Type(a[1])) return fmt::format("input \"{}\" does not take text", a[0]);
+    auto* input = dynamic_cast<engine::InputField*>(target);
+    auto* slider = dynamic_cast<engine::Slider*>(target);
+    if (step.verb == "type" ? input == nullptr : slider == nullptr) {
+      return fmt::format("no {} \"{}\"", step.verb == "type" ? "input field" : "slider", a[0]);
+    }
+    float x = 0;
+    float y = 0;
+    if (std::string why = CannotTap(*target, a[0], x, y); !why.empty()) return why;
+    const bool taken = input != nullptr ? input->Type(a[1]) : slider->Drag(static_cast<float>(Number(a[1])));
+    if (!taken) return fmt::format("\"{}\" does not take it", a[0]);
     Frame();
     return {};
   }
@@ -162,17 +298,7 @@ std::string ScriptRunner::RunStep(const ScriptStep& step) {
     for (int i = 0, n = static_cast<int>(Number(a[0])); i < n; ++i) Frame();
     return {};
   }
-  if (step.verb == "wait_for") {
-    const double limit = a.size() > 1 ? Number(a[1]) : 10.0;
-    const double until = game_.RealTime() + limit;
-    while (ScreenText().find(a[0]) == std::string::npos) {
-      if (game_.RealTime() >= until - 1e-9) {
-        return fmt::format("\"{}\" did not show within {:g} s", a[0], limit);
-      }
-      Frame();
-    }
-    return {};
-  }
+  if (step.verb == "wait_for") return WaitFor(step);
   if (step.verb == "expect") return Expect(step);
   if (step.verb == "dump") {
     out_ << fmt::format("---- screen at line {} ----\n", step.line) << game_.Dump();
@@ -184,6 +310,11 @@ std::string ScriptRunner::RunStep(const ScriptStep& step) {
 std::string ScriptRunner::Expect(const ScriptStep& step) {
   const std::string& what = step.args[0];
   const std::string arg = step.args.size() > 1 ? step.args[1] : std::string();
+  if (what == "exact_text") {
+    const std::string shown = "\n" + ScreenText();
+    if (shown.find("\n" + arg + "\n") == std::string::npos) return fmt::format("no text reads exactly \"{}\"", arg);
+    return {};
+  }
   if (what == "text" || what == "no_text") {
     const bool shown = ScreenText().find(arg) != std::string::npos;
     if (what == "text" && !shown) return fmt::format("text \"{}\" is not on the screen", arg);
@@ -208,6 +339,15 @@ std::string ScriptRunner::Expect(const ScriptStep& step) {
     const bool on = Interactable(*w);
     if (what == "interactable" && !on) return fmt::format("\"{}\" is disabled", arg);
     if (what == "disabled" && on) return fmt::format("\"{}\" is interactable", arg);
+    return {};
+  }
+  if (what == "value" && step.args.size() == 4) {
+    const std::string value = ValueOf(*w);
+    const auto number = FirstNumber(value);
+    if (!number) return fmt::format("\"{}\" holds \"{}\", no number", arg, value);
+    if (!Compare(*number, step.args[2], Number(step.args[3]))) {
+      return fmt::format("\"{}\" holds {:g}, not {} {}", arg, *number, step.args[2], step.args[3]);
+    }
     return {};
   }
   if (what == "value") {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/frontend/script.h"
+#include "platform/engine/layout.h"
 
 namespace engine {
 class Game;
@@ -33,17 +34,29 @@ class ScriptRunner {
   // The active, interactable-or-not widget a click step names: by name or path
   // first, else the button or toggle whose caption reads so.
   engine::Widget* FindClickTarget(const std::string& name_or_caption) const;
-  // Every active text of the screen, tags dropped, one per line; input fields
-  // give their placeholder while empty, their text unless it is a password.
-  std::string ScreenText() const;
+  // Every text on the screen, tags dropped, one per line; input fields give
+  // their placeholder while empty, their text unless it is a password.
+  std::string ScreenText();
+  // Why a player could not tap the widget now (not shown, off the screen,
+  // disabled, covered by another), or empty when the tap reaches it; the
+  // point of the tap goes to x, y.
+  std::string CannotTap(engine::Widget& widget, const std::string& called, float& x, float& y);
+
+  // The layout of the screen as the window would place it now.
+  const engine::Layout& Placed();
 
  private:
   std::string Expect(const ScriptStep& step);
+  std::string Tap(const std::string& name, double hold_seconds);
+  std::string Scroll(const std::string& name, const std::string& to);
+  std::string WaitFor(const ScriptStep& step);
   void Frame();
   void Settle();
 
   engine::Game& game_;
   std::ostream& out_;
+  engine::Layout layout_;
+  std::string scene_;
 };
 
 }  // namespace frontend

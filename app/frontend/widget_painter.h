@@ -1,8 +1,11 @@
 #pragma once
-// Draws the placed widgets of a screen: panels, texts, pictures (a tinted
-// placeholder where the game ships none), fill bars, buttons, toggles,
-// sliders, input fields and scroll views.
+// Draws the placed widgets of a screen: panels, texts (fitted to their
+// rects), pictures (PNG files; a neutral placeholder where the game ships
+// none), fill bars, buttons, toggles, sliders, input fields and scroll views.
+#include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -10,6 +13,7 @@
 #include "platform/engine/layout.h"
 
 namespace engine {
+class Image;
 class InputField;
 class Resources;
 }  // namespace engine
@@ -30,10 +34,17 @@ class WidgetPainter {
 
   void Draw(const engine::Layout& layout, const EditState& edit);
 
+  // Sprite paths drawn as the placeholder since the painter was made.
+  const std::set<std::string>& MissingPictures() const { return missing_; }
+  // Texts of the last drawn screen that did not fit their rects even at the smallest size.
+  const std::vector<std::string>& OverflowingTexts() const { return overflowing_; }
+
  private:
   void DrawItem(const engine::Layout::Placed& item, const EditState& edit);
   void Fill(const engine::Rect& r, engine::Color c);
   void Frame(const engine::Rect& r, engine::Color c);
+  void DrawPicture(const engine::Image& image, const engine::Rect& r);
+  void DrawPlaceholder(const engine::Rect& r, engine::Color tint);
   SDL_Texture* Picture(const std::string& sprite);
 
   SDL_Renderer* renderer_;
@@ -43,6 +54,8 @@ class WidgetPainter {
     SDL_Texture* texture;  // nullptr: no picture file, drawn as a placeholder
   };
   std::map<std::string, Loaded> pictures_;
+  std::set<std::string> missing_;
+  std::vector<std::string> overflowing_;
 };
 
 }  // namespace frontend

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include "app/frontend/font_locator.h"
@@ -28,6 +29,22 @@ namespace {
 constexpr float kWheelStep = 48;      // screen units per wheel notch
 constexpr double kLongestFrame = 0.25;  // a stall (a dragged window) is not a time jump
 
+// Starts SDL's video; false (and why) when there is no display a player could see.
+bool StartVideo(std::string& why) {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    why = std::string("no display: ") + SDL_GetError();
+    return false;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string_view name = driver != nullptr ? driver : "";
+  if (name == "offscreen" || name == "dummy") {
+    why = "no display: SDL's " + std::string(name) + " video driver shows nothing";
+    SDL_Quit();
+    return false;
+  }
+  return true;
+}
+
 std::size_t LastCharStart(const std::string& text) {
   std::size_t i = text.size();
   while (i > 0) {
@@ -46,6 +63,7 @@ struct WindowFrontEnd::Impl {
   std::unique_ptr<WidgetPainter> painter;
   bool sdl_up = false;
   bool ttf_up = false;
+  bool img_up = false;
   EditState edit;
   engine::InputField* focused = nullptr;
   engine::Widget* pressed = nullptr;
@@ -67,6 +85,7 @@ WindowFrontEnd::~WindowFrontEnd() {
   if (impl_->renderer != nullptr) SDL_DestroyRenderer(impl_->renderer);
   if (impl_->window != nullptr) SDL_DestroyWindow(impl_->window);
   if (impl_->ttf_up) TTF_Quit();
+  if (impl_->img_up) IMG_Quit();
   if (impl_->sdl_up) SDL_Quit();
 }
 
@@ -75,10 +94,7 @@ bool WindowFrontEnd::CanOpen(std::string& why) {
     why = "no Korean font found (install fonts-nanum or set GAME_FONT)";
     return false;
   }
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    why = std::string("no display: ") + SDL_GetError();
-    return false;
-  }
+  if (!StartVideo(why)) return false;
   SDL_Quit();
   return true;
 }
@@ -92,11 +108,13 @@ bool WindowFrontEnd::Open() {
     }
     options_.font = *found;
   }
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    error_ = std::string("no display: ") + SDL_GetError();
+  if (!StartVideo(error_)) return false;
+  impl_->sdl_up = true;
+  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+    error_ = std::string("picture library: ") + IMG_GetError();
     return false;
   }
-  impl_->sdl_up = true;
+  impl_->img_up = true;
   if (TTF_Init() != 0) {
     error_ = std::string("font library: ") + TTF_GetError();
     return false;
@@ -135,7 +153,7 @@ bool WindowFrontEnd::Open() {
     return false;
   }
   SDL_RenderSetScale(impl_->renderer, scale_, scale_);
-  impl_->text = std::make_unique<TextPainter>(impl_->renderer, options_.font);
+  impl_->text = std::make_unique<TextPainter>(impl_->renderer, options_.font, FindFallbackFont().value_or(""));
   if (!impl_->text->Ok()) {
     error_ = "font does not open: " + options_.font.string();
     return false;
@@ -299,10 +317,13 @@ void WindowFrontEnd::Tap(float x, float y, bool down) {
       impl_->drag_y = y;
     }
     if (dynamic_cast<engine::Slider*>(hit) != nullptr) Drag(x, y);
+    if (auto* button = dynamic_cast<engine::Button*>(hit)) button->Press();
     return;
   }
   engine::Widget* pressed = impl_->pressed;
   impl_->pressed = nullptr;
+  // A hold ends wherever the finger comes up.
+  if (auto* button = dynamic_cast<engine::Button*>(pressed)) button->Release();
   impl_->dragging = nullptr;
   impl_->dragging_page = false;
   if (hit == nullptr || hit != pressed) {
@@ -458,10 +479,18 @@ bool WindowFrontEnd::SaveScreenshot(const std::filesystem::path& path) {
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (shot == nullptr) return false;
   bool ok = SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
-            SDL_SaveBMP(shot, path.c_str()) == 0;
+            IMG_SavePNG(shot, path.c_str()) == 0;
   SDL_FreeSurface(shot);
   SDL_RenderPresent(impl_->renderer);
   return ok;
+}
+
+std::set<std::string> WindowFrontEnd::MissingPictures() const {
+  return impl_->painter != nullptr ? impl_->painter->MissingPictures() : std::set<std::string>{};
+}
+
+std::vector<std::string> WindowFrontEnd::OverflowingTexts() const {
+  return impl_->painter != nullptr ? impl_->painter->OverflowingTexts() : std::vector<std::string>{};
 }
 
 bool WindowFrontEnd::FontProvides(std::string_view utf8) {

@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/layout.h"
 
@@ -34,7 +36,8 @@ class WindowFrontEnd {
   WindowFrontEnd(const WindowFrontEnd&) = delete;
   WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
 
-  // Whether a window could open here: a display answers and a Korean font is found.
+  // Whether a window could open here: a display answers and a Korean font is
+  // found. SDL's offscreen and dummy drivers draw where nobody sees: no display.
   static bool CanOpen(std::string& why);
 
   // Opens the window; false (see Error) when there is no display or no font.
@@ -64,8 +67,12 @@ class WindowFrontEnd {
   void PushKey(Key key);
   void PushClose();
 
-  // Draws the current screen and writes it as a BMP file.
+  // Draws the current screen and writes it as a PNG file.
   bool SaveScreenshot(const std::filesystem::path& path);
+  // Sprite paths drawn as the placeholder so far, and the texts of the last
+  // drawn screen that did not fit their rects even at the smallest size.
+  std::set<std::string> MissingPictures() const;
+  std::vector<std::string> OverflowingTexts() const;
   // Whether the font draws every character of the text as a glyph.
   bool FontProvides(std::string_view utf8);
 

@@ -26,6 +26,8 @@ constexpr float kSliderHeight = 32;
 constexpr float kImageHeight = 48;
 constexpr float kScrollViewHeight = 320;
 constexpr float kLineFactor = 1.35F;  // line height per point of font size
+// A text may shrink this far to fit its rect, and no further.
+constexpr int kSmallestFontSize = 10;
 
 bool Contains(const Rect& r, float x, float y) {
   return x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height;
@@ -50,31 +52,54 @@ bool IsScrollView(const Widget& w) { return dynamic_cast<const ScrollView*>(&w) 
 
 bool Visible(const Widget& w) { return w.ActiveSelf() && !w.IsDestroyed(); }
 
+// Siblings in drawing order: by layer, tree order within one.
+std::vector<Widget*> InDrawingOrder(std::vector<Widget*> widgets) {
+  std::stable_sort(widgets.begin(), widgets.end(),
+                   [](const Widget* a, const Widget* b) { return a->Layer() < b->Layer(); });
+  return widgets;
+}
+
+// Width of one line of plain text at a font size: Hangul and other wide
+// scripts take about the size, Latin letters and digits about half.
+float LineWidth(std::string_view line, float size) {
+  float width = 0;
+  for (std::size_t i = 0; i < line.size();) {
+    const auto c = static_cast<unsigned char>(line[i]);
+    const std::size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    width += len >= 3 ? size : size * 0.55F;
+    i += len;
+  }
+  return width;
+}
+
 }  // namespace
 
 namespace layout_text {
 
 int LineCount(std::string_view text, int font_size, float width) {
   const std::string plain = PlainText(text);
-  // An average glyph: Hangul is about a font size wide, Latin about half.
   const float size = static_cast<float>(std::max(font_size, 1));
   int lines = 0;
   std::string_view rest = plain;
   while (true) {
     const auto nl = rest.find('\n');
-    const std::string_view line = rest.substr(0, nl);
-    float line_width = 0;
-    for (std::size_t i = 0; i < line.size();) {
-      const auto c = static_cast<unsigned char>(line[i]);
-      const std::size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-      line_width += len >= 3 ? size : size * 0.55F;
-      i += len;
-    }
+    const float line_width = LineWidth(rest.substr(0, nl), size);
     lines += width > 0 ? std::max(1, static_cast<int>(std::ceil(line_width / width))) : 1;
     if (nl == std::string_view::npos) break;
     rest.remove_prefix(nl + 1);
   }
   return lines;
+}
+
+float LineHeight(int font_size) { return static_cast<float>(std::max(font_size, 1)) * kLineFactor; }
+
+std::optional<int> FitSize(std::string_view text, int font_size, float width, float height) {
+  const int smallest = std::min(font_size, kSmallestFontSize);
+  for (int size = font_size; size >= smallest && size > 0; --size) {
+    const float needed = static_cast<float>(LineCount(text, size, width)) * LineHeight(size);
+    if (needed <= height + 0.5F) return size;
+  }
+  return std::nullopt;
 }
 
 }  // namespace layout_text
@@ -109,9 +134,11 @@ float Layout::StackHeight(const Widget& parent, float width) const {
 void Layout::Compute(const WidgetTree& tree) {
   items_.clear();
   index_.clear();
+  deferred_.clear();
+  layer_now_ = 0;
   const Rect screen{0, 0, options_.screen_width, options_.screen_height};
   float page = 0;
-  for (Widget* root : tree.Roots()) {
+  for (Widget* root : InDrawingOrder(tree.Roots())) {
     if (!Visible(*root)) continue;
     if (const auto& own = root->GetRect()) {
       Place(*root, *own, screen, 0);
@@ -122,6 +149,18 @@ void Layout::Compute(const WidgetTree& tree) {
     page += h;
   }
   page_height_ = page;
+  // Widgets on higher layers go over everything placed so far, lowest layer
+  // first, in the order they were met.
+  while (!deferred_.empty()) {
+    auto next = std::min_element(deferred_.begin(), deferred_.end(), [](const Placed& a, const Placed& b) {
+      return a.widget->Layer() < b.widget->Layer();
+    });
+    const Placed item = *next;
+    deferred_.erase(next);
+    layer_now_ = item.widget->Layer();
+    Place(*item.widget, item.rect, item.clip, item.depth);
+  }
+  layer_now_ = 0;
   // The page got shorter than its scroll: place again at the clamped offset.
   const float asked = page_scroll_;
   SetPageScroll(asked);
@@ -134,6 +173,10 @@ void Layout::SetPageScroll(float offset) {
 }
 
 void Layout::Place(Widget& w, const Rect& rect, const Rect& clip, int depth) {
+  if (w.Layer() > layer_now_) {
+    deferred_.push_back(Placed{&w, rect, clip, depth});
+    return;
+  }
   index_[&w] = items_.size();
   items_.push_back(Placed{&w, rect, clip, depth});
   if (auto* button = dynamic_cast<Button*>(&w)) {
@@ -179,10 +222,15 @@ void Layout::PlaceChildren(Widget& parent, const Rect& area, const Rect& clip, i
     if (natural > 0 && natural > room) squeeze = std::max(0.0F, room) / natural;
   }
   float y = area.y + pad;
-  for (Widget* c : parent.Children()) {
+  for (Widget* c : InDrawingOrder(parent.Children())) {
     if (c == skip || !Visible(*c)) continue;
     if (const auto& own = c->GetRect()) {
-      Place(*c, Rect{area.x + own->x, area.y + own->y, own->width, own->height}, clip, depth + 1);
+      if (c->RectOnScreen()) {
+        const Rect screen{0, 0, options_.screen_width, options_.screen_height};
+        Place(*c, *own, screen, depth + 1);
+      } else {
+        Place(*c, Rect{area.x + own->x, area.y + own->y, own->width, own->height}, clip, depth + 1);
+      }
       continue;
     }
     const float h = NaturalHeight(*c, inner) * squeeze;
@@ -219,6 +267,11 @@ Widget* Layout::HitTest(float x, float y) const {
     if (TakesTaps(*w)) return w;
   }
   return nullptr;
+}
+
+Widget* Layout::CoverAt(float x, float y) const {
+  const Placed* top = TopmostAt(x, y, StopsTaps);
+  return top == nullptr ? nullptr : top->widget;
 }
 
 Widget* Layout::ScrollViewAt(float x, float y) const {

@@ -40,7 +40,9 @@ class Layout {
   // Places the active widgets of the tree; the result holds until the next call.
   void Compute(const WidgetTree& tree);
 
-  // In drawing order: tree order, parents before children, later ones on top.
+  // In drawing order: tree order, parents before children, later ones on top;
+  // a widget on a higher layer (with its children) after everything on lower
+  // ones, wherever it hangs in the tree.
   const std::vector<Placed>& Items() const { return items_; }
   // The screen rect of a widget placed by the last Compute; none when it was
   // inactive or not in the tree.
@@ -53,6 +55,9 @@ class Layout {
   // (an icon on a button). A picture over nothing that takes taps swallows it
   // (nullptr), as a modal's backdrop does.
   Widget* HitTest(float x, float y) const;
+  // What a tap at (x, y) meets first: the topmost widget there that takes or
+  // stops taps (an icon, a backdrop, a button); nullptr over nothing.
+  Widget* CoverAt(float x, float y) const;
   // The innermost scroll view under the point, for the mouse wheel.
   Widget* ScrollViewAt(float x, float y) const;
 
@@ -75,6 +80,8 @@ class Layout {
   const Placed* TopmostAt(float x, float y, bool (*accept)(const Widget&)) const;
 
   LayoutOptions options_;
+  int layer_now_ = 0;
+  std::vector<Placed> deferred_;
   float page_height_ = 0;
   float page_scroll_ = 0;
   std::vector<Placed> items_;
@@ -86,6 +93,12 @@ namespace layout_text {
 // Lines a text takes at that width and size, counting its line breaks and an
 // estimate of wrapping (rich-text tags take no room).
 int LineCount(std::string_view text, int font_size, float width);
+// The height of one line at that size.
+float LineHeight(int font_size);
+// The largest size, from font_size down to a smallest readable one, at which
+// the text wrapped to the width fits the height; none when it does not fit
+// even then. The window draws a text at this size, wrapped.
+std::optional<int> FitSize(std::string_view text, int font_size, float width, float height);
 }  // namespace layout_text
 
 }  // namespace engine

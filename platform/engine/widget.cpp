@@ -95,6 +95,28 @@ void Widget::DestroyChildren() {  // NOLINT(readability-make-member-function-con
   for (Widget* c : Children()) c->Destroy();
 }
 
+bool Widget::MoveTo(Widget& parent) {
+  if (destroyed_ || parent.destroyed_ || (parent_ == nullptr && tree_ == nullptr)) return false;
+  for (const Widget* w = &parent; w != nullptr; w = w->parent_) {
+    if (w == this) return false;
+  }
+  std::unique_ptr<Widget> self;
+  if (parent_ == nullptr) {
+    if (parent.tree_ != tree_) return false;
+    self = tree_->TakeRoot(*this);
+  } else {
+    auto& siblings = parent_->children_;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+    if (it != siblings.end()) {
+      self = std::move(*it);
+      siblings.erase(it);
+    }
+  }
+  if (self == nullptr) return false;
+  parent.Attach(std::move(self));
+  return true;
+}
+
 void Widget::RemoveChild(const Widget* child) {
   std::erase_if(children_, [child](const std::unique_ptr<Widget>& c) { return c.get() == child; });
 }

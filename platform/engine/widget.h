@@ -43,7 +43,27 @@ class Widget {
   void SetActive(bool active) { active_ = active; }
 
   const std::optional<Rect>& GetRect() const { return rect_; }
-  void SetRect(std::optional<Rect> rect) { rect_ = rect; }
+  void SetRect(std::optional<Rect> rect) {
+    rect_ = rect;
+    rect_on_screen_ = false;
+  }
+  // A rect on the screen itself, whatever the parent's place: a panel that
+  // opens over the whole screen from inside a small strip.
+  void SetScreenRect(Rect rect) {
+    rect_ = rect;
+    rect_on_screen_ = true;
+  }
+  bool RectOnScreen() const { return rect_on_screen_; }
+
+  // Drawing order: a widget on a higher layer draws (and takes taps) above
+  // everything on lower layers, wherever it hangs; equal layers keep tree
+  // order. Overlays, modal boxes and toasts sit on layers of their own.
+  int Layer() const { return layer_; }
+  void SetLayer(int layer) { layer_ = layer; }
+  // Meant to lie over its siblings (a backdrop, a badge on a cell): the
+  // layout check lets it overlap them.
+  bool Layered() const { return layered_; }
+  void SetLayered(bool layered) { layered_ = layered; }
 
   Widget* Parent() const { return parent_; }
   // Live children in order (ones already destroyed are left out).
@@ -75,6 +95,11 @@ class Widget {
   // Click and the dump at once.
   void Destroy();
   void DestroyChildren();
+  // Moves the widget, with its children, to the end of another parent in the
+  // same tree; pointers to it stay valid. A root moved so lives and dies with
+  // its new parent's root from then on. False (and nothing moved) for a
+  // parent inside the widget itself or in another tree.
+  bool MoveTo(Widget& parent);
   bool IsDestroyed() const { return destroyed_; }
 
   // The tree the widget hangs in, or nullptr for a detached widget.
@@ -98,6 +123,9 @@ class Widget {
   std::string name_;
   bool active_ = true;
   bool destroyed_ = false;
+  bool layered_ = false;
+  bool rect_on_screen_ = false;
+  int layer_ = 0;
   std::optional<Rect> rect_;
   Widget* parent_ = nullptr;
   WidgetTree* tree_ = nullptr;

@@ -54,6 +54,8 @@ class WidgetTree {
 
   // The active widgets, one per line, indented by depth:
   //   Button "YesButton" [확인]
+  // A run of alike siblings (names that differ only in their numbers, the
+  // same state and children) is one line: Panel "Cell0" … "Cell199" (200 alike)
   std::string Dump() const;
 
   // Wiring from the game.
@@ -67,6 +69,8 @@ class WidgetTree {
   // Scene change: drops the scene's roots and those of objects that do not survive.
   void DropRoots(const std::function<bool(const SceneObject* owner)>& drop);
   void DropAll() { roots_.clear(); }
+  // Hands a root over to become another widget's child (Widget::MoveTo).
+  std::unique_ptr<Widget> TakeRoot(const Widget& root);
 
  private:
   struct Root {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/layout_check.h"
+#include "platform/engine/layout_table.h"
 #include "platform/engine/button.h"
 #include "platform/engine/image.h"
 #include "platform/engine/input_field.h"
@@ -186,6 +188,164 @@ TEST(LayoutTest, ScrollViewScrollsAndClipsItsContent) {
   EXPECT_FLOAT_EQ(At(layout, view.Content()).y, 100 - (content.height - 200));
   const Rect moved = At(layout, *rows.back());
   EXPECT_EQ(layout.HitTest(100, moved.y + 5), rows.back());
+}
+
+TEST(LayoutTest, HigherLayersDrawAndTakeTapsAboveEarlierSiblings) {
+  engine::WidgetTree tree;
+  auto& toast = tree.AddRoot<engine::Image>("Toast");
+  toast.SetRect(Rect{0, 0, 480, 100});
+  toast.SetLayer(30);
+  auto& button = tree.AddRoot<engine::Button>("Under", "아래");
+  button.SetRect(Rect{0, 0, 480, 100});
+  engine::Layout layout;
+  layout.Compute(tree);
+  // Added later but on a lower layer: the toast still covers it.
+  EXPECT_EQ(layout.HitTest(10, 10), nullptr);
+  EXPECT_EQ(layout.CoverAt(10, 10), &toast);
+  EXPECT_EQ(layout.Items().back().widget, &toast);
+  toast.SetLayer(0);
+  layout.Compute(tree);
+  EXPECT_EQ(layout.HitTest(10, 10), &button);
+
+  // A panel deep in a small strip opens over the whole screen, above a later root.
+  auto& strip = tree.AddRoot<engine::Panel>("Strip");
+  strip.SetRect(Rect{0, 600, 480, 60});
+  auto& panel = strip.Add<engine::Panel>("Panel");
+  panel.SetScreenRect(Rect{0, 0, 480, 800});
+  panel.SetLayer(10);
+  auto& close = panel.Add<engine::Button>("Close", "닫기");
+  close.SetRect(Rect{400, 0, 80, 50});
+  layout.Compute(tree);
+  EXPECT_EQ(At(layout, panel), (Rect{0, 0, 480, 800}));
+  EXPECT_EQ(layout.HitTest(420, 20), &close);
+  EXPECT_EQ(layout.Items().back().widget, &close.Caption());
+}
+
+TEST(LayoutTest, FitSizeShrinksAWrappedTextUntilItFitsOrGivesUp) {
+  struct Case {
+    const char* what;
+    std::string text;
+    float width, height;
+    std::optional<int> size;
+  };
+  const Case cases[] = {
+      {"fits as it is", "힘", 100, 40, 20},
+      {"wraps into the height", "가나다라마바사아자차", 100, 60, 20},  // 200 wide at 20: two lines of 27
+      {"shrinks to one line", "가나다라마바사아자차", 100, 25, 10},
+      {"Latin is half as wide", "abcdefghij", 120, 30, 20},
+      {"never readable", std::string(400, 'x'), 100, 20, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(engine::layout_text::FitSize(c.text, 20, c.width, c.height), c.size) << c.what;
+  }
+}
+
+TEST(LayoutTableTest, PlacesBarsFillsGridsAndRowsInTheirParents) {
+  engine::WidgetTree tree;
+  auto& root = tree.AddRoot<engine::Panel>("Screen");
+  auto& top = root.Add<engine::Text>("Title", "제목");
+  auto& bottom = root.Add<engine::Panel>("Buttons");
+  auto& a = bottom.Add<engine::Button>("A", "가");
+  auto& b = bottom.Add<engine::Button>("B", "나");
+  auto& list = root.Add<engine::ScrollView>("Cells");
+  std::vector<engine::Button*> cells;
+  for (int i = 0; i < 7; ++i) cells.push_back(&list.Content().Add<engine::Button>("Cell" + std::to_string(i)));
+  auto& badge = cells[0]->Add<engine::Text>("Count0", "3");
+  auto& fill = root.Add<engine::Panel>("Body");
+  constexpr engine::LayoutEntry kTable[] = {
+      engine::TopBar("Title", 56),
+      engine::Row("Buttons", {0, 720, 480, 80}, 0),
+      engine::Grid("Cells", {0, 56, 480, 200}, 3, 100, 0),
+      engine::Layered(engine::At("Count*", {120, 70, 40, 30}, 12)),
+      engine::Fill("Body", 256, 80),
+      engine::At("Missing", {0, 0, 1, 1}),  // nothing by that name: skipped
+  };
+  engine::ApplyLayout(root, kTable);
+  EXPECT_EQ(top.GetRect(), (Rect{0, 0, 480, 56}));
+  EXPECT_EQ(a.GetRect(), (Rect{0, 0, 240, 80}));
+  EXPECT_EQ(b.GetRect(), (Rect{240, 0, 240, 80}));
+  EXPECT_EQ(cells[4]->GetRect(), (Rect{160, 100, 160, 100}));
+  // The content holds every row, so the list scrolls.
+  EXPECT_EQ(list.Content().GetRect(), (Rect{0, 0, 480, 300}));
+  EXPECT_EQ(badge.GetRect(), (Rect{120, 70, 40, 30}));
+  EXPECT_TRUE(badge.Layered());
+  EXPECT_EQ(badge.FontSize(), 12);
+  EXPECT_EQ(fill.GetRect(), (Rect{0, 256, 480, 464}));
+}
+
+TEST(LayoutCheckTest, NamesEachBrokenRuleAndLetsWhatIsDeclaredPass) {
+  struct Case {
+    const char* what;
+    void (*build)(engine::Panel& root);
+    const char* problem;  // empty: the screen keeps every rule
+  };
+  const Case cases[] = {
+      {"siblings apart",
+       [](engine::Panel& r) {
+         r.Add<engine::Button>("A", "가").SetRect(Rect{0, 0, 100, 50});
+         r.Add<engine::Button>("B", "나").SetRect(Rect{0, 60, 100, 50});
+       },
+       ""},
+      {"siblings overlap",
+       [](engine::Panel& r) {
+         r.Add<engine::Button>("A", "가").SetRect(Rect{0, 0, 100, 50});
+         r.Add<engine::Button>("B", "나").SetRect(Rect{50, 25, 100, 50});
+       },
+       "Button \"Root/A\" overlaps Button \"Root/B\""},
+      {"a badge declared layered",
+       [](engine::Panel& r) {
+         r.Add<engine::Button>("A", "가").SetRect(Rect{0, 0, 100, 50});
+         auto& badge = r.Add<engine::Text>("Badge", "3");
+         badge.SetRect(Rect{70, 30, 30, 20});
+         badge.SetLayered(true);
+       },
+       ""},
+      {"text too long for its rect",
+       [](engine::Panel& r) { r.Add<engine::Text>("Long", "아주 긴 설명이 들어가는 글입니다").SetRect(Rect{0, 0, 60, 14}); },
+       "Text \"Root/Long\""},
+      {"a button with nothing on it",
+       [](engine::Panel& r) { r.Add<engine::Button>("Blank").SetRect(Rect{0, 0, 100, 50}); },
+       "Button \"Root/Blank\" has no caption or icon"},
+      {"an empty tile that takes no taps",
+       [](engine::Panel& r) {
+         auto& tile = r.Add<engine::Button>("Tile");
+         tile.SetRect(Rect{0, 0, 100, 50});
+         tile.SetInteractable(false);
+       },
+       ""},
+      {"an icon is enough",
+       [](engine::Panel& r) {
+         auto& b = r.Add<engine::Button>("Icon");
+         b.SetRect(Rect{0, 0, 100, 50});
+         b.Add<engine::Image>("Picture").SetRect(Rect{0, 0, 50, 50});
+       },
+       ""},
+      {"off the screen",
+       [](engine::Panel& r) { r.Add<engine::Button>("Low", "아래").SetRect(Rect{0, 780, 100, 50}); },
+       "Button \"Root/Low\" lies off the screen"},
+      {"rows scrolled out of a list",
+       [](engine::Panel& r) {
+         auto& list = r.Add<engine::ScrollView>("List");
+         list.SetRect(Rect{0, 600, 480, 150});
+         for (int i = 0; i < 8; ++i) list.Content().Add<engine::Button>("Row" + std::to_string(i), "줄");
+       },
+       ""},
+  };
+  for (const auto& c : cases) {
+    engine::WidgetTree tree;
+    auto& root = tree.AddRoot<engine::Panel>("Root");
+    root.SetRect(Rect{0, 0, 480, 800});
+    c.build(root);
+    engine::Layout layout;
+    layout.Compute(tree);
+    std::string all;
+    for (const auto& p : engine::CheckLayout(layout)) all += p + "\n";
+    if (std::string(c.problem).empty()) {
+      EXPECT_EQ(all, "") << c.what;
+    } else {
+      EXPECT_NE(all.find(c.problem), std::string::npos) << c.what << ": " << all;
+    }
+  }
 }
 
 }  // namespace

@@ -48,9 +48,22 @@ TEST_F(PlayScriptTest, NewAccountFromTheLogoToTheMainSceneAndBack) {
   ASSERT_EQ(Main({"--script", APP_TEST_SCRIPTS "/returning_player.play"}), 0) << err_.str() << out_.str();
 }
 
+TEST_F(PlayScriptTest, AFirstHuntFromSignUpToTheOptionsByTapsAPlayerCouldMake) {
+  ASSERT_EQ(Main({"--script", APP_TEST_SCRIPTS "/first_hunt.play", "--seed", "4"}), 0) << err_.str() << out_.str();
+  EXPECT_NE(out_.str().find("script passed"), std::string::npos);
+}
+
 TEST_F(PlayScriptTest, TheBuiltInDemoPlaysHeadless) {
   ASSERT_EQ(Main({"--headless"}), 0) << err_.str() << out_.str();
-  EXPECT_NE(out_.str().find("---- screen at line"), std::string::npos);
+  const std::string shown = out_.str();
+  // Each screen once, and compactly: the free bag cells are one line.
+  std::size_t screens = 0;
+  for (auto at = shown.find("---- screen at line"); at != std::string::npos; at = shown.find("---- screen at line", at + 1)) {
+    ++screens;
+  }
+  EXPECT_EQ(screens, 6U);
+  EXPECT_NE(shown.find("alike)"), std::string::npos);
+  EXPECT_EQ(shown.find("InvenSlot150\""), std::string::npos);
   // A second run finds the account taken: the database kept it.
   EXPECT_EQ(Main({"--headless"}), 1);
   EXPECT_NE(err_.str().find("script failed at line"), std::string::npos) << err_.str();

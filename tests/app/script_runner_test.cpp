@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "login_scene.h"
+#include "platform/engine/image.h"
+#include "platform/engine/scroll_view.h"
+#include "platform/engine/slider.h"
 #include "platform/engine/toggle.h"
 
 namespace {
@@ -115,6 +118,97 @@ TEST_F(ScriptRunnerTest, DisabledOrHiddenTargetsRefuseTheTap) {
   result = Play("expect inactive LoginButton\nclick 로그인\n");
   EXPECT_EQ(result.line, 2);
   EXPECT_EQ(game.FindWidget<engine::Text>("Message")->GetText(), "");
+}
+
+TEST_F(ScriptRunnerTest, ATapReachesOnlyWhatIsOnTopAndOnTheScreen) {
+  auto& login = *game.FindWidget("LoginPanel");
+  auto& cover = game.Ui().AddRoot<engine::Image>("Backdrop");
+  cover.SetRect(engine::Rect{0, 0, 480, 800});
+  struct Case {
+    const char* what;
+    const char* script;
+    const char* reason;  // empty: the tap lands
+  };
+  const Case cases[] = {
+      {"a backdrop over the button", "click LoginButton\n", "covered by Image \"Backdrop\""},
+      {"a field under the backdrop", "type IdInput x\n", "covered by Image \"Backdrop\""},
+      {"below the screen", "click LoginButton\n", "off the screen"},
+      {"on top and on the screen", "click LoginButton\n", ""},
+  };
+  for (const auto& c : cases) {
+    const std::string what = c.what;
+    cover.SetActive(what.starts_with("a "));
+    login.SetRect(what == "below the screen" ? engine::Rect{40, 900, 400, 360} : engine::Rect{40, 200, 400, 360});
+    const auto result = Play(c.script);
+    EXPECT_EQ(result.ok, std::string(c.reason).empty()) << c.what;
+    EXPECT_NE(result.message.find(c.reason), std::string::npos) << c.what << ": " << result.message;
+  }
+  // Only the last tap ran the button's handler.
+  EXPECT_NE(game.FindWidget<engine::Text>("Message")->GetText(), "");
+}
+
+TEST_F(ScriptRunnerTest, HoldPressesWaitsAndReleasesOnTheSameButton) {
+  auto* button = game.FindWidget<engine::Button>("LoginButton");
+  std::vector<std::string> calls;
+  button->AddOnPress([&] { calls.push_back("press@" + std::to_string(static_cast<int>(game.RealTime()))); });
+  button->AddOnRelease([&] { calls.push_back("release@" + std::to_string(static_cast<int>(game.RealTime()))); });
+  const auto result = Play("hold LoginButton 2\nexpect text 아이디와\n");
+  ASSERT_TRUE(result.ok) << result.message;
+  // Down, two seconds, up; the finger came up on the button, so it clicked too.
+  EXPECT_EQ(calls, (std::vector<std::string>{"press@0", "release@2"}));
+}
+
+TEST_F(ScriptRunnerTest, ComparesNumbersReadsExactTextsAndWaitsForWidgets) {
+  auto& panel = *game.FindWidget("LoginPanel");
+  panel.Add<engine::Text>("Hp", "416/500");
+  panel.Add<engine::Text>("Gold", "1,234");
+  auto& late = panel.Add<engine::Button>("Late", "늦게");
+  late.SetActive(false);
+  game.FindObject<app_test::LoginScreen>()->Invoke("show", 1.0, [&late] { late.SetActive(true); });
+  const auto passes = Play(
+      "expect value Hp > 100\n"
+      "expect value Hp <= 416\n"
+      "expect value Gold == 1234\n"
+      "expect exact_text 1,234\n"
+      "wait_for widget Late 3\n"
+      "click 늦게\n"
+      "wait_for scene Login 1\n");
+  EXPECT_TRUE(passes.ok) << passes.line << ": " << passes.message;
+  struct Case {
+    const char* script;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"expect value Hp > 416\n", "holds 416, not > 416"},
+      {"expect value Message != 0\n", "no number"},
+      {"expect exact_text 1,23\n", "no text reads exactly"},
+      {"wait_for widget Nobody 0.2\n", "did not show within 0.2 s"},
+      {"wait_for scene Main 0.2\n", "did not show within 0.2 s"},
+  };
+  for (const auto& c : cases) {
+    const auto result = Play(c.script);
+    EXPECT_FALSE(result.ok) << c.script;
+    EXPECT_NE(result.message.find(c.reason), std::string::npos) << result.message;
+  }
+}
+
+TEST_F(ScriptRunnerTest, ScrollsAListToReachARowAndSlidesASlider) {
+  auto& panel = *game.FindWidget("LoginPanel");
+  panel.SetRect(engine::Rect{0, 0, 480, 800});
+  auto& list = panel.Add<engine::ScrollView>("List");
+  list.SetRect(engine::Rect{0, 400, 480, 200});
+  for (int i = 0; i < 12; ++i) list.Content().Add<engine::Button>("Row" + std::to_string(i), "줄");
+  auto& slider = panel.Add<engine::Slider>("Volume", 0.0F, 100.0F, 50.0F);
+  slider.SetRect(engine::Rect{0, 620, 480, 40});
+  const auto result = Play(
+      "scroll List bottom\n"
+      "click Row11\n"
+      "slide Volume 80\n"
+      "expect value Volume 80\n");
+  EXPECT_TRUE(result.ok) << result.line << ": " << result.message;
+  const auto hidden = Play("scroll List top\nclick Row11\n");
+  EXPECT_EQ(hidden.line, 2);
+  EXPECT_NE(hidden.message.find("off the screen"), std::string::npos) << hidden.message;
 }
 
 TEST_F(ScriptRunnerTest, ClicksAToggleByItsLabel) {

@@ -56,6 +56,14 @@ TEST(ScriptTest, RefusesAMalformedScriptWithItsLine) {
       {"wait_for x later\n", 1},
       {"expect smell x\n", 1},
       {"expect value x\n", 1},
+      {"expect value Hp ~ 3\n", 1},       // not a comparison
+      {"expect value Hp > many\n", 1},
+      {"wait_for scene\n", 1},            // no name
+      {"wait_for widget W soon\n", 1},
+      {"scroll List middle\n", 1},
+      {"scroll page far\n", 1},
+      {"hold Button long\n", 1},
+      {"slide Volume loud\n", 1},
       {"dump\n\nexpect quit now\n", 3},
   };
   for (const auto& c : cases) {

@@ -3,21 +3,29 @@
 #include "app/frontend/window_front_end.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <sstream>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include "app/frontend/font_locator.h"
 #include "app/frontend/script_runner.h"
 #include "app/game/game_app.h"
 #include "login_scene.h"
+#include "screen_table.h"
 #include "platform/engine/prefs.h"
 #include "platform/engine/scroll_view.h"
 #include "platform/engine/slider.h"
 #include "platform/engine/toggle.h"
+#include "player/inventory.h"
+#include "player/inventory_manager.h"
 #include "player/player.h"
 #include "shell/save_and_load.h"
 #include "shell/game_setup.h"
@@ -72,12 +80,15 @@ class WindowTest : public ::testing::Test {
   void SetUp() override {
     if (!frontend::FindKoreanFont()) GTEST_SKIP() << "no Korean font (fonts-nanum)";
     if (display_ == nullptr) GTEST_SKIP() << "no Xvfb";
-    dir_ = std::filesystem::temp_directory_path() /
-           ("app_window_test_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // A parameterised test's name holds a slash: one folder, not two.
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    dir_ = std::filesystem::temp_directory_path() / ("app_window_test_" + std::to_string(::getpid()) + "_" + name);
     std::filesystem::remove_all(dir_);
   }
   void TearDown() override {
+    window_.reset();  // before the game it draws
+    app_.reset();
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
   }
@@ -115,37 +126,73 @@ class WindowTest : public ::testing::Test {
     return false;
   }
 
+  // A new game in a window, played by `script` from the logo on.
+  void PlayInWindow(const std::string& script) {
+    app_ = std::make_unique<game_app::GameApp>(Options());
+    app_->Start();
+    window_ = std::make_unique<frontend::WindowFrontEnd>(app_->GetGame(), frontend::WindowOptions{});
+    ASSERT_TRUE(window_->Open()) << window_->Error();
+    std::ostringstream dumps;
+    frontend::ScriptRunner runner(app_->GetGame(), dumps);
+    const auto result = runner.Run(frontend::ParseScript(script));
+    ASSERT_TRUE(result.ok) << result.line << ": " << result.message << "\n" << dumps.str();
+  }
+  // Where the screen pictures go.
+  static std::filesystem::path PictureFile(const std::string& name) {
+    const auto folder = std::filesystem::path(APP_TEST_ARTIFACTS) / "screens";
+    std::filesystem::create_directories(folder);
+    return folder / (name + ".png");
+  }
+
   static app_test::VirtualDisplay* display_;
   std::filesystem::path dir_;
+  std::unique_ptr<game_app::GameApp> app_;
+  std::unique_ptr<frontend::WindowFrontEnd> window_;
 };
 
 app_test::VirtualDisplay* WindowTest::display_ = nullptr;
 
-// Pixels of the screenshot inside `r` (screen units) that are near white.
-int BrightPixels(const std::filesystem::path& bmp, const engine::Rect& r, float scale) {
-  SDL_Surface* loaded = SDL_LoadBMP(bmp.c_str());
-  if (loaded == nullptr) return -1;
-  SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(loaded);
-  if (shot == nullptr) return -1;
-  int count = 0;
-  const int x0 = static_cast<int>(r.x * scale);
-  const int y0 = static_cast<int>(r.y * scale);
-  const int x1 = std::min(shot->w, static_cast<int>((r.x + r.width) * scale));
-  const int y1 = std::min(shot->h, static_cast<int>((r.y + r.height) * scale));
-  for (int y = std::max(0, y0); y < y1; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(shot->pixels) + y * shot->pitch);
-    for (int x = std::max(0, x0); x < x1; ++x) {
-      Uint8 red = 0;
-      Uint8 green = 0;
-      Uint8 blue = 0;
-      SDL_GetRGB(row[x], shot->format, &red, &green, &blue);
-      if (red > 200 && green > 200 && blue > 200) ++count;
+// A written screenshot, read back pixel by pixel in screen units.
+class Shot {
+ public:
+  Shot(const std::filesystem::path& png, float scale) : scale_(scale) {
+    if (SDL_Surface* loaded = IMG_Load(png.c_str())) {
+      surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+      SDL_FreeSurface(loaded);
     }
   }
-  SDL_FreeSurface(shot);
-  return count;
-}
+  ~Shot() {
+    if (surface_ != nullptr) SDL_FreeSurface(surface_);
+  }
+  Shot(const Shot&) = delete;
+  Shot& operator=(const Shot&) = delete;
+  bool Ok() const { return surface_ != nullptr; }
+
+  SDL_Color At(float x, float y) const {
+    const int px = std::clamp(static_cast<int>(x * scale_), 0, surface_->w - 1);
+    const int py = std::clamp(static_cast<int>(y * scale_), 0, surface_->h - 1);
+    const auto* row = static_cast<const Uint8*>(surface_->pixels) + static_cast<std::ptrdiff_t>(py) * surface_->pitch;
+    SDL_Color c{0, 0, 0, 255};
+    SDL_GetRGB(reinterpret_cast<const Uint32*>(row)[px], surface_->format, &c.r, &c.g, &c.b);
+    return c;
+  }
+
+  // Pixels inside `r` that are near white.
+  int BrightPixels(const engine::Rect& r) const {
+    int count = 0;
+    for (float y = r.y; y < r.y + r.height; y += 1 / scale_) {
+      for (float x = r.x; x < r.x + r.width; x += 1 / scale_) {
+        const SDL_Color c = At(x, y);
+        if (c.r > 200 && c.g > 200 && c.b > 200) ++count;
+      }
+    }
+    return count;
+  }
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+  float scale_;
+};
 
 TEST_F(WindowTest, SignsUpThroughTheLoginPanelAndShowsKoreanText) {
   game_app::GameApp app(Options());
@@ -179,18 +226,83 @@ TEST_F(WindowTest, SignsUpThroughTheLoginPanelAndShowsKoreanText) {
   window.PushText("한글용사");
   Frames(window, 2);
 
-  const auto shot = std::filesystem::path(APP_TEST_ARTIFACTS) / "login_panel.bmp";
+  const auto shot = std::filesystem::path(APP_TEST_ARTIFACTS) / "login_panel.png";
   ASSERT_TRUE(window.SaveScreenshot(shot));
   ASSERT_TRUE(std::filesystem::exists(shot));
   // The font draws these as glyphs, and the title's place on the screen has ink.
   EXPECT_TRUE(window.FontProvides("닉네임 설정가입성공한글용사"));
-  EXPECT_FALSE(window.FontProvides("\xF0\x9F\x82\xA1"));  // a playing card: no glyph
+  EXPECT_TRUE(window.FontProvides("힘 − +"));                  // the minus sign from the second font
+  EXPECT_FALSE(window.FontProvides("\xF4\x8F\xBF\xBD"));  // a private-use character: no font has it
   auto title = window.GetLayout().VisibleRectOf(*game.FindWidget("Title"));
   ASSERT_TRUE(title.has_value());
-  EXPECT_GT(BrightPixels(shot, *title, window.Scale()), 20);
+  const Shot pixels(shot, window.Scale());
+  ASSERT_TRUE(pixels.Ok());
+  EXPECT_GT(pixels.BrightPixels(*title), 20);
 
   Tap(window, game, "YesButton");  // "게임 시작"
   ASSERT_TRUE(FramesUntilScene(window, game, game::kSelectCharacterScene, 10));
+}
+
+// Every screen of the table, reached by its taps from a fresh start, drawn
+// and written as a picture (screens/<name>.png in the build folder): each
+// text fits its rect and every picture the screen asks for is shipped.
+class ScreenPictureTest : public WindowTest, public ::testing::WithParamInterface<app_test::Screen> {};
+
+TEST_P(ScreenPictureTest, IsDrawnWithTextsThatFitAndNoMissingPicture) {
+  const app_test::Screen& screen = GetParam();
+  ASSERT_NO_FATAL_FAILURE(PlayInWindow(screen.script));
+  frontend::WindowFrontEnd& window = *window_;
+  ASSERT_EQ(app_->GetGame().CurrentSceneName(), screen.scene);
+  Frames(window, 2);
+  EXPECT_TRUE(window.SaveScreenshot(PictureFile(screen.name)));
+  const auto overflowing = window.OverflowingTexts();
+  EXPECT_TRUE(overflowing.empty()) << "too long for their rects: " << fmt::format("{}", fmt::join(overflowing, ", "));
+  const auto missing = window.MissingPictures();
+  EXPECT_TRUE(missing.empty()) << "no picture for: " << fmt::format("{}", fmt::join(missing, ", "));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenPictureTest, ::testing::ValuesIn(app_test::Screens()),
+                         [](const auto& info) { return info.param.name; });
+
+// Items of several kinds, one of each rarity from 0 to 4 among them.
+constexpr int kShownItems[] = {30000, 30002, 30003, 30600, 40503, 30100, 30200, 30300, 30400, 30500,
+                               31000, 31100, 13101, 13102, 1001, 1005, 8003, 20004, 40001, 10002};
+
+// The bag's tiles, holding items: each shows its item's own picture, and the
+// picture's frame reads in the item's rarity colour.
+TEST_F(WindowTest, BagTilesShowTheirItemsPictures) {
+  ASSERT_NO_FATAL_FAILURE(PlayInWindow(app_test::screen_roads::kToBag));
+  frontend::WindowFrontEnd& window = *window_;
+  engine::Game& game = app_->GetGame();
+  auto& bag = game::Inventory::Instance();
+  for (int id : kShownItems) bag.AddtoInventory(id, 1);
+  game::InventoryManager::Instance().RefreshAllInvenItem();
+  Frames(window, 2);
+  const auto file = PictureFile("item_tiles");
+  ASSERT_TRUE(window.SaveScreenshot(file));
+  EXPECT_TRUE(window.MissingPictures().empty()) << fmt::format("{}", fmt::join(window.MissingPictures(), ", "));
+
+  const Shot pixels(file, window.Scale());
+  ASSERT_TRUE(pixels.Ok());
+  const std::vector<int> held = bag.GetInvenList();
+  ASSERT_GE(held.size(), std::size(kShownItems));
+  for (std::size_t k = 0; k < std::size(kShownItems); ++k) {
+    const std::string n = std::to_string(k);
+    SCOPED_TRACE("tile " + n + ", item " + std::to_string(held[k]));
+    const auto* frame = game.FindWidget<engine::Image>("InvenSlotFrame" + n);
+    ASSERT_NE(frame, nullptr);
+    const auto rect = window.GetLayout().VisibleRectOf(*frame);
+    ASSERT_TRUE(rect && rect->height > 8);
+    // The frame's ring, in from the tile's edge, has the rarity's colour...
+    const engine::Color want = frame->GetColor();
+    const SDL_Color ring = pixels.At(rect->x + 2, rect->y + rect->height / 2);
+    EXPECT_NEAR(ring.r, want.r * 255, 40);
+    EXPECT_NEAR(ring.g, want.g * 255, 40);
+    EXPECT_NEAR(ring.b, want.b * 255, 40);
+    // ...and through it the icon's dark tile shows, not a block of that colour.
+    const SDL_Color inside = pixels.At(rect->x + rect->width * 0.2F, rect->y + rect->height * 0.2F);
+    EXPECT_LT(inside.r + inside.g + inside.b, 3 * 120);
+  }
 }
 
 TEST_F(WindowTest, KeysEditTextAndEscapeIsTheBackKey) {
@@ -297,7 +409,7 @@ TEST_F(WindowTest, ClosingTheWindowSavesAndTheNextStartFindsIt) {
     const auto road = runner.Run(frontend::ParseScript(kRoadToMain));
     ASSERT_TRUE(road.ok) << road.line << ": " << road.message << dumps.str();
     Frames(window, 2);
-    EXPECT_TRUE(window.SaveScreenshot(std::filesystem::path(APP_TEST_ARTIFACTS) / "main_scene.bmp"));
+    EXPECT_TRUE(window.SaveScreenshot(std::filesystem::path(APP_TEST_ARTIFACTS) / "main_scene.png"));
 
     // Gold earned in this run and not saved yet.
     game::Player::Instance().Money = core::Decimal(1234);

@@ -98,24 +98,25 @@ TEST(Travel, ASecondRequestDuringTheTransitionIsRefused) {
 TEST(Travel, EachMapTypeShowsItsButtonBar) {
   struct Case {
     int map;
-    int bar;  // -1: none
+    int type;  // the map type: its background picture
+    int bar;   // -1: none
     bool questPanel;
     const char* button;  // a content start on the bar, "" none
   };
   const std::vector<Case> cases = {
-      {1000, 0, false, ""},
-      {1001, 1, true, "Bt_Hunt"},
-      {1020, 1, true, "Bt_Hunt"},
-      {1030, 3, true, ""},
-      {2002, 4, true, "Bt_DungeonStart"},
-      {3001, 5, true, ""},
-      {6001, 6, true, ""},
-      {7001, 7, true, "Bt_StartRaid"},
-      {4001, 8, true, ""},
-      {9002, 9, true, "Bt_InfiHunt"},
-      {5001, 11, true, ""},
-      {9004, 12, true, ""},
-      {7002, 13, true, ""},
+      {1000, 0, 0, false, ""},
+      {1001, 1, 1, true, "Bt_Hunt"},
+      {1020, 2, 1, true, "Bt_Hunt"},
+      {1030, 3, 3, true, ""},
+      {2002, 4, 4, true, "Bt_DungeonStart"},
+      {3001, 5, 5, true, ""},
+      {6001, 6, 6, true, ""},
+      {7001, 7, 7, true, "Bt_StartRaid"},
+      {4001, 8, 8, true, ""},
+      {9002, 9, 9, true, "Bt_InfiHunt"},
+      {5001, 11, 11, true, ""},
+      {9004, 12, 12, true, ""},
+      {7002, 13, 13, true, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.map);
@@ -144,6 +145,9 @@ TEST(Travel, EachMapTypeShowsItsButtonBar) {
       EXPECT_EQ(h.T().IsActive("MapButtons" + std::to_string(t)), t == c.bar) << "bar " << t;
     }
     EXPECT_EQ(h.T().IsActive("Con_QuestPanel"), c.questPanel);
+    const auto* background = h.G().FindWidget<engine::Image>("MapBackground");
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->Sprite(), "Map/" + std::to_string(c.type));
     if (*c.button != 0) {
       EXPECT_TRUE(h.T().IsActive(c.button));
     }

@@ -22,6 +22,10 @@ constexpr int kSilk = 8001;         // trade goods
 
 class BagWindowTest : public testing::BagSceneTest {
  protected:
+  void SetUp() override {
+    BagSceneTest::SetUp();
+    T().Open("InventoryManager");
+  }
   void Give(int id, int howmany) { Bag().AddtoInventory_Lobby(id, howmany); }
   // The cell's tap, as the player gives it.
   void Tap(int cell) { ASSERT_TRUE(T().Click("InvenSlotButton" + std::to_string(cell))); }
@@ -143,6 +147,8 @@ TEST_F(BagWindowTest, FiltersKeepTheirKindAndOpeningShowsEverything) {
   EXPECT_EQ(window->GetInteger("Isopen"), 1);
   T().Click("CloseInventory");
   EXPECT_EQ(window->GetInteger("Isopen"), 0);
+  EXPECT_FALSE(T().IsActive("InventoryManager"));
+  T().Open("InventoryManager");
   T().Click("ShowOnlyTradeButton");
   EXPECT_TRUE(T().IsActive("ShowButtonHighlight5"));
   EXPECT_FALSE(T().IsActive("ShowButtonHighlight0"));

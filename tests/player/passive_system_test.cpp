@@ -28,6 +28,7 @@ class PassiveSystemTest : public testing::BagSceneTest {
   }
   void SetUp() override {
     BagSceneTest::SetUp();
+    T().Open("PassivePanel");
     P().SetMoney(core::Decimal(100'000'000));
     P().SetFire(1000);
   }
@@ -109,6 +110,7 @@ TEST_F(PassiveSystemTest, KeepingADrawnPassiveAndWhatARestartBringsBack) {
 TEST_F(PassiveSystemTest, ADrawFromATierWithoutRowsCostsNothing) {
   noRows_ = true;
   Relaunch();
+  T().Open("PassivePanel");
   P().SetMoney(core::Decimal(100'000'000));
   T().Click("Bt_ChangePassiveUsingGold");
   EXPECT_EQ(Toast(), std::string(PassiveSystem::kNoDraw));

@@ -9,6 +9,7 @@
 #include "combat/battle_state_holder.h"
 #include "combat/new_battle_manager.h"
 #include "data/tables/item_db.h"
+#include "platform/engine/button.h"
 #include "platform/engine/slider.h"
 #include "player/potion_system.h"
 #include "player/quick_slot_placing.h"
@@ -151,7 +152,9 @@ TEST_F(QuickSlotTest, AutomaticPotionWaitsItsCooldownHalvedWithPremium) {
     P().CurHp = 1;
 
     // Held for a second, the slot turns automatic and drinks at once.
-    ASSERT_TRUE(T().Click("QuickSlotPress0"));
+    auto* button = T().Game().FindWidget<engine::Button>("QuickSlotButton0");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->Press());
     T().AdvanceGame(0.9);
     EXPECT_FALSE(Slot(0).isAuto);
     T().AdvanceGame(0.2);
@@ -173,9 +176,11 @@ TEST_F(QuickSlotTest, AutomaticPotionWaitsItsCooldownHalvedWithPremium) {
     T().AdvanceGame(cooldown + 0.3);
     EXPECT_EQ(Held(kRedPotion), 2);
 
-    // Held again, it stops.
-    T().Click("QuickSlotPress0");
+    // Let go, then held again: it stops.
+    button->Release();
+    ASSERT_TRUE(button->Press());
     T().AdvanceGame(1.1);
+    button->Release();
     EXPECT_FALSE(Slot(0).isAuto);
     EXPECT_FALSE(T().IsActive("QuickSlotAuto0"));
   }

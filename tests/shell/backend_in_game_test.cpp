@@ -56,7 +56,10 @@ class BackendInGameTest : public testing::TestGameTest {
     editor_ = std::make_unique<backend::EmbeddedClient>(T().SharedService());
     editor_->CustomLogin("rowtest", "pw1234", "");
   }
-  void Start() { testing::ReachMainScene(T(), "rowtest", "pw1234"); }
+  void Start() {
+    testing::ReachMainScene(T(), "rowtest", "pw1234");
+    T().Open("CloudPanel");
+  }
   backend::Json Row() {
     const backend::Reply reply = editor_->GetMyPrivateRows("character");
     return reply.Rows().empty() ? backend::Json() : reply.Rows().front();

@@ -48,6 +48,7 @@ std::unique_ptr<TestGame> OpenDevice(const std::filesystem::path& dir) {
 }
 
 void SaveToCloud(TestGame& t) {
+  t.Open("CloudPanel");
   t.Click("Bt_SaveToCloud");
   t.AdvanceGame(BackendInGame::kAbleDelay + 0.1);
 }

@@ -171,6 +171,7 @@ class NicknameFormTest : public testing::TestGameTest {
     ASSERT_EQ(T().Scene(), kMainScene);
   }
   void Change(const std::string& name) {
+    T().Open("changeNIckname");
     T().Type("NicknameChangeInput", name);
     T().Click("Bt_ChangeNickname");
   }

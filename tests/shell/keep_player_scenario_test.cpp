@@ -87,7 +87,9 @@ TEST(KeepPlayerScenario, ACreatedCharacterComesBackAfterARestartOnTheSameFiles) 
     counts = bag.GetInvenStackList();
     EXPECT_EQ(t.TextOf("MoneyText"), "1,500");
 
-    // Two back presses quit the way a player leaves.
+    // The first back closes the new player's welcome; two more quit the way a player leaves.
+    t.Device().PressBack();
+    t.Frames(1);
     t.Device().PressBack();
     t.Frames(1);
     t.AdvanceGame(0.1);
@@ -138,6 +140,7 @@ class TwoDeviceTest : public ::testing::Test {
   }
   void SaveToCloud(TestGame& t) {
     Use(t);
+    t.Open("CloudPanel");
     t.Click("Bt_SaveToCloud");
     t.AdvanceGame(1.1);
   }
@@ -165,6 +168,7 @@ TEST_F(TwoDeviceTest, OnlyTheDeviceThatLoadedTheLatestSavePasses) {
   EXPECT_EQ(Player::Instance().GetMoney(), core::Decimal(777));
   EXPECT_EQ(Player::Instance().CloudTime, 1);
 
+  b_->Open("CloudPanel");
   b_->Click("Bt_LoadCloud");
   testing::PassLoading(*b_);
   ASSERT_EQ(b_->Scene(), kMainScene);
@@ -178,6 +182,7 @@ TEST_F(TwoDeviceTest, OnlyTheDeviceThatLoadedTheLatestSavePasses) {
       "해주세요.");
 
   Use(*b_);
+  b_->Open("CloudPanel");
   b_->Click("Bt_LoadCloud");
   EXPECT_EQ(b_->Toast(), "사용 할 수 없습니다.");
 
@@ -206,11 +211,13 @@ TEST(CloudLoadScenario, ALoadThatCannotReadTheRowKeepsItsPermission) {
   TestGame t(options);
   t.CreateAccount("oneload", "pw1234", "한번");
   testing::ReachMainScene(t, "oneload", "pw1234");
-  t.Click("Bt_SaveToCloud");
+  t.Open("CloudPanel");
+    t.Click("Bt_SaveToCloud");
   t.AdvanceGame(1.1);
   ASSERT_EQ(backend::ReadInt(RowOf(t), "CloudCount"), 1);
   // The permission read passes; the whole load's own read fails.
   fail_at = reads + 2;
+  t.Open("CloudPanel");
   t.Click("Bt_LoadCloud");
   EXPECT_EQ(t.Toast(), "잘못된 유저정보 입니다.\n잠시 후 게임이 종료됩니다.");
   EXPECT_EQ(backend::ReadInt(RowOf(t), "CloudCount"), 1);

@@ -11,6 +11,7 @@
 #include "platform/engine/widget.h"
 #include "platform/engine/widget_tree.h"
 #include "shell/main_scene.h"
+#include "shell/overlay_stack.h"
 #include "tests/support/player_session.h"
 #include "tests/support/test_game.h"
 
@@ -85,11 +86,10 @@ TEST_F(MainSceneLayoutTest, RegionsSplitThePortraitScreenAndHoldTheirPanels) {
   EXPECT_LT(monsters[0].x, monsters[1].x);
   EXPECT_LT(monsters[1].x, monsters[2].x);
 
-  // Panels that open on demand cover everything but the menu bar.
-  for (const char* name :
-       {"InventoryManager", "SkillShop", "AvartaShop", "pvespecsystem", "ChangeJobManager"}) {
-    const engine::Rect r = Placed(name);
-    EXPECT_EQ(r, (engine::Rect{0, 0, 480, m::BottomBar().y})) << name;
+  // Panels that open on demand are closed: only the view shows.
+  for (const char* name : {"InventoryManager", "SkillPanel", "MapPanel", "JobPanel", "SpecPanel", "CloudPanel",
+                           "OptionPanel", "MainStat", "EquipWindow", "AvartaShop"}) {
+    EXPECT_FALSE(T().IsActive(name)) << name;
   }
 
   // Every panel has its place: nothing is left to the scrolling page.
@@ -97,8 +97,9 @@ TEST_F(MainSceneLayoutTest, RegionsSplitThePortraitScreenAndHoldTheirPanels) {
 }
 
 TEST_F(MainSceneLayoutTest, MenuButtonsSitInTheBottomBarAndTakeTheirTaps) {
-  const std::vector<std::string_view> buttons = {"OpenInventory",       "Bt_OpenSkillPanel", "Bt_OpenMap",
-                                                 "Button_OpenjobPanel", "Bt_OpenSpecPanel",  "Bt_Dps"};
+  const std::vector<std::string_view> buttons = {"OpenInventory",    "Bt_OpenSkillPanel", "Bt_OpenMap",
+                                                 "Button_OpenjobPanel", "Bt_OpenSpecPanel", "Bt_OpenCloud",
+                                                 "Bt_ButtonTab"};
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     const engine::Rect r = Placed(buttons[i]);
     EXPECT_TRUE(Inside(r, main_scene_layout::BottomBar())) << buttons[i];
@@ -106,6 +107,50 @@ TEST_F(MainSceneLayoutTest, MenuButtonsSitInTheBottomBarAndTakeTheirTaps) {
     EXPECT_EQ(layout_.HitTest(r.x + r.width / 2, r.y + r.height / 2), T().Game().Ui().Find(buttons[i]))
         << buttons[i];
   }
+}
+
+TEST_F(MainSceneLayoutTest, OpenPanelsStackOverTheViewAndTheBackKeyClosesTheTopFirst) {
+  const auto stack = [this] {
+    std::vector<std::string> names;
+    for (const engine::Widget* w : OverlayStack::Instance().Open()) names.push_back(w->Name());
+    return names;
+  };
+  ASSERT_EQ(stack(), std::vector<std::string>{});
+  ASSERT_TRUE(T().Click("OpenInventory"));
+  EXPECT_EQ(stack(), (std::vector<std::string>{"InventoryManager"}));
+  layout_.Compute(T().Game().Ui());
+  EXPECT_EQ(Placed("InventoryManager"), OverlayStack::kBody);
+  // Its own close button sits in the title bar, above the dimmed backdrop.
+  const engine::Rect close = Placed("CloseInventory");
+  EXPECT_EQ(close, OverlayStack::kCloseSlot);
+  EXPECT_EQ(layout_.HitTest(close.x + 5, close.y + 5), T().Game().Ui().Find("CloseInventory"));
+  const engine::Rect hud = Placed("GameManagers");
+  EXPECT_EQ(layout_.HitTest(hud.x + 5, hud.y + 5), nullptr);  // under the backdrop
+  // The worn gear opens over the bag.
+  ASSERT_TRUE(T().Click("Bt_GearTab"));
+  EXPECT_EQ(stack(), (std::vector<std::string>{"InventoryManager", "EquipWindow"}));
+  // Another menu panel closes what was open; the menu stays in reach.
+  ASSERT_TRUE(T().Click("Bt_OpenMap"));
+  EXPECT_EQ(stack(), (std::vector<std::string>{"MapPanel"}));
+  EXPECT_FALSE(T().IsActive("InventoryManager"));
+  EXPECT_FALSE(T().IsActive("EquipWindow"));
+  // The panel's own code closing it takes it off the stack.
+  T().Game().FindWidget("MapPanel")->SetActive(false);
+  T().Frames(1);
+  EXPECT_EQ(stack(), std::vector<std::string>{});
+  ASSERT_TRUE(T().Click("OpenInventory"));
+  ASSERT_TRUE(T().Click("Bt_GearTab"));
+  // Back closes the top panel, then the next; only then does it warn of quitting.
+  for (const std::vector<std::string>& left :
+       {std::vector<std::string>{"InventoryManager"}, std::vector<std::string>{}}) {
+    T().Device().PressBack();
+    T().Frames(1);
+    EXPECT_EQ(stack(), left);
+    EXPECT_NE(T().Toast().value_or(""), "게임을 종료 하시겠습니까?\n(뒤로가기 2번)");
+  }
+  T().Device().PressBack();
+  T().Frames(1);
+  EXPECT_EQ(T().Toast(), "게임을 종료 하시겠습니까?\n(뒤로가기 2번)");
 }
 
 }  // namespace

@@ -68,6 +68,7 @@ TEST_F(MainSceneStartTest, LogoutKeepsTheSaveAndForgetsTheWayBackIn) {
   P::SetString("PlayerID", "start01");
   P::SetString("isAutoLoginID", "True");
   T().Credentials().Set("PlayerPW", "pw1234");
+  T().Open("CloudPanel");
   T().Click("Bt_Logout");
   EXPECT_TRUE(Player::Instance().isLogout);
   EXPECT_EQ(T().Toast(), "잠시 후 게임이 종료됩니다.\n다시 접속 하셔서 로그인 해주세요.");

@@ -11,6 +11,7 @@
 #include "platform/engine/button.h"
 #include "shell/game_setup.h"
 #include "shell/local_clock.h"
+#include "shell/overlay_stack.h"
 #include "shell/ui_manager.h"
 
 namespace game::testing {
@@ -99,6 +100,11 @@ std::optional<std::string> TestGame::TextOf(std::string_view name) const {
   if (auto* button = dynamic_cast<engine::Button*>(widget)) return button->Caption().GetText();
   if (auto* input = dynamic_cast<engine::InputField*>(widget)) return input->GetText();
   return std::nullopt;
+}
+
+void TestGame::Open(std::string_view panel) {
+  engine::Widget* widget = game_->FindWidget(panel);
+  if (auto* stack = game::OverlayStack::TryInstance(); stack != nullptr && widget != nullptr) stack->Open(*widget);
 }
 
 bool TestGame::IsActive(std::string_view name) const {

@@ -97,6 +97,8 @@ class TestGame {
   // The text of a Text widget, a button's caption or an input's content; none when missing.
   std::optional<std::string> TextOf(std::string_view name) const;
   bool IsActive(std::string_view name) const;
+  // Opens a panel of the main scene on its overlay stack, as its menu button does.
+  void Open(std::string_view panel);
 
   // ---- Toasts -----------------------------------------------------------------
   // The main / second toast line while shown, else none.

@@ -93,6 +93,43 @@ TEST_F(WidgetTest, HandlerMayDestroyItsOwnPanel) {
   EXPECT_EQ(panel.ChildCount(), 0U);
 }
 
+TEST_F(WidgetTest, PressAndReleaseFrameAHoldThatAlwaysEnds) {
+  std::vector<std::string> calls;
+  yes.AddOnPress([&] { calls.push_back("press"); });
+  yes.AddOnRelease([&] { calls.push_back("release"); });
+  EXPECT_FALSE(yes.Release());  // no press to end
+  EXPECT_TRUE(yes.Press());
+  EXPECT_TRUE(yes.Pressed());
+  // The panel closes while the finger is down: the hold still ends.
+  login.SetActive(false);
+  EXPECT_TRUE(yes.Release());
+  EXPECT_FALSE(yes.Pressed());
+  EXPECT_FALSE(yes.Press());  // hidden: no new press
+  login.SetActive(true);
+  yes.SetInteractable(false);
+  EXPECT_FALSE(yes.Press());
+  EXPECT_EQ(calls, (std::vector<std::string>{"press", "release"}));
+  EXPECT_EQ(clicks, 0);  // a press and a release are not a click
+}
+
+TEST_F(WidgetTest, MoveToKeepsTheWidgetAndRefusesLoops) {
+  engine::Panel& bar = panel.Add<engine::Panel>("Bar");
+  ASSERT_TRUE(yes.MoveTo(bar));
+  EXPECT_EQ(yes.Parent(), &bar);
+  EXPECT_EQ(game.FindWidget("Panel/Bar/YesButton"), &yes);
+  EXPECT_EQ(game.FindWidget("Panel/Login/YesButton"), nullptr);
+  EXPECT_TRUE(game.Click("YesButton"));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(login.MoveTo(id));      // into its own child
+  EXPECT_FALSE(panel.MoveTo(login));   // into its own descendant
+  EXPECT_EQ(id.Parent(), &login);
+  // A root moves in as a child and is no longer a root.
+  auto& other = game.Ui().AddRoot<engine::Panel>("Other");
+  ASSERT_TRUE(other.MoveTo(login));
+  EXPECT_EQ(game.Ui().Roots(), (std::vector<engine::Widget*>{&panel}));
+  EXPECT_EQ(game.FindWidget("Panel/Login/Other"), &other);
+}
+
 std::string Repeat(std::string_view piece, std::size_t times) {
   std::string out;
   for (std::size_t i = 0; i < times; ++i) out += piece;
@@ -224,6 +261,37 @@ TEST(DumpTest, ShowsActiveWidgetsWithTheirStateAndHidesPasswords) {
       "    Panel \"Content\"\n";
   EXPECT_EQ(game.Dump(), expected);
   EXPECT_EQ(game.Dump().find("hunter2"), std::string::npos);
+}
+
+TEST(DumpTest, FoldsARunOfAlikeSiblingsIntoOneLine) {
+  engine::Game game;
+  auto& bag = game.Ui().AddRoot<engine::Panel>("Bag");
+  for (int i = 0; i < 5; ++i) {
+    auto& cell = bag.Add<engine::Panel>("Cell" + std::to_string(i));
+    cell.SetRect(engine::Rect{static_cast<float>(i) * 10, 0, 10, 10});
+    cell.Add<engine::Button>("CellButton" + std::to_string(i)).SetInteractable(false);
+  }
+  // A cell that holds something breaks the run; two alike are not folded.
+  game.FindWidget<engine::Button>("CellButton2")->Caption().SetText("검");
+  EXPECT_EQ(game.Ui().Dump(),
+            "Panel \"Bag\"\n"
+            "  Panel \"Cell0\" @(0,0 10x10)\n"
+            "    Button \"CellButton0\" [disabled]\n"
+            "      Text \"Text\" \"\"\n"
+            "  Panel \"Cell1\" @(10,0 10x10)\n"
+            "    Button \"CellButton1\" [disabled]\n"
+            "      Text \"Text\" \"\"\n"
+            "  Panel \"Cell2\" @(20,0 10x10)\n"
+            "    Button \"CellButton2\" [disabled]\n"
+            "      Text \"Text\" \"검\"\n"
+            "  Panel \"Cell3\" @(30,0 10x10)\n"
+            "    Button \"CellButton3\" [disabled]\n"
+            "      Text \"Text\" \"\"\n"
+            "  Panel \"Cell4\" @(40,0 10x10)\n"
+            "    Button \"CellButton4\" [disabled]\n"
+            "      Text \"Text\" \"\"\n");
+  game.FindWidget<engine::Button>("CellButton2")->Caption().SetText("");
+  EXPECT_EQ(game.Ui().Dump(), "Panel \"Bag\"\n  Panel \"Cell0\" … \"Cell4\" (5 alike)\n");
 }
 
 TEST(DumpTest, EmptyGameSaysSo) {

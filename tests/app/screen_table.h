@@ -1,0 +1,84 @@
+#pragma once
+// Every screen of the game and the taps that open it from a fresh start, for
+// the layout check and the window's pictures. A screen's script plays from
+// the logo on an empty data folder, by taps the hit test allows, and leaves
+// that screen on top.
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace app_test {
+
+struct Screen {
+  std::string name;    // also the file name of its picture: "bag" -> bag.png
+  std::string scene;   // the scene it shows in
+  std::string script;  // play-script steps from a fresh start
+};
+
+namespace screen_roads {
+
+inline const std::string kToStart = "wait_for 아이디 5\n";
+inline const std::string kToSignUp = kToStart + "click SignUpTab\n";
+inline const std::string kToNickname = kToSignUp +
+                                       "type IDInput screens01\n"
+                                       "type PWInput screens-pw\n"
+                                       "type CPWInput screens-pw\n"
+                                       "click YesButton\n"
+                                       "click YesButton\n"
+                                       "expect text \"닉네임 설정\"\n";
+inline const std::string kToCreation = kToNickname +
+                                       "type NNInput 화면검사\n"
+                                       "click \"게임 시작\"\n"
+                                       "wait_for scene 2.SelectCharacter 5\n";
+inline const std::string kToLoading = kToCreation +
+                                      "click Button_Race1\n"
+                                      "click Button_Sex1\n"
+                                      "click 완료\n"
+                                      "wait_for scene 3.Loading 5\n";
+inline const std::string kToWelcome = kToLoading + "wait_for scene 4.Main 10\n";
+// The new player's welcome closed: the bare main view.
+inline const std::string kToMain = kToWelcome + "click OverlayClose\n";
+inline const std::string kToMoreMenu = kToMain + "click Bt_ButtonTab\n";
+inline const std::string kToBag = kToMain + "click OpenInventory\n";
+inline const std::string kToOptions = kToMoreMenu + "click Bt_OpenOption\n";
+
+}  // namespace screen_roads
+
+// Test names and failures show the screen by its name.
+inline void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
+
+inline std::vector<Screen> Screens() {
+  using namespace screen_roads;
+  return {
+      {"logo", "0.LogoScene", "frames 1\n"},
+      {"start", "1.StartScene", kToStart},
+      {"sign_up", "1.StartScene", kToSignUp},
+      {"nickname", "1.StartScene", kToNickname},
+      {"character_creation", "2.SelectCharacter", kToCreation},
+      {"loading", "3.Loading", kToLoading},
+      {"welcome", "4.Main", kToWelcome},
+      {"main", "4.Main", kToMain},
+      {"bag", "4.Main", kToBag},
+      {"gear", "4.Main", kToBag + "click Bt_GearTab\n"},
+      // The new player's gift in the bag, and its tile tapped.
+      {"item_tiles", "4.Main", kToMain + "wait 3\nclick OpenInventory\n"},
+      {"item_info", "4.Main", kToMain + "wait 3\nclick OpenInventory\nclick InvenSlotButton0\n"},
+      {"skills", "4.Main", kToMain + "click Bt_OpenSkillPanel\n"},
+      {"map", "4.Main", kToMain + "click Bt_OpenMap\n"},
+      {"map_fields", "4.Main", kToMain + "click Bt_OpenMap\nclick Region_0\n"},
+      {"hunt", "4.Main",
+       kToMain + "click Bt_OpenMap\nclick Region_0\nclick Map_1001\nwait 2\nclick Bt_Hunt\nwait_for widget Monster0 10\n"},
+      {"jobs", "4.Main", kToMain + "click Button_OpenjobPanel\n"},
+      {"specs", "4.Main", kToMain + "click Bt_OpenSpecPanel\n"},
+      {"cloud_save", "4.Main", kToMain + "click Bt_OpenCloud\n"},
+      {"more_menu", "4.Main", kToMoreMenu},
+      {"options", "4.Main", kToOptions},
+      {"nickname_change", "4.Main", kToOptions + "click Bt_OpenNickname\n"},
+      {"stats", "4.Main", kToMoreMenu + "click Bt_OpenStat\nclick Bt_ShowStat0\n"},
+      {"battery_saving", "4.Main", kToMoreMenu + "click Bt_SaveBattery\n"},
+      {"altar", "4.Main", kToMain + "click Button_OpenTotemPanel\n"},
+      {"passive", "4.Main", kToMain + "click Bt_OpenPassive\n"},
+  };
+}
+
+}  // namespace app_test
