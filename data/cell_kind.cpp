@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "data/cell.h"
+#include "data/read_cell.h"
 
 namespace game {
 namespace {
@@ -86,12 +87,10 @@ std::string_view CellKindName(CellKind kind) {
   return "text";
 }
 
-CellCheck CheckCell(CellKind kind, std::string_view text) {
-  CellCheck check;
-  CellNumber& number = check.number;
+bool ReadAnyCell(CellKind kind, std::string_view text, CellNumber& number) {
   switch (kind) {
     case CellKind::Text:
-      break;
+      return true;
     case CellKind::Int:
       AddWhole(number, text);
       if ((number.forms & CellNumber::kWhole) != 0) {
@@ -103,29 +102,30 @@ CellCheck CheckCell(CellKind kind, std::string_view text) {
       } else {
         AddReal(number, text);
       }
-      check.ok = (number.forms & CellNumber::kWhole) != 0;
-      break;
+      return (number.forms & CellNumber::kWhole) != 0;
     case CellKind::Float:
       AddReal(number, text);
       // Most cells of a number column are whole; a text with a point or an
       // exponent never reads as one.
       if (text.find_first_of(".eE") == std::string_view::npos) AddWhole(number, text);
-      check.ok = (number.forms & CellNumber::kReal) != 0;
-      break;
+      return (number.forms & CellNumber::kReal) != 0;
     case CellKind::Decimal:
-      check.ok = TryCellDecimal(text).has_value();
-      break;
+      return TryCellDecimal(text).has_value();
     case CellKind::Bool:
       if (auto value = TryCellBool(text)) {
         number.whole = *value ? 1 : 0;
         number.forms = CellNumber::kBool;
       }
-      check.ok = number.forms != 0;
-      break;
+      return number.forms != 0;
     case CellKind::DateTime:
-      check.ok = TryCellDateTime(text).has_value();
-      break;
+      return TryCellDateTime(text).has_value();
   }
+  return true;
+}
+
+CellCheck CheckCell(CellKind kind, std::string_view text) {
+  CellCheck check;
+  check.ok = ReadCell(kind, text, check.number);
   if (!check.ok) check.why = CellKindName(kind);
   return check;
 }

@@ -1,7 +1,10 @@
 #include "data/csv_parser.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstring>
 #include <stdexcept>
 
 #if defined(__SSE2__)
@@ -47,6 +50,46 @@ constexpr auto kSpecial = [] {
   return at;
 }
 
+constexpr std::size_t kBlock = 64;
+
+// Bit k of `specials` is set where byte k of a block is a quote, comma or
+// line break; of `quotes`, where it is a quote.
+struct Masks {
+  std::uint64_t specials = 0;
+  std::uint64_t quotes = 0;
+};
+
+Masks BlockMasks(const char* at, std::size_t size) {
+  Masks masks;
+  if (size < kBlock) {
+    // The last bytes of the text, padded with bytes that are never special.
+    std::array<char, kBlock> padded{};
+    std::memcpy(padded.data(), at, size);
+    return BlockMasks(padded.data(), kBlock);
+  }
+#if defined(__SSE2__)
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i comma = _mm_set1_epi8(',');
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  for (std::size_t k = 0; k < kBlock; k += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + k));
+    const __m128i quotes = _mm_cmpeq_epi8(bytes, quote);
+    const __m128i hits = _mm_or_si128(_mm_or_si128(quotes, _mm_cmpeq_epi8(bytes, comma)),
+                                      _mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)));
+    masks.specials |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(hits))) << k;
+    masks.quotes |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(quotes))) << k;
+  }
+#else
+  for (std::size_t k = 0; k < kBlock; ++k) {
+    const auto c = static_cast<unsigned char>(at[k]);
+    masks.specials |= static_cast<std::uint64_t>(kSpecial[c]) << k;
+    masks.quotes |= static_cast<std::uint64_t>(c == '"') << k;
+  }
+#endif
+  return masks;
+}
+
 }  // namespace
 
 // The reader over one text. The cell being read is a slice of the text while
@@ -70,23 +113,8 @@ class CsvScanner {
     std::size_t i = 0;
     while (i < n) {
       if (state_ == ParserState::LineStartState || state_ == ParserState::ValueStartState) {
-        // A cell of plain characters closed by a comma or a line break: the
-        // states would take it whole and end it, so take it as one view.
-        const char* const stop = FindSpecial(base + i, base + n);
-        if (stop != base + n && *stop != '"') {
-          const auto at = static_cast<std::size_t>(stop - base);
-          if (*stop == ',') {
-            Slice(i, at - i);
-            state_ = ParserState::ValueStartState;
-            i = at + 1;
-            continue;
-          }
-          if (at > i || state_ == ParserState::ValueStartState) Slice(i, at - i);
-          AddLine();
-          state_ = ParserState::LineStartState;
-          i = at + ((*stop == '\r' && at + 1 < n && text_[at + 1] == '\n') ? 2 : 1);
-          continue;
-        }
+        i = PlainCells(i);
+        if (i == n) break;
       }
       const char c = text_[i];
       if (c == '\r' || c == '\n') {
@@ -118,6 +146,42 @@ class CsvScanner {
   }
 
  private:
+  // From a cell start outside quotes: every cell of plain characters closed
+  // by a comma or a line break, as the states would take them, 64 bytes at a
+  // time. Gives where the states must go on: the start of the first cell
+  // holding a quote, or of a last cell no break closes.
+  std::size_t PlainCells(std::size_t cell) {
+    const char* const base = text_.data();
+    const std::size_t n = text_.size();
+    for (std::size_t block = cell - (cell % kBlock); block < n; block += kBlock) {
+      Masks masks = BlockMasks(base + block, std::min(kBlock, n - block));
+      const std::size_t skip = cell - std::min(cell, block);  // a CR LF may end past the block
+      if (skip >= kBlock) continue;
+      const std::uint64_t live = ~std::uint64_t{0} << skip;
+      masks.quotes &= live;
+      std::uint64_t hits = masks.specials & live;
+      if (masks.quotes != 0) hits &= (masks.quotes & (0 - masks.quotes)) - 1;  // those before the first quote
+      while (hits != 0) {
+        const std::size_t at = block + static_cast<std::size_t>(std::countr_zero(hits));
+        hits &= hits - 1;
+        if (at < cell) continue;  // the LF of a CR LF
+        const char c = base[at];
+        if (c == ',') {
+          Slice(cell, at - cell);
+          state_ = ParserState::ValueStartState;
+          cell = at + 1;
+          continue;
+        }
+        if (at > cell || state_ == ParserState::ValueStartState) Slice(cell, at - cell);
+        AddLine();
+        state_ = ParserState::LineStartState;
+        cell = at + ((c == '\r' && at + 1 < n && base[at + 1] == '\n') ? 2 : 1);
+      }
+      if (masks.quotes != 0) return cell;
+    }
+    return std::min(cell, n);
+  }
+
   std::size_t LineStart() const { return out_.ends_.empty() ? 0 : out_.ends_.back(); }
   std::size_t ValueLength() const { return owned_ ? copy_.size() : length_; }
 

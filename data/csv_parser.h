@@ -21,7 +21,7 @@ class CsvCells {
    public:
     std::size_t size() const { return count_; }
     bool empty() const { return count_ == 0; }
-    std::string_view operator[](std::size_t c) const { return cells_->Cell(begin_ + c); }
+    [[gnu::always_inline]] std::string_view operator[](std::size_t c) const { return cells_->Cell(begin_ + c); }
 
    private:
     friend class CsvCells;
@@ -46,7 +46,7 @@ class CsvCells {
     std::uint32_t offset;
     std::uint32_t length;
   };
-  std::string_view Cell(std::size_t i) const {
+  [[gnu::always_inline]] std::string_view Cell(std::size_t i) const {
     const Slice slice = cells_[i];
     if ((slice.length & kRewritten) != 0) return {rewritten_.data() + slice.offset, slice.length & ~kRewritten};
     return {text_.data() + slice.offset, slice.length};

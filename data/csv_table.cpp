@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "data/read_cell.h"
+
 namespace game::detail {
 namespace {
 
@@ -72,22 +74,18 @@ TableLoad ReadTableRecords(std::string_view table, std::string_view path, std::o
   return load;
 }
 
-void ConvertRecord(TableLoad& load, std::size_t row, std::span<const ColumnSpec> columns,
-                   std::span<CellNumber> numbers, std::string_view table, std::string_view path, const DataLog& log) {
-  const std::size_t r = load.records[row];
-  const auto record = load.cells.Record(r);
+void ConvertRecord(TableLoad& load, std::size_t row, const CsvCells::RecordView& record,
+                   std::span<const ColumnSpec> columns, std::span<CellNumber> numbers, std::string_view table,
+                   std::string_view path, const DataLog& log) {
   for (std::size_t c = 0; c < columns.size(); ++c) {
     const ColumnSpec& column = columns[c];
     if (column.kind == CellKind::Text) continue;
     const std::string_view cell = record[column.cell];
-    const CellCheck check = CheckCell(column.kind, cell);
-    numbers[c] = check.number;
-    if (!check.ok) {
-      // Record numbers count the header as record 1.
-      AddFault(load, table, path, log,
-               fmt::format("record {}, column {} (cell {}): \"{}\" is not {}", r + 1, column.name, column.cell + 1,
-                           cell, check.why));
-    }
+    if (ReadCell(column.kind, cell, numbers[c])) continue;
+    // Record numbers count the header as record 1.
+    AddFault(load, table, path, log,
+             fmt::format("record {}, column {} (cell {}): \"{}\" is not {}", load.records[row] + 1, column.name,
+                         column.cell + 1, cell, CellKindName(column.kind)));
   }
 }
 

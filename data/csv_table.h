@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "data/cell_kind.h"
@@ -72,10 +73,18 @@ struct TableLoad {
 };
 TableLoad ReadTableRecords(std::string_view table, std::string_view path, std::optional<std::string_view> text,
                            std::span<const ColumnSpec> columns, const DataLog& log);
-// Converts the cells of data row `row` into `numbers` (one per column in
-// declaration order), reporting each cell its column cannot read.
-void ConvertRecord(TableLoad& load, std::size_t row, std::span<const ColumnSpec> columns,
-                   std::span<CellNumber> numbers, std::string_view table, std::string_view path, const DataLog& log);
+// Converts the cells of data row `row` (its record `record`) into `numbers`
+// (one per column in declaration order), reporting each cell its column
+// cannot read.
+void ConvertRecord(TableLoad& load, std::size_t row, const CsvCells::RecordView& record,
+                   std::span<const ColumnSpec> columns, std::span<CellNumber> numbers, std::string_view table,
+                   std::string_view path, const DataLog& log);
+// A cell as the row field it initializes: the field's string is built in
+// place, never built and then moved.
+struct CellText {
+  std::string_view text;
+  operator std::string() const { return std::string(text); }  // NOLINT(google-explicit-constructor)
+};
 }  // namespace detail
 
 template <class Derived, class RowT>
@@ -107,12 +116,13 @@ class CsvTable {
     rowList_.clear();
     isLoaded_ = false;
     detail::TableLoad load = detail::ReadTableRecords(Derived::kName, Derived::kResourcePath, text, kSpecs, log);
-    rowList_.resize(load.records.size());
+    rowList_.reserve(load.records.size());
     for (std::size_t r = 0; r < load.records.size(); ++r) {
-      Row& row = rowList_[r];
       const auto record = load.cells.Record(load.records[r]);
-      for (const auto& column : columns) row.*column.field = record[column.cell];
-      detail::ConvertRecord(load, r, kSpecs, row.cellNumbers, Derived::kName, Derived::kResourcePath, log);
+      Row& row = [&]<std::size_t... C>(std::index_sequence<C...>) -> Row& {
+        return rowList_.emplace_back(detail::CellText{record[columns[C].cell]}...);
+      }(std::make_index_sequence<columns.size()>{});
+      detail::ConvertRecord(load, r, record, kSpecs, row.cellNumbers, Derived::kName, Derived::kResourcePath, log);
     }
     indexes_ = std::make_unique<LazyIndex[]>(columns.size());
     isLoaded_ = load.complete;

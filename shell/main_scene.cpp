@@ -4,6 +4,7 @@
 #include "platform/engine/button.h"
 #include "platform/engine/game.h"
 #include "platform/engine/input_field.h"
+#include "platform/engine/text.h"
 #include "player/avatar_shop.h"
 #include "player/bag_window_builder.h"
 #include "player/inventory.h"
@@ -11,6 +12,7 @@
 #include "player/player_gears.h"
 #include "player/player_visual_manager.h"
 #include "player/skill_scene.h"
+#include "shell/backdrop.h"
 #include "shell/backend_in_game.h"
 #include "shell/change_nickname.h"
 #include "shell/game_managers.h"
@@ -18,6 +20,7 @@
 #include "shell/main_scene_layout.h"
 #include "shell/overlay_stack.h"
 #include "shell/save_and_load.h"
+#include "shell/screen_layers.h"
 #include "shell/shell_services.h"
 #include "shell/ui_manager.h"
 
@@ -35,7 +38,15 @@ void MainScene::Build(engine::Game& game) {
 
   BackendInGame& backend = game.Create<BackendInGame>("BackendInGame");
   engine::Panel& panel = game.Ui().AddRootOwnedBy<engine::Panel>(&backend, "BackendInGame");
+  // While the service is being written the player waits: the panel covers
+  // the whole screen above the overlays, so nothing under it takes a tap.
   backend.savepanel = &panel.Add<engine::Panel>("savepanel");
+  backend.savepanel->SetScreenRect(engine::Rect{0, 0, 480, 800});
+  backend.savepanel->SetLayer(screen_layers::kModal);
+  backend.savepanel->SetLayered(true);
+  AddBackdrop(*backend.savepanel, "SavePanelBackdrop", engine::Rect{0, 0, 480, 800}, kDimmed);
+  auto& saving = backend.savepanel->Add<engine::Text>("SavePanelText", "서버에 저장하는 중입니다...");
+  saving.SetRect(engine::Rect{40, 370, 400, 60});
   backend.savepanel->SetActive(false);
   backend.InternetPanel = &panel.Add<engine::Panel>("InternetPanel");
   backend.InternetPanel->SetActive(false);

@@ -57,24 +57,35 @@ INSTANTIATE_TEST_SUITE_P(Grammar, CsvGrammarTest, testing::ValuesIn(kGrammar),
                          [](const testing::TestParamInfo<GrammarCase>& info) { return std::string(info.param.name); });
 
 // The view reader against the string reader it replaced, on texts made of
-// the characters the grammar turns on.
+// the characters the grammar turns on: short texts of every piece, and long
+// ones of mostly plain cells, whose breaks and quotes fall on every place of
+// the 64-byte blocks the plain cells are read in.
 TEST(CsvParserTest, AgreesWithTheStringReaderOnRandomTexts) {
-  static constexpr std::string_view kPieces[] = {"a", "bc", ",", "\"", "\"\"", "\r", "\n", "\r\n", " ", "슬", "0.5",
-                                                 "xxxxxxxxxxxxxxxxxxxxxxxx"};
+  struct Mix {
+    std::vector<std::string_view> pieces;
+    int maxPieces;
+    int texts;
+  };
+  const Mix kMixes[] = {
+      {{"a", "bc", ",", "\"", "\"\"", "\r", "\n", "\r\n", " ", "슬", "0.5", "xxxxxxxxxxxxxxxxxxxxxxxx"}, 60, 20000},
+      {{"1", "25", "0.5", "슬라임", ",", ",", ",", ",", "\n", "\r\n", "\r", "\"", "\"a,b\""}, 400, 3000},
+  };
   std::mt19937 random(20261231);
-  std::uniform_int_distribution<std::size_t> piece(0, std::size(kPieces) - 1);
-  std::uniform_int_distribution<int> length(0, 60);
-  for (int n = 0; n < 20000; ++n) {
-    std::string text;
-    for (int k = length(random); k > 0; --k) text += kPieces[piece(random)];
-    const CsvRecords expected = reference::ReferenceCsvParse(text);
-    ASSERT_EQ(CsvParser2::Parse(text), expected) << ::testing::PrintToString(text);
-    const CsvCells cells = CsvParser2::Scan(text);
-    ASSERT_EQ(cells.Records(), expected.size());
-    for (std::size_t r = 0; r < expected.size(); ++r) {
-      const auto record = cells.Record(r);
-      ASSERT_EQ(record.size(), expected[r].size());
-      for (std::size_t c = 0; c < record.size(); ++c) ASSERT_EQ(record[c], expected[r][c]);
+  for (const Mix& mix : kMixes) {
+    std::uniform_int_distribution<std::size_t> piece(0, mix.pieces.size() - 1);
+    std::uniform_int_distribution<int> length(0, mix.maxPieces);
+    for (int n = 0; n < mix.texts; ++n) {
+      std::string text;
+      for (int k = length(random); k > 0; --k) text += mix.pieces[piece(random)];
+      const CsvRecords expected = reference::ReferenceCsvParse(text);
+      ASSERT_EQ(CsvParser2::Parse(text), expected) << ::testing::PrintToString(text);
+      const CsvCells cells = CsvParser2::Scan(text);
+      ASSERT_EQ(cells.Records(), expected.size());
+      for (std::size_t r = 0; r < expected.size(); ++r) {
+        const auto record = cells.Record(r);
+        ASSERT_EQ(record.size(), expected[r].size());
+        for (std::size_t c = 0; c < record.size(); ++c) ASSERT_EQ(record[c], expected[r][c]);
+      }
     }
   }
 }

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "platform/backend/embedded_client.h"
 #include "platform/backend/faulty_client.h"
 #include "platform/backend/typed_value.h"
+#include "platform/engine/layout.h"
+#include "platform/engine/widget_tree.h"
 #include "player/player.h"
 #include "shell/backend_in_game.h"
 #include "shell/main_scene.h"
@@ -45,6 +48,15 @@ class NewCharacterRowTest : public testing::TestGameTest,
     };
     return options;
   }
+  // Whether a tap on the bag's menu button reaches it, as the window's hit test decides.
+  bool MenuTakesTaps() {
+    engine::Layout layout;
+    layout.Compute(T().Game().Ui());
+    engine::Widget* bag = T().Game().Ui().Find("OpenInventory");
+    const auto rect = bag == nullptr ? std::nullopt : layout.RectOf(*bag);
+    if (!rect) return false;
+    return layout.HitTest(rect->x + rect->width / 2, rect->y + rect->height / 2) == bag;
+  }
   int RowCount() {
     backend::EmbeddedClient editor(T().SharedService());
     editor.CustomLogin("fresh01", "pw1234", "");
@@ -66,11 +78,13 @@ TEST_P(NewCharacterRowTest, TheFirstSessionSurvivesARefusedInsert) {
   ASSERT_TRUE(toast.has_value());
   EXPECT_EQ(toast->rfind("캐릭터 정보를 서버에 저장하지 못했습니다.", 0), 0U) << *toast;
   EXPECT_TRUE(T().IsActive("savepanel"));
+  EXPECT_FALSE(MenuTakesTaps()) << "play goes on while the row is unsaved";
   EXPECT_EQ(RowCount(), GetParam().rowWritten ? 1 : 0);
 
   for (int tries = 0; tries < 3; ++tries) T().AdvanceGame(BackendInGame::kInsertRetryDelay + 0.1);
   EXPECT_EQ(RowCount(), 1);  // a lost reply is found, not inserted again
   EXPECT_FALSE(T().IsActive("savepanel"));
+  EXPECT_TRUE(MenuTakesTaps());
   EXPECT_FALSE(Player::Instance().GameIndate.empty());
 
   // The next start finds the row and goes on to the saved character.

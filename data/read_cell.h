@@ -1,0 +1,73 @@
+#pragma once
+// The reading of one cell as a table load does it, inline where the load
+// loops over its cells: nearly every numeric cell takes the plain form here.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "data/cell_kind.h"
+
+namespace game {
+
+// Every kind's reading, for the cells the plain form does not cover.
+bool ReadAnyCell(CellKind kind, std::string_view text, CellNumber& number);
+
+namespace detail {
+
+// Nearly every numeric cell is a sign and up to nine digits, maybe with a
+// point among them: read in one pass, with the results ReadAnyCell gives.
+// Anything else is left to it (false).
+inline bool ReadPlainNumber(CellKind kind, std::string_view text, CellNumber& number) {
+  static constexpr std::array<float, 11> kPow10 = {1e0F, 1e1F, 1e2F, 1e3F, 1e4F, 1e5F,
+                                                   1e6F, 1e7F, 1e8F, 1e9F, 1e10F};
+  std::size_t i = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) i = 1;
+  const std::size_t first = i;
+  std::size_t point = 0;  // where the point is; 0: none
+  std::uint32_t mantissa = 0;
+  for (; i < text.size(); ++i) {
+    const auto digit = static_cast<unsigned>(text[i]) - '0';
+    if (digit < 10) {
+      mantissa = mantissa * 10 + digit;
+    } else if (text[i] == '.' && point == 0 && i > first) {
+      point = i;
+    } else {
+      return false;
+    }
+  }
+  const std::size_t digits = text.size() - first - (point != 0 ? 1 : 0);
+  if (digits == 0 || digits > 9) return false;
+  if (point == 0) {
+    const auto whole = static_cast<std::int32_t>(mantissa);
+    const auto real = static_cast<float>(mantissa);
+    number.whole = negative ? -whole : whole;
+    number.real = negative ? -real : real;
+    number.forms = CellNumber::kWhole | CellNumber::kReal;
+    return true;
+  }
+  // A whole-number column holding a fraction, or "5.": ReadAnyCell.
+  const std::size_t fraction = text.size() - point - 1;
+  if (kind != CellKind::Float || fraction == 0 || mantissa > (1U << 24)) return false;
+  const float real = static_cast<float>(mantissa) / kPow10[fraction];
+  number.real = negative ? -real : real;
+  number.forms = CellNumber::kReal;
+  return true;
+}
+
+}  // namespace detail
+
+inline bool ReadCell(CellKind kind, std::string_view text, CellNumber& number) {
+  if ((kind == CellKind::Int || kind == CellKind::Float) && detail::ReadPlainNumber(kind, text, number)) return true;
+  if (kind == CellKind::Decimal) {
+    // A plain number is always a decimal; its number stays unset, as the
+    // decimal reader reads the text.
+    CellNumber plain;
+    if (detail::ReadPlainNumber(CellKind::Float, text, plain)) return true;
+  }
+  number = CellNumber{};
+  return ReadAnyCell(kind, text, number);
+}
+
+}  // namespace game
