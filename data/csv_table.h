@@ -120,7 +120,9 @@ class CsvTable {
     for (std::size_t r = 0; r < load.records.size(); ++r) {
       const auto record = load.cells.Record(load.records[r]);
       Row& row = [&]<std::size_t... C>(std::index_sequence<C...>) -> Row& {
-        return rowList_.emplace_back(detail::CellText{record[columns[C].cell]}...);
+        // Braces, not emplace: clang 14 has no aggregate initialisation from parentheses.
+        rowList_.push_back(Row{detail::CellText{record[columns[C].cell]}...});
+        return rowList_.back();
       }(std::make_index_sequence<columns.size()>{});
       detail::ConvertRecord(load, r, record, kSpecs, row.cellNumbers, Derived::kName, Derived::kResourcePath, log);
     }
