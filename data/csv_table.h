@@ -120,9 +120,13 @@ class CsvTable {
     for (std::size_t r = 0; r < load.records.size(); ++r) {
       const auto record = load.cells.Record(load.records[r]);
       Row& row = [&]<std::size_t... C>(std::index_sequence<C...>) -> Row& {
-        // Braces, not emplace: clang 14 has no aggregate initialisation from parentheses.
+#if defined(__cpp_aggregate_paren_init)
+        return rowList_.emplace_back(detail::CellText{record[columns[C].cell]}...);
+#else
+        // clang 14 (the linter's) builds no aggregate from parentheses: one move more.
         rowList_.push_back(Row{detail::CellText{record[columns[C].cell]}...});
         return rowList_.back();
+#endif
       }(std::make_index_sequence<columns.size()>{});
       detail::ConvertRecord(load, r, record, kSpecs, row.cellNumbers, Derived::kName, Derived::kResourcePath, log);
     }
