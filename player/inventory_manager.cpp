@@ -48,6 +48,11 @@ void SaveBag() {
 
 ItemPanelSeam& Panel() { return engine::Game::Current().Service<ItemPanelSeam>(); }
 
+// Items left the bag: the collect quests look at it again.
+void RecountCollectQuests() {
+  if (const auto& recount = engine::CurrentService<BagWindowSeams>().Quest_BagCheck) recount(0);
+}
+
 }  // namespace
 
 void InventoryManager::Awake() {
@@ -201,7 +206,7 @@ void InventoryManager::RemovefromInventory(int invennum) {
     Window_Info_false();
     CloseBackpanel();
     RefreshAllInvenItem();
-    GetGame().Service<BagWindowSeams>().Quest_BagCheck(0);
+    RecountCollectQuests();
     SaveBag();
   } else {
     OpenInvenRemoveCal();
@@ -276,7 +281,7 @@ void InventoryManager::RemoveStackItemfromInventory_remove_Button() {
     }
     SellItem(id, sold);
   }
-  GetGame().Service<BagWindowSeams>().Quest_BagCheck(0);
+  RecountCollectQuests();
   SaveBag();
   ReFreshInvenNUm();
   if (RemoveGoldText != nullptr) RemoveGoldText->SetText("");

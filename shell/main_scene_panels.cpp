@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "combat/battle_manager.h"
+#include "modes/quest_builder.h"
 #include "platform/engine/button.h"
 #include "platform/engine/game.h"
 #include "platform/engine/image.h"
@@ -57,6 +58,10 @@ constexpr PanelEntry kPanels[] = {
     {"GameInfo", "Welcome", false, ""},
     {"ReviewPanel", "Review", false, ""},
     {"AvartaShop", "Avatar", false, ""},
+    {"QuestPanel", "Quest", true, "Bt_CloseQuestPanel"},
+    {"QuestDetailPanel", "QuestDetail", false, ""},
+    {"FireSkipPanel", "QuestDouble", false, ""},
+    {"ResetQuestPanel", "QuestReset", false, ""},
 };
 
 // The menu bar, left to right: the button's name, its caption when it has
@@ -71,7 +76,7 @@ constexpr MenuEntry kMenu[] = {
     {"OpenInventory", "Bag", "InventoryManager"}, {"Bt_OpenSkillPanel", "Skill", "SkillPanel"},
     {"Bt_OpenMap", "Map", "MapPanel"},            {"Button_OpenjobPanel", "Job", "JobPanel"},
     {"Bt_OpenSpecPanel", "Spec", "SpecPanel"},    {"Bt_OpenCloud", "Cloud", "CloudPanel"},
-    {"Bt_ButtonTab", "More", ""},
+    {"Bt_OpenQuestPanel", "Quest", "QuestPanel"}, {"Bt_ButtonTab", "More", ""},
 };
 
 // The tab row the "more" button opens, over the tools of the content bar.
@@ -478,6 +483,7 @@ void LayOutMainScenePanels(engine::Game& game) {
   ApplyTo(game, "SkillPanel", kSkills);
   ApplyTo(game, "SpecPanel", kSpecs);
   ApplyTo(game, "MapPanel", kMap);
+  LayOutQuestPanels(game);
   // The "?" of each stat line, beside it.
   for (int i = 0; i < UIManager::kStatInfoCount; ++i) {
     if (engine::Widget* b = game.Ui().Find("Bt_ShowStat" + std::to_string(i))) {
