@@ -5,7 +5,7 @@
 
 #include "data/cell.h"
 #include "data/tables/quest_db.h"
-#include "modes/quest_grant.h"
+#include "economy/gift_event.h"
 #include "platform/engine/game.h"
 #include "player/player.h"
 #include "shell/stored_ids.h"
@@ -138,7 +138,12 @@ void QuestSlot::SetFinished(bool finished) {
 
 void QuestSlot::Pay(bool doubled) {
   SetFinished(true);
-  GrantQuestPackage(RewardID, core::Decimal(ExtraExp), ExtraMoney, doubled);
+  const GiftEvent& gifts = GiftEvent::Instance();
+  if (doubled) {
+    gifts.GiveGiftToInvenTory_LobbyQuestDouble(RewardID, core::Decimal(ExtraExp), ExtraMoney);
+  } else {
+    gifts.GiveGiftToInvenTory_LobbyQuest(RewardID, core::Decimal(ExtraExp), ExtraMoney);
+  }
   UIManager::Instance().AlertChat(kFinishedToast, true);
   Clear();
 }
