@@ -7,6 +7,7 @@
 #include "modes/quest_manager.h"
 #include "platform/engine/game.h"
 #include "platform/engine/layout_table.h"
+#include "shell/backdrop.h"
 #include "shell/ui_text.h"
 
 namespace game {
@@ -16,6 +17,7 @@ using engine::At;
 using engine::Layered;
 
 constexpr int kRewardTiles = 4;
+constexpr engine::Color kBarColor{0.35F, 0.75F, 0.35F, 1};
 // The slot bonuses on the package's experience and gold rows of a repeatable quest.
 constexpr int kRepeatExtraExp = 100;
 constexpr int kRepeatExtraMoney = 500;
@@ -34,7 +36,7 @@ QuestSlot& BuildSlot(engine::Game& game, engine::Widget& list, engine::Widget& s
   slot.QuestNameText = &display.Add<engine::Text>(Numbered(p + "Name", n));
   slot.QuestSubnameText = &display.Add<engine::Text>(Numbered(p + "Subname", n));
   slot.BarFill = &display.Add<engine::Image>(Numbered(p + "Bar", n));
-  slot.BarFill->SetSprite("UI/Gauge");
+  slot.BarFill->SetColor(kBarColor);
   slot.BarText = &display.Add<engine::Text>(Numbered(p + "BarText", n));
   slot.Ani = &display.Add<engine::Animator>(Numbered(p + "Ani", n));
   display.Add<engine::Button>(Numbered("Bt_" + p + "Detail", n), UiText("QuestDetail")).AddOnClick(std::move(detail));
@@ -42,7 +44,7 @@ QuestSlot& BuildSlot(engine::Game& game, engine::Widget& list, engine::Widget& s
   slot.Con_Display = &copy;
   slot.Con_QuestNameText = &copy.Add<engine::Text>(Numbered("Con_" + p + "Name", n));
   slot.Con_BarFill = &copy.Add<engine::Image>(Numbered("Con_" + p + "Bar", n));
-  slot.Con_BarFill->SetSprite("UI/Gauge");
+  slot.Con_BarFill->SetColor(kBarColor);
   slot.Con_BarText = &copy.Add<engine::Text>(Numbered("Con_" + p + "BarText", n));
   slot.Con_Ani = &copy.Add<engine::Animator>(Numbered("Con_" + p + "Ani", n));
   return slot;
@@ -114,6 +116,8 @@ void BuildQuests(engine::Game& game) {
 
   engine::Panel& side = game.Ui().AddRootOwnedBy<engine::Panel>(m, "CurrentQuestPanel");
   side.SetActive(false);
+  // The side panel lies over the battle view: a dim ground keeps its texts readable.
+  AddBackdrop(side, "CurrentQuestBackdrop", engine::Rect{0, 0, 300, 96}, kDimmed);
   q.CurrentQuestPanelRoot = &side;
   q.CurrentQuestPanel = &side.Add<engine::Animator>("CurrentQuestAni");
 
@@ -133,12 +137,6 @@ void BuildQuests(engine::Game& game) {
   for (const char* name : {"QuestDetailPanel", "FireSkipPanel", "ResetQuestPanel"}) {
     if (engine::Widget* w = root.Find(name)) w->SetActive(false);
   }
-  // The side panel's switch, among the current map's things.
-  if (engine::Widget* bar = game.Ui().Find("Con_QuestPanel")) {
-    bar->Add<engine::Button>("Bt_ContinueQuest", UiText("CurrentQuests")).AddOnClick([m] {
-      m->OpenContinueQuestPanel();
-    });
-  }
 }
 
 // ---- Layout (panel bodies are 464 x 648) ---------------------------------------------------
@@ -150,8 +148,6 @@ constexpr float kSlotH = 150;
 
 constexpr engine::LayoutEntry kQuestPanel[] = {
     engine::List("QuestSlots", {0, 0, kBodyW, 2 * (kSlotH + 8)}, kSlotH, 8),
-    At("RepeatQuestSlot*", {0, 0, kBodyW, kSlotH}),
-    At("MainQuestSlot*", {0, 0, kBodyW, kSlotH}),
     At("RepeatQuestType*", {8, 8, 72, 28}, 14),
     At("MainQuestType*", {8, 8, 72, 28}, 14),
     At("RepeatQuestName*", {88, 8, 368, 28}, 16),
@@ -174,7 +170,7 @@ constexpr engine::LayoutEntry kDetail[] = {
     engine::Row("QuestRewardTiles", {8, 244, 4 * 88, 84}, 4),
     Layered(At("QuestRewardIcon*", {8, 8, 68, 68})),
     Layered(At("QuestRewardFrame*", {0, 0, 84, 84})),
-    Layered(At("QuestRewardCount*", {4, 56, 76, 24}, 12)),
+    Layered(At("QuestRewardCount*", {36, 58, 44, 22}, 12)),
     At("FinishButton", {8, 344, 220, 52}, 16),
     At("Bt_GoQuestMap", {236, 344, 220, 52}, 15),
     At("FastClearButton", {8, 404, 220, 52}, 15),
@@ -197,8 +193,6 @@ constexpr engine::LayoutEntry kReset[] = {
 constexpr engine::Rect kSide{0, 0, 300, 96};
 constexpr engine::LayoutEntry kSidePanel[] = {
     engine::List("Con_Quests", {0, 0, kSide.width, kSide.height}, 44, 4),
-    At("Con_RepeatQuest*", {0, 0, kSide.width, 44}),
-    At("Con_MainQuest*", {0, 0, kSide.width, 44}),
     At("Con_RepeatQuestName*", {4, 0, 292, 22}, 12),
     At("Con_MainQuestName*", {4, 0, 292, 22}, 12),
     At("Con_RepeatQuestBar*", {4, 22, 292, 20}),

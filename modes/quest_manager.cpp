@@ -17,6 +17,7 @@
 #include "player/player.h"
 #include "shell/encrypted_player_prefs.h"
 #include "shell/save_and_load.h"
+#include "shell/ui_text.h"
 
 namespace game {
 namespace {
@@ -67,6 +68,10 @@ void QuestManager::Awake() {
   game.Service<FightLinks>().CloseContinueQuestPanel = [] {
     OnManager([](QuestManager& q) { q.CloseContinueQuestPanel(); });
   };
+  // The side panel's switch, among the current map's things (made in their Awake, before this one).
+  if (engine::Widget* bar = game.Ui().Find("Con_QuestPanel"); bar != nullptr && bar->Find("Bt_ContinueQuest") == nullptr) {
+    bar->Add<engine::Button>("Bt_ContinueQuest", UiText("CurrentQuests")).AddOnClick([this] { OpenContinueQuestPanel(); });
+  }
 }
 
 // ---- Progress hooks ------------------------------------------------------------------

@@ -41,6 +41,8 @@ inline const std::string kToMain = kToWelcome + "click OverlayClose\n";
 inline const std::string kToMoreMenu = kToMain + "click Bt_ButtonTab\n";
 inline const std::string kToBag = kToMain + "click OpenInventory\n";
 inline const std::string kToOptions = kToMoreMenu + "click Bt_OpenOption\n";
+inline const std::string kToQuests = kToMain + "click Bt_OpenQuestPanel\n";
+inline const std::string kToRepeatQuest = kToQuests + "click Bt_RepeatQuestDetail0\n";
 
 }  // namespace screen_roads
 
@@ -78,6 +80,13 @@ inline std::vector<Screen> Screens() {
       {"battery_saving", "4.Main", kToMoreMenu + "click Bt_SaveBattery\n"},
       {"altar", "4.Main", kToMain + "click Button_OpenTotemPanel\n"},
       {"passive", "4.Main", kToMain + "click Bt_OpenPassive\n"},
+      {"quests", "4.Main", kToQuests},
+      {"quest_detail", "4.Main", kToQuests + "click Bt_MainQuestDetail0\n"},
+      {"repeat_quest_detail", "4.Main", kToRepeatQuest},
+      {"quest_double_reward", "4.Main", kToRepeatQuest + "click FastClearButton\n"},
+      {"quest_reset", "4.Main", kToQuests + "click Bt_OpenResetQuest\n"},
+      {"current_quests", "4.Main",
+       kToQuests + "click Bt_MainQuestDetail0\nclick Bt_GoQuestMap\nwait 2\nclick Bt_ContinueQuest\n"},
   };
 }
 
