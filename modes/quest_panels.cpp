@@ -183,6 +183,8 @@ void QuestManager::ButtonShowFinishPanel() {
   slot.CheckFinishMainQuest();
   NowMainQuestID[0] += 1;
   GiveMainQuest();
+  // Saved with the reward: a restart must not offer the paid quest again.
+  SaveCounts(0);
   SetShown(QuestDetailPanel, false);
 }
 
@@ -204,6 +206,7 @@ void QuestManager::FinishRepeat(bool doubled) {
   } else {
     slot->CheckFinishQuest();
   }
+  SaveCounts(NowSelectQuest);
   SetShown(FireSkipPanel, false);
   SetShown(QuestDetailPanel, false);
   StartSequence(CheckFinishAllQuest());
