@@ -677,6 +677,46 @@ Problems CheckQuests() {
   return problems;
 }
 
+// Where each quest counts and what it pays: the package walk of the quest
+// grants, the map that a hunt, gather or dungeon quest sends the player to,
+// and a repeatable quest for every level.
+Problems CheckQuestPlaces() {
+  Problems problems;
+  const ItemPackageDB& packages = Tables().Get<ItemPackageDB>();
+  const MapDB& maps = Tables().Get<MapDB>();
+  const MonSpawnDB& spawns = Tables().Get<MonSpawnDB>();
+  const DungeonDB& dungeons = Tables().Get<DungeonDB>();
+  const auto& quests = Rows<QuestDB>();
+  const int n = static_cast<int>(quests.size());
+  std::vector<bool> fitted(1401, false);
+  for (int k = 0; k < n; ++k) {
+    const auto& q = quests[static_cast<std::size_t>(k)];
+    const ItemPackageDB::Row* first = packages.Find_ID(q.RewardIDNum);
+    if (first == nullptr || first == &packages.GetRowList().back()) {
+      problems.push_back(fmt::format("quest {}: package {} does not start before the last row", q.ID, q.RewardIDNum));
+    }
+    const int kind = Int(q.QuesType);
+    const MapDB::Row* map = maps.Find_mapID(q.Mapnum1);
+    const int type = map == nullptr ? -1 : Int(map->MapType);
+    const bool field = (type == 1 || type == 2) && !spawns.FindAll_SpawnMapID(q.Mapnum1).empty();
+    const bool dungeon = type == 4 && dungeons.Find_MapID(q.Mapnum1) != nullptr;
+    if (kind == 0 && !field && !dungeon) problems.push_back(fmt::format("hunt quest {}: map {} hunts nothing", q.ID, q.Mapnum1));
+    if (kind == 1 && type != 3) problems.push_back(fmt::format("gather quest {}: map {} gathers nothing", q.ID, q.Mapnum1));
+    if (kind == 2) {
+      const auto rows = dungeons.FindAll_MapID(q.Mapnum1);
+      const bool held = std::any_of(rows.begin(), rows.end(), [&q](const DungeonDB::Row* r) { return r->MonID == q.TargetID1; });
+      if (!held) problems.push_back(fmt::format("dungeon quest {}: {} is no monster of map {}", q.ID, q.TargetID1, q.Mapnum1));
+    }
+    if (q.QuestType == "반복" && k <= n - 6) {
+      for (int lv = std::max(1, Int(q.MinLv)); lv <= std::min(1400, Int(q.MaxLv)); ++lv) fitted[static_cast<std::size_t>(lv)] = true;
+    }
+  }
+  for (int lv = 1; lv <= 1400; ++lv) {
+    if (!fitted[static_cast<std::size_t>(lv)]) problems.push_back(fmt::format("level {} fits no repeatable quest", lv));
+  }
+  return problems;
+}
+
 // Ids and counts that the game's code and scenes name.
 struct Required {
   std::string_view table;
@@ -1076,6 +1116,7 @@ const DataCheck kChecks[] = {
     {"ReferencesResolve", &CheckReferences},
     {"ItemUsesNameWhatTheyUse", &CheckItemUses},
     {"QuestWalksFindTheirQuests", &CheckQuests},
+    {"QuestsPayAndCountWhereTheySend", &CheckQuestPlaces},
     {"FixedIdsArePresent", &CheckRequiredIds},
     {"LevelTableBlocksReachTheCap", &CheckLevelTable},
     {"AltarAndGuildLevelsAreConsecutive", &CheckAltarAndGuild},
