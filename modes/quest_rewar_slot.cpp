@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "economy/shop_detail_seam.h"
 #include "platform/engine/game.h"
+#include "player/equip_seams.h"
 #include "player/item_icon.h"
 
 namespace game {
@@ -15,7 +15,7 @@ void QuestRewarSlot::Show() {
   ItemShowbutton->RemoveAllOnClick();
   const int id = ItemID;
   const int count = howmany;
-  ItemShowbutton->AddOnClick([id, count] { engine::CurrentService<ShopDetailSeam>().ShowPackInfo_Detail(id, count); });
+  ItemShowbutton->AddOnClick([id, count] { engine::CurrentService<EquipSeams>().ShowPackInfo_Detail(id, count); });
 }
 
 }  // namespace game

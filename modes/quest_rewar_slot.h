@@ -1,6 +1,6 @@
 #pragma once
 // One reward tile of the quest detail: the item, its count, its rarity frame;
-// a tap opens the item's detail popup.
+// a tap opens the item's detail popup (ShopManager.ShowPackInfo_Detail).
 #include "platform/engine/button.h"
 #include "platform/engine/image.h"
 #include "platform/engine/text.h"

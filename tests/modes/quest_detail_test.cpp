@@ -6,7 +6,7 @@
 
 #include "data/cell.h"
 #include "data/tables/item_db.h"
-#include "economy/shop_detail_seam.h"
+#include "player/equip_seams.h"
 #include "tests/modes/quest_scene.h"
 
 namespace game::testing {
@@ -70,7 +70,7 @@ TEST_F(QuestDetailTest, EachKindIsDescribedInItsOwnWords) {
 
 TEST_F(QuestDetailTest, ARewardTileOpensTheItemDetailWithItsAmount) {
   std::vector<std::pair<int, int>> opened;
-  T().Game().Service<ShopDetailSeam>().ShowPackInfo_Detail = [&opened](int id, int n) { opened.emplace_back(id, n); };
+  T().Game().Service<EquipSeams>().ShowPackInfo_Detail = [&opened](int id, int n) { opened.emplace_back(id, n); };
   HoldRepeat(kCraft);  // package 2003: experience, gold, 3 potions
   Q().ShowQuestDetail_Button(0);
   ASSERT_TRUE(T().Click("QuestRewardTile2"));
