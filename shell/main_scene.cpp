@@ -1,6 +1,7 @@
 #include "shell/main_scene.h"
 
 #include "combat/combat_scene.h"
+#include "economy/town/village_builder.h"
 #include "platform/engine/button.h"
 #include "platform/engine/game.h"
 #include "platform/engine/input_field.h"
@@ -73,6 +74,7 @@ void MainScene::Build(engine::Game& game) {
   SkillScene::Build(game);
 
   BuildBagWindow(game);
+  BuildVillage(game);
 
   // Last: its creation-time steps run after every other object's Awake.
   game.Create<InitManager>("InitManager");
