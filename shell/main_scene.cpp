@@ -1,6 +1,7 @@
 #include "shell/main_scene.h"
 
 #include "combat/combat_scene.h"
+#include "economy/item_services.h"
 #include "economy/town/village_builder.h"
 #include "platform/engine/button.h"
 #include "platform/engine/game.h"
@@ -73,6 +74,7 @@ void MainScene::Build(engine::Game& game) {
   CombatScene::Build(game);
   SkillScene::Build(game);
 
+  BuildItemServices(game);
   BuildBagWindow(game);
   BuildVillage(game);
 

@@ -1,12 +1,13 @@
 #include "economy/town/steon_content.h"
 
 #include <cstddef>
+#include <span>
 #include <string>
 
 #include "data/tables/item_db.h"
-#include "economy/town/bag_rules.h"
 #include "economy/town/vilage_content.h"
 #include "economy/town/village_links.h"
+#include "player/bag_fit.h"
 #include "player/inventory.h"
 #include "player/item_icon.h"
 #include "shell/save_and_load.h"
@@ -75,10 +76,8 @@ void SteonContent::TakeItem() {
   if (bag == nullptr) return;
   if (Howmany > 0) {
     // The whole yield or nothing: a bag without room keeps the hours counting.
-    if (!GrantFits(*bag, ID, Howmany)) {
-      ShowBagFull();
-      return;
-    }
+    const ItemGrant ore{ID, Howmany};
+    if (!GrantFitsOrToast(*bag, std::span(&ore, 1), GrantRule::Bag)) return;
     bag->AddtoInventory_Lobby(ID, Howmany);
     if (SaveAndLoad* save = SaveAndLoad::TryInstance()) save->SaveInven();
   }

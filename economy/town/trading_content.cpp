@@ -7,7 +7,7 @@
 #include "data/cell.h"
 #include "data/tables/item_db.h"
 #include "data/tables/trading_db.h"
-#include "economy/town/bag_rules.h"
+#include "economy/town/count_field.h"
 #include "economy/town/village_links.h"
 #include "platform/backend/typed_value.h"
 #include "platform/engine/game.h"
