@@ -1,6 +1,7 @@
 #include "economy/town/vilage_content.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <vector>
 
@@ -49,8 +50,9 @@ void VilageContent::RefreshTimer() {
   SaveVillageTime();
 }
 
-// A slot the row lacks (a short list, a missing level, a level out of range)
-// starts now at level 1, and the mended state is saved at once.
+// A slot the row lacks (a short list, a missing or unreadable level) starts
+// now at level 1, and the mended state is saved at once; whatever the row
+// holds is kept as it stands, a start time that does not parse included.
 void VilageContent::LoadVillageTime() {
   const std::string now = Player::Instance().GetServerTime().ToString();
   const backend::Reply& data = Player::Instance().UserData;
@@ -67,7 +69,7 @@ void VilageContent::LoadVillageTime() {
     std::optional<std::int64_t> level;
     if (times != nullptr && At(i) < times->size()) time = backend::ReadText(&(*times)[At(i)]);
     if (levels != nullptr && At(i) < levels->size()) level = backend::ReadInt(&(*levels)[At(i)]);
-    if (time && level && *level >= 1 && *level <= kMaxLevel) {
+    if (time && level && *level >= INT32_MIN && *level <= INT32_MAX) {
       VillageStartTime[At(i)] = *time;
       VillageLevel[At(i)] = static_cast<int>(*level);
     } else {

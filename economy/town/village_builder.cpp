@@ -42,6 +42,12 @@ engine::Button& AddButton(engine::Widget& parent, std::string name, std::string_
   return button;
 }
 
+// The next level's price: the fire icon and the number.
+engine::Text& AddCost(engine::Widget& panel, const std::string& prefix) {
+  panel.Add<engine::Image>(prefix + "FireIcon").SetSprite(std::string("UI/Fire"));
+  return panel.Add<engine::Text>(prefix + "CostText");
+}
+
 engine::Panel& AddPanel(engine::Widget& parent, std::string name) {
   auto& panel = parent.Add<engine::Panel>(std::move(name));
   panel.SetActive(false);
@@ -55,7 +61,7 @@ void BuildTraining(engine::Game& game, engine::Widget& root, VilageContent& vill
   t.LV_TEXT = &panel.Add<engine::Text>("TrainingLvText");
   t.EXP_PERHOUR = &panel.Add<engine::Text>("TrainingExpPerHour");
   t.NOWEXP_TEXT = &panel.Add<engine::Text>("TrainingNowExp");
-  t.CostText = &panel.Add<engine::Text>("TrainingCostText");
+  t.CostText = &AddCost(panel, "Training");
   TrainingContent* p = &t;
   AddButton(panel, "Bt_TakeExp", "Collect", [p] { p->TakeExp(); });
   AddButton(panel, "Bt_TrainingLevelUp", "LevelUp", [p] { p->bt_levelUp(); });
@@ -66,7 +72,7 @@ void BuildMine(engine::Game& game, engine::Widget& root, VilageContent& village)
   engine::Panel& panel = AddPanel(root, "MinePanel");
   village.VilagePanel[SteonContent::kSlot] = &panel;
   m.LV_TEXT = &panel.Add<engine::Text>("MineLvText");
-  m.CostText = &panel.Add<engine::Text>("MineCostText");
+  m.CostText = &AddCost(panel, "Mine");
   SteonContent* p = &m;
   engine::Panel& tiles = panel.Add<engine::Panel>("MineTiles");
   for (std::size_t i = 0; i < std::size(kOres); ++i) {
@@ -98,7 +104,7 @@ void BuildDismantle(engine::Game& game, engine::Widget& root, VilageContent& vil
   village.VilagePanel[SpawnDestroyManager::kSlot] = &panel;
   d.panel = &panel;
   d.LV_TEXT = &panel.Add<engine::Text>("DismantleLvText");
-  d.CostText = &panel.Add<engine::Text>("DismantleCostText");
+  d.CostText = &AddCost(panel, "Dismantle");
   SpawnDestroyManager* p = &d;
   engine::Panel& list = panel.Add<engine::Panel>("DismantleList");
   for (int i = 0; i < kDismantleLines; ++i) {
@@ -125,7 +131,7 @@ void BuildKitchen(engine::Game& game, engine::Widget& root, VilageContent& villa
   engine::Panel& panel = AddPanel(root, "KitchenPanel");
   village.VilagePanel[CookContent::kSlot] = &panel;
   k.LV_TEXT = &panel.Add<engine::Text>("KitchenLvText");
-  k.CostText = &panel.Add<engine::Text>("KitchenCostText");
+  k.CostText = &AddCost(panel, "Kitchen");
   CookContent* p = &k;
   engine::Panel& foods = panel.Add<engine::Panel>("KitchenFoods");
   for (int i = 0; i < CookContent::kFoods; ++i) {
@@ -174,14 +180,16 @@ constexpr engine::LayoutEntry kTraining[] = {
     At("TrainingLvText", {8, 8, 448, 40}, 20),
     At("TrainingExpPerHour", {8, 56, 448, 36}, 16),
     At("TrainingNowExp", {8, 100, 448, 36}, 16),
-    At("TrainingCostText", {8, 144, 448, 36}, 16),
+    At("TrainingFireIcon", {8, 146, 32, 32}),
+    At("TrainingCostText", {48, 144, 408, 36}, 16),
     At("Bt_TakeExp", {8, 200, kHalf, 56}, 16),
     At("Bt_TrainingLevelUp", {16 + kHalf, 200, kHalf, 56}, 16),
 };
 
 constexpr engine::LayoutEntry kMine[] = {
     At("MineLvText", {8, 8, 220, 40}, 20),
-    At("MineCostText", {236, 8, 220, 40}, 16),
+    At("MineFireIcon", {236, 12, 32, 32}),
+    At("MineCostText", {276, 8, 180, 40}, 16),
     engine::Row("MineTiles", {8, 56, 448, 96}, 8),
     Layered(At("MineTileIcon*", {8, 8, 80, 80})),
     Layered(At("MineTileSelect*", {0, 0, 24, 24})),
@@ -193,7 +201,8 @@ constexpr engine::LayoutEntry kMine[] = {
 
 constexpr engine::LayoutEntry kDismantle[] = {
     At("DismantleLvText", {8, 8, 220, 40}, 20),
-    At("DismantleCostText", {236, 8, 220, 40}, 16),
+    At("DismantleFireIcon", {236, 12, 32, 32}),
+    At("DismantleCostText", {276, 8, 180, 40}, 16),
     engine::Grid("DismantleList", {8, 56, 448, 2 * 76}, 6, 72),
     Layered(At("DismantleIcon*", {4, 4, 64, 64})),
     Layered(At("DismantleFrame*", {0, 0, 72, 72})),
@@ -207,7 +216,8 @@ constexpr engine::LayoutEntry kDismantle[] = {
 
 constexpr engine::LayoutEntry kKitchen[] = {
     At("KitchenLvText", {8, 8, 220, 40}, 20),
-    At("KitchenCostText", {236, 8, 220, 40}, 16),
+    At("KitchenFireIcon", {236, 12, 32, 32}),
+    At("KitchenCostText", {276, 8, 180, 40}, 16),
     engine::Grid("KitchenFoods", {8, 56, 448, 2 * 112}, 4, 108),
     Layered(At("FoodSelect*", {0, 0, 24, 24})),
     At("KitchenBonusText", {8, 292, 448, 40}, 16),
