@@ -122,22 +122,44 @@ TEST_F(FacilitiesTest, TheMineRefusesWithoutASelectionOrRoom) {
 
 // ---- Dismantling -------------------------------------------------------------------------
 
-TEST_F(FacilitiesTest, DismantlingAStackPaysExperienceAndStones) {
-  Bag().AddtoInventory_Lobby(kScroll, 20);
-  P().EXP = core::Decimal(0);
-  const int level_before = P().Lv;
+TEST_F(FacilitiesTest, DismantlingAStackPaysAShareOfTheMonstersExperienceAndStones) {
+  struct Case {
+    int level;
+    std::string line;
+  };
+  const Case cases[] = {{1, "[소환서: 고블린 군주 Exp(3%)] 300"}, {10, "[소환서: 고블린 군주 Exp(30%)] 3,000"}};
+  OpenVillage();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    Village().VillageLevel[2] = c.level;
+    Bag().AddtoInventory_Lobby(kScroll, 20);
+    const int stones = Bag().isCheckHaveItem_find(kStone);
+    const int level_before = P().Lv;
+    P().EXP = core::Decimal(0);
+    Tap("Bt_OpenDismantle");
+    EXPECT_TRUE(T().IsActive("DismantleLine0"));
+    EXPECT_FALSE(T().IsActive("DismantleLine1"));
+    Tap("DismantleLine0");
+    EXPECT_EQ(Text("DismantleResultText"), c.line);
+    EXPECT_EQ(Text("DismantleResultNumber"), "40");
+    Tap("Bt_StartDestroy");
+    EXPECT_EQ(Toast(), "소환서 분해 완료");
+    EXPECT_EQ(Bag().isCheckHaveItem_find(kScroll), 0);
+    EXPECT_EQ(Bag().isCheckHaveItem_find(kStone) - stones, 40);
+    EXPECT_TRUE(P().EXP > core::Decimal(0) || P().Lv > level_before);
+    EXPECT_EQ(Text("DismantleResultText"), "");
+  }
+}
+
+TEST_F(FacilitiesTest, AnItemThatPaysNothingCannotBeDismantled) {
+  Bag().AddtoInventory_Lobby(kIronOre, 3);
   OpenVillage();
   Tap("Bt_OpenDismantle");
-  EXPECT_TRUE(T().IsActive("DismantleLine0"));
-  EXPECT_FALSE(T().IsActive("DismantleLine1"));
-  Tap("DismantleLine0");
-  EXPECT_EQ(Text("DismantleResultText"), "[소환서: 고블린 군주 Exp(3%)] 300");
-  EXPECT_EQ(Text("DismantleResultNumber"), "40");
+  EXPECT_FALSE(T().IsActive("DismantleLine0"));  // only summoning scrolls are listed
+  SpawnDestroyManager::Instance().ShowItemResult(kIronOre, 3);
+  EXPECT_EQ(Toast(), "분해가 불가능한 소환서 입니다.");
   Tap("Bt_StartDestroy");
-  EXPECT_EQ(Toast(), "소환서 분해 완료");
-  EXPECT_EQ(Bag().isCheckHaveItem_find(kScroll), 0);
-  EXPECT_EQ(Bag().isCheckHaveItem_find(kStone), 40);
-  EXPECT_TRUE(P().EXP > core::Decimal(0) || P().Lv > level_before);
+  EXPECT_EQ(Bag().isCheckHaveItem_find(kIronOre), 3);
 }
 
 TEST_F(FacilitiesTest, OfTwoStacksOfOneScrollOnlyThePickedOneGoes) {
