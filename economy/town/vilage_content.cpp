@@ -78,10 +78,14 @@ void VilageContent::LoadVillageTime() {
       mended = true;
     }
   }
+  loaded_ = true;
   if (mended) SaveVillageTime();
 }
 
 void VilageContent::SaveVillageTime() {
+  // A save-all made before the start loaded the village (a new player's first
+  // local save) would write empty slots over the row.
+  if (!loaded_) return;
   if (inFlight_) {
     pending_ = true;
     return;

@@ -43,6 +43,7 @@ class VilageContent : public engine::SceneSingleton<VilageContent> {
 
   void RefreshTimer();
   void LoadVillageTime();
+  // Nothing is sent before LoadVillageTime has run.
   void SaveVillageTime();
   // Whole hours since the slot's start, at most Maxhour; 0 for a start that
   // does not parse or lies after the server time.
@@ -69,6 +70,7 @@ class VilageContent : public engine::SceneSingleton<VilageContent> {
   void Send();
   void OnSaved(const backend::Reply& reply);
 
+  bool loaded_ = false;
   bool inFlight_ = false;
   bool pending_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
