@@ -77,6 +77,7 @@ constexpr engine::LayoutEntry kRoots[] = {
     Layered(At("QuestManager", {0, 0, kWidth, 800})),
     Layered(At("CurrentQuestPanel", {4, kBattleTop + 4, 300, 96})),
     Layered(At("AvartaShop", {0, 0, kWidth, 800})),
+    Layered(At("VilageContent", {0, 0, kWidth, 800})),
     Layered(At("EventTimeManager", {0, 0, kWidth, 800})),
     Layered(At("SoundManager", {0, 0, kWidth, 800})),
     Layered(At("MapSystem", {0, 0, kWidth, 800})),

@@ -43,6 +43,7 @@ inline const std::string kToBag = kToMain + "click OpenInventory\n";
 inline const std::string kToOptions = kToMoreMenu + "click Bt_OpenOption\n";
 inline const std::string kToQuests = kToMain + "click Bt_OpenQuestPanel\n";
 inline const std::string kToRepeatQuest = kToQuests + "click Bt_RepeatQuestDetail0\n";
+inline const std::string kToVillage = kToMoreMenu + "click Bt_OpenVillage\n";
 
 }  // namespace screen_roads
 
@@ -87,6 +88,12 @@ inline std::vector<Screen> Screens() {
       {"quest_reset", "4.Main", kToQuests + "click Bt_OpenResetQuest\n"},
       {"current_quests", "4.Main",
        kToQuests + "click Bt_MainQuestDetail0\nclick Bt_GoQuestMap\nwait 2\nclick Bt_ContinueQuest\n"},
+      {"village", "4.Main", kToVillage},
+      {"training", "4.Main", kToVillage + "click Bt_OpenTraining\n"},
+      {"mine", "4.Main", kToVillage + "click Bt_OpenMine\nclick MineTile0\n"},
+      {"dismantling", "4.Main", kToVillage + "click Bt_OpenDismantle\n"},
+      {"kitchen", "4.Main", kToVillage + "click Bt_OpenKitchen\nclick Food4\n"},
+      {"market", "4.Main", kToVillage + "click Bt_OpenMarket\n"},
   };
 }
 
