@@ -70,7 +70,9 @@ void QuestManager::Awake() {
   };
   // The side panel's switch, among the current map's things (made in their Awake, before this one).
   if (engine::Widget* bar = game.Ui().Find("Con_QuestPanel"); bar != nullptr && bar->Find("Bt_ContinueQuest") == nullptr) {
-    bar->Add<engine::Button>("Bt_ContinueQuest", UiText("CurrentQuests")).AddOnClick([this] { OpenContinueQuestPanel(); });
+    bar->Add<engine::Button>("Bt_ContinueQuest", UiText("CurrentQuests")).AddOnClick([] {
+      OnManager([](QuestManager& q) { q.OpenContinueQuestPanel(); });
+    });
   }
 }
 

@@ -15,6 +15,7 @@
 #include "platform/engine/animator.h"
 #include "platform/engine/button.h"
 #include "platform/engine/scene_singleton.h"
+#include "platform/engine/sequence.h"
 #include "platform/engine/text.h"
 #include "platform/engine/widget.h"
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/decimal.h"
 #include "data/cell.h"
 #include "data/tables/quest_db.h"
 #include "economy/gift_event.h"

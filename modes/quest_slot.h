@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/decimal.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/image.h"
 #include "platform/engine/scene_object.h"
