@@ -87,6 +87,7 @@ void BuildFireChoices(QuestManager& q, engine::Widget& root) {
   engine::Panel& skip = root.Add<engine::Panel>("FireSkipPanel");
   q.FireSkipPanel = &skip;
   skip.Add<engine::Text>("FireSkipInfo", UiText("QuestDoubleInfo"));
+  skip.Add<engine::Text>("SkipFireLabel", UiText("Fire"));
   q.SkipFireText = &skip.Add<engine::Text>("SkipFireText");
   skip.Add<engine::Button>("Bt_FinishQuestRepeat", UiText("QuestSingleReward")).AddOnClick([m] {
     m->FinishQuestRepeat();
@@ -97,6 +98,7 @@ void BuildFireChoices(QuestManager& q, engine::Widget& root) {
   engine::Panel& reset = root.Add<engine::Panel>("ResetQuestPanel");
   q.ResetQuestPanel = &reset;
   reset.Add<engine::Text>("ResetQuestInfo", UiText("QuestResetInfo"));
+  reset.Add<engine::Text>("ResetFireLabel", UiText("Fire"));
   reset.Add<engine::Text>("ResetFireText", std::to_string(q.RequireFireAmmount));
   reset.Add<engine::Button>("Bt_PressYesToReset", UiText("QuestReset")).AddOnClick([m] { m->PressYesToReset(); });
 }
@@ -178,14 +180,16 @@ constexpr engine::LayoutEntry kDetail[] = {
 
 constexpr engine::LayoutEntry kFireSkip[] = {
     At("FireSkipInfo", {8, 8, 448, 60}, 15),
-    At("SkipFireText", {8, 72, 448, 32}, 16),
+    At("SkipFireLabel", {8, 72, 80, 32}, 16),
+    At("SkipFireText", {88, 72, 120, 32}, 16),
     At("Bt_FinishQuestRepeat", {8, 120, 220, 52}, 15),
     At("Bt_PressYesToDouble", {236, 120, 220, 52}, 15),
 };
 
 constexpr engine::LayoutEntry kReset[] = {
     At("ResetQuestInfo", {8, 8, 448, 60}, 15),
-    At("ResetFireText", {8, 72, 448, 32}, 16),
+    At("ResetFireLabel", {8, 72, 80, 32}, 16),
+    At("ResetFireText", {88, 72, 120, 32}, 16),
     At("Bt_PressYesToReset", {120, 120, 220, 52}, 15),
 };
 
