@@ -101,10 +101,11 @@ void InventoryManager::ReFreshInvenNUm() const {
   InvenNumText->SetText(std::to_string(bag.GetInvenCount()) + " / " + std::to_string(bag.MaxInventoryNum));
 }
 
-void InventoryManager::LockInventorySlot(int index) {
-  if (index >= 0 && static_cast<std::size_t>(index) < InventorySlots.size()) {
-    InventorySlots[static_cast<std::size_t>(index)]->Refresh(index);
-  }
+void InventoryManager::LockInventorySlot(int index, bool locked) {
+  if (index < 0 || static_cast<std::size_t>(index) >= InventorySlots.size()) return;
+  InventorySlot& cell = *InventorySlots[static_cast<std::size_t>(index)];
+  cell.isLock = locked;
+  if (cell.LockItem != nullptr) cell.LockItem->SetActive(locked);
 }
 
 void InventoryManager::OpenInventory() {

@@ -73,8 +73,8 @@ void MainScene::Build(engine::Game& game) {
   CombatScene::Build(game);
   SkillScene::Build(game);
 
-  BuildItemServices(game);
   BuildBagWindow(game);
+  BuildItemServices(game);
 
   // Last: its creation-time steps run after every other object's Awake.
   game.Create<InitManager>("InitManager");

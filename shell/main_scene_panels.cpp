@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "combat/battle_manager.h"
+#include "economy/items/item_panels_builder.h"
 #include "platform/engine/button.h"
 #include "platform/engine/game.h"
 #include "platform/engine/image.h"
@@ -57,6 +58,10 @@ constexpr PanelEntry kPanels[] = {
     {"GameInfo", "Welcome", false, ""},
     {"ReviewPanel", "Review", false, ""},
     {"AvartaShop", "Avatar", false, ""},
+    {"PackageInfoPanel", "BoxView", false, ""},
+    {"DestroyPanel", "Destroy", false, ""},
+    {"DestroyResulRealPanel", "DestroyDone", false, ""},
+    {"PackageDetailInfo", "ItemDetail", false, ""},
 };
 
 // The menu bar, left to right: the button's name, its caption when it has
@@ -293,7 +298,10 @@ constexpr engine::LayoutEntry kBag[] = {
     At("ShowOnlyEtcButton", {308, 44, 72, 40}, 13),
     At("ShowOnlyTradeButton", {384, 44, 76, 40}, 13),
     Layered(At("ShowButtonHighlight*", {0, 36, 72, 4})),
-    engine::Grid("InvenScroll", {0, 88, kBodyW, kBodyH - 88}, 5, kCell),
+    engine::Grid("InvenScroll", {0, 88, kBodyW, kBodyH - 88 - 48}, 5, kCell),
+    // Under the grid: breaking several items at once.
+    At("Bt_DestroyedAll", {252, kBodyH - 44, 104, 40}, 13),
+    At("DestroyAllCancelButton", {360, kBodyH - 44, 100, 40}, 13),
     At("InvenSlotButton*", {0, 0, kCell, kCell}),
     Layered(At("InvenSlotFrame*", {0, 0, kCell, kCell})),
     Layered(At("InvenSlotIcon*", {8, 8, kCell - 16, kCell - 16})),
@@ -478,6 +486,7 @@ void LayOutMainScenePanels(engine::Game& game) {
   ApplyTo(game, "SkillPanel", kSkills);
   ApplyTo(game, "SpecPanel", kSpecs);
   ApplyTo(game, "MapPanel", kMap);
+  LayOutItemPanels(game);
   // The "?" of each stat line, beside it.
   for (int i = 0; i < UIManager::kStatInfoCount; ++i) {
     if (engine::Widget* b = game.Ui().Find("Bt_ShowStat" + std::to_string(i))) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/decimal.h"
+#include "economy/items/shop_manager.h"
 #include "platform/engine/animator.h"
 #include "player/inventory.h"
 #include "player/inventory_seams.h"
@@ -186,12 +187,9 @@ TEST_F(InventoryTest, ItemTileShowsCountOrEnchantAndOpensThePopup) {
   EXPECT_EQ(tile.ItemRareImage->GetColor(), (engine::Color{0, 1, 0, 1}));  // rarity 1
   tile.ShowItem(30002, 0);                                                 // enchant level 2
   EXPECT_EQ(tile.ItemNumText->GetText(), "+2");
-  std::vector<std::pair<int, int>> opened;
-  T().Game().Service<InventorySeams>().ShowPackInfo_Book = [&opened](int id, int n) {
-    opened.emplace_back(id, n);
-  };
+  ShopManager& shop = T().Game().Create<ShopManager>("ShopManager");
   T().Click("Tile_Button");
-  EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{30002, 1}}));
+  EXPECT_EQ(shop.nowitem, 30002);  // opened through the book entry
 }
 
 TEST(InventoryColours, NamePrefixesByRarity) {
