@@ -68,7 +68,10 @@ bool ShopManager::OpenView(int ItemID, bool interactive) {
       if (RandomButtonsText != nullptr) {
         RandomButtonsText->SetText("무작위로 " + std::to_string(rancount) + "가지 물품이 나옵니다.");
       }
-      if (BoxMultiOpenButtons != nullptr) BoxMultiOpenButtons->SetActive(true);
+      if (BoxMultiOpenButtons != nullptr) {
+        BoxMultiOpenButtons->AddOnClick([this] { Bt_AutoOpen(); });
+        BoxMultiOpenButtons->SetActive(true);
+      }
       if (SelectChoiceEarnButton != nullptr) SelectChoiceEarnButton->SetActive(true);
     }
     if (SelectChoiceText != nullptr) SelectChoiceText->SetActive(SelectChoiceCount > 0);
@@ -320,6 +323,7 @@ void ShopManager::Bt_AutoOpen() {
   }
   iscooltimeautoopen = true;
   if (itemmultiopenpanel != nullptr) itemmultiopenpanel->SetActive(true);
+  CheckBox();
   StartSequence(openboxs());
 }
 
