@@ -52,6 +52,7 @@ void BuildInfoSlot(engine::Game& game) {
   lock.AddOnClick([s] { s->Bt_ChangeLock(); });
   info.LockImage = &lock.Add<engine::Image>("InfoLockImage");
   info.CheckLockItem(false);
+  panel->Add<engine::Button>("AutoSlotButton", UiText("AutoQuickSlots")).AddOnClick([s] { s->AutoSlotButton(); });
 
   struct ActionButton {
     InfoSlot::Action action;
@@ -216,7 +217,8 @@ using engine::LayoutEntry;
 constexpr float kW = OverlayStack::kBody.width;
 
 constexpr LayoutEntry kItemInfo[] = {
-    At("InfoTitle", {8, 4, 380, 28}, 14),
+    At("InfoTitle", {8, 4, 280, 28}, 14),
+    At("AutoSlotButton", {296, 2, 100, 34}, 12),
     At("Bt_ChangeLock", {400, 2, 56, 34}),
     Layered(At("InfoLockImage", {14, 2, 28, 30})),
     At("InfoIcon", {8, 40, 96, 96}),

@@ -11,6 +11,8 @@
 #include "economy/items/shop_manager.h"
 #include "economy/items/shop_pack_info_panel.h"
 #include "player/player_gears.h"
+#include "player/quick_slot.h"
+#include "player/quick_slot_placing.h"
 #include "player/player_visual_manager.h"
 #include "shell/localization_terms.h"
 #include "tests/economy/item_rows.h"
@@ -227,6 +229,24 @@ TEST_F(ItemPanelTest, EquippingWearsTheItemAndAFullBagRefuses) {
   ASSERT_TRUE(T().Click("InfoEquipButton"));
   EXPECT_EQ(Toast(), "가방 공간이 부족합니다");
   EXPECT_NE(Bag().GetInvenIndexItem(kOldSword), -1);
+}
+
+TEST_F(ItemPanelTest, AConsumableIsPlacedInTheQuickSlotTheNextTapChooses) {
+  constexpr int kRedPotion = 13101;
+  OpenPanel(kRedPotion);
+  ASSERT_TRUE(T().Click("InfoQuickSlotButton"));
+  // The panels make way for the quick slots.
+  EXPECT_FALSE(T().IsActive("InventoryManager"));
+  ASSERT_TRUE(T().Click("QuickSlotButton2"));
+  EXPECT_EQ(quick_slots::All()[2]->ID, kRedPotion);
+  EXPECT_FALSE(quick_slots::All()[2]->isMoving);
+  // Automatic use of the filled slots, on and off again.
+  T().Open("InventoryManager");
+  OpenPanel(kRedPotion);
+  ASSERT_TRUE(T().Click("AutoSlotButton"));
+  EXPECT_TRUE(quick_slots::All()[2]->isAuto);
+  ASSERT_TRUE(T().Click("AutoSlotButton"));
+  EXPECT_FALSE(quick_slots::All()[2]->isAuto);
 }
 
 TEST_F(ItemPanelTest, TheTooltipWritesOneLinePerStatTheItemCarries) {
