@@ -9,6 +9,7 @@
 #include "combat/kill_reward_hooks.h"
 #include "data/cell.h"
 #include "data/tables/quest_db.h"
+#include "economy/quest_progress_hooks.h"
 #include "modes/quest_state.h"
 #include "platform/engine/game.h"
 #include "platform/engine/random.h"
@@ -65,6 +66,11 @@ void QuestManager::Awake() {
   game.Service<BagWindowSeams>().Quest_BagCheck = [](int item) {
     OnManager([&](QuestManager& q) { q.Quest_BagCheck(item); });
   };
+  QuestProgressHooks& items = game.Service<QuestProgressHooks>();
+  items.Quest_DestroyCheck = [](int item) { OnManager([&](QuestManager& q) { q.Quest_DestroyCheck(item); }); };
+  items.Quest_ExtractionCheck = [](int item) { OnManager([&](QuestManager& q) { q.Quest_ExtractionCheck(item); }); };
+  items.Quest_EnchantCheck = [](int item) { OnManager([&](QuestManager& q) { q.Quest_EnchantCheck(item); }); };
+  items.Quest_CraftCheck = [](int item, int n) { OnManager([&](QuestManager& q) { q.Quest_CraftCheck(item, n); }); };
   game.Service<FightLinks>().CloseContinueQuestPanel = [] {
     OnManager([](QuestManager& q) { q.CloseContinueQuestPanel(); });
   };

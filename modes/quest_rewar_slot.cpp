@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "platform/engine/game.h"
-#include "player/equip_seams.h"
+#include "economy/items/shop_manager.h"
 #include "player/item_icon.h"
 
 namespace game {
@@ -15,7 +14,9 @@ void QuestRewarSlot::Show() {
   ItemShowbutton->RemoveAllOnClick();
   const int id = ItemID;
   const int count = howmany;
-  ItemShowbutton->AddOnClick([id, count] { engine::CurrentService<EquipSeams>().ShowPackInfo_Detail(id, count); });
+  ItemShowbutton->AddOnClick([id, count] {
+    if (ShopManager* shop = ShopManager::TryInstance()) shop->ShowPackInfo_Detail(id, count);
+  });
 }
 
 }  // namespace game

@@ -75,8 +75,8 @@ void MainScene::Build(engine::Game& game) {
   CombatScene::Build(game);
   SkillScene::Build(game);
 
-  BuildItemServices(game);
   BuildBagWindow(game);
+  BuildItemServices(game);
   BuildQuests(game);
   BuildVillage(game);
 

@@ -6,7 +6,7 @@
 
 #include "data/cell.h"
 #include "data/tables/item_db.h"
-#include "player/equip_seams.h"
+#include "economy/items/shop_pack_info_panel.h"
 #include "tests/modes/quest_scene.h"
 
 namespace game::testing {
@@ -69,14 +69,23 @@ TEST_F(QuestDetailTest, EachKindIsDescribedInItsOwnWords) {
 }
 
 TEST_F(QuestDetailTest, ARewardTileOpensTheItemDetailWithItsAmount) {
-  std::vector<std::pair<int, int>> opened;
-  T().Game().Service<EquipSeams>().ShowPackInfo_Detail = [&opened](int id, int n) { opened.emplace_back(id, n); };
   HoldRepeat(kCraft);  // package 2003: experience, gold, 3 potions
   Q().ShowQuestDetail_Button(0);
-  ASSERT_TRUE(T().Click("QuestRewardTile2"));
-  ASSERT_TRUE(T().Click("QuestRewardTile1"));
-  EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{kRedPotion, 3}, {Inventory::kGoldItem, 300 + Repeat().ExtraMoney2}}));
   EXPECT_EQ(T().TextOf("QuestRewardCount2"), "3");
+  const struct {
+    const char* tile;
+    int item;
+    int amount;
+  } taps[] = {{"QuestRewardTile2", kRedPotion, 3}, {"QuestRewardTile1", Inventory::kGoldItem, 300 + Repeat().ExtraMoney2}};
+  for (const auto& tap : taps) {
+    SCOPED_TRACE(tap.tile);
+    ASSERT_TRUE(T().Click(tap.tile));
+    EXPECT_TRUE(T().IsActive("PackageDetailInfo"));
+    EXPECT_EQ(ShopPackInfoPanel::Instance().ItemID, tap.item);
+    EXPECT_EQ(ShopPackInfoPanel::Instance().Itemhowmany, tap.amount);
+    T().Game().FindWidget("PackageDetailInfo")->SetActive(false);
+    T().Frames(1);
+  }
 }
 
 }  // namespace

@@ -134,6 +134,18 @@ TEST_F(QuestHooksTest, SellingTheWholeStackOfACollectItemRecountsToZero) {
   EXPECT_EQ(T().TextOf("RepeatQuestBarText0"), "0/5");
 }
 
+TEST_F(QuestHooksTest, BreakingTheTargetThroughTheItemPanelCountsTheDestroyQuest) {
+  Bag().ResetInventory();
+  Bag().AddtoInventory_Lobby(kOldSword, 1);
+  HoldRepeat(kDestroy);
+  T().Open("InventoryManager");
+  ASSERT_TRUE(T().Click("InvenSlotButton" + std::to_string(Bag().GetInvenIndexItem(kOldSword))));
+  ASSERT_TRUE(T().Click("InfoDestroyButton"));
+  ASSERT_TRUE(T().Click("Buttonyes_Destroy"));
+  EXPECT_EQ(Repeat().Nowcount, 1);
+  EXPECT_EQ(T().TextOf("RepeatQuestBarText0"), "완료!");
+}
+
 TEST_F(QuestHooksTest, AFractionalCountIsShownInItsShortestText) {
   HoldRepeat(kCollect);
   Repeat().Nowcount = 2.5F;
