@@ -1,6 +1,6 @@
 #pragma once
 // Where a kill reports besides experience and the bag: quest progress, the
-// guild quest, the guild raid and the daily raid, until those are built.
+// guild quest and the guild raid, until those are built.
 // Defaults do nothing (no quest running, no guild).
 #include <functional>
 #include <string>
@@ -16,8 +16,6 @@ struct KillRewardHooks {
   std::function<void(const std::string& kind)> CountGuildQuest = [](const std::string&) {};
   // GuildRaidManager.TotalDmgToRaid: the damage of one guild-raid fight.
   std::function<void(float damage)> TotalDmgToRaid = [](float) {};
-  // RaidManager.FinishRaid: the daily raid is over.
-  std::function<void()> FinishRaid = [] {};
   // GuildFunction.EarnGuildexp (the dungeon clear's guild experience).
   std::function<void(int amount)> EarnGuildexp = [](int) {};
 };
