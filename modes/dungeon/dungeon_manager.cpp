@@ -116,7 +116,8 @@ void DungeonManager::Clear() {
     cleardungeon = 0;
     points = 0;
   }
-  UIManager::Toast(kClearToast, true);
+  // On the second line: the clear reward's own toast follows on the first.
+  if (UIManager* hub = UIManager::TryInstance()) hub->AlertChat_Sub(kClearToast, true);
   DungeonCurRound = 1;
   RefreshFloor();
   if (BattleManager* bm = BattleManager::TryInstance()) bm->EarnTotalReward_Dungeon();
