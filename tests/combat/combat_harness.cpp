@@ -27,9 +27,10 @@ TestGameOptions Seeded(std::uint64_t seed) {
 
 }  // namespace
 
-CombatHarness::CombatHarness(std::uint64_t seed, FixtureStats stats) : game_(Seeded(seed)), stats_(stats) {
+CombatHarness::CombatHarness(std::uint64_t seed, FixtureStats stats, std::shared_ptr<const TableSet> tables)
+    : game_(Seeded(seed)), stats_(stats) {
   engine::Game& game = G();
-  GameData::Install(game, FixtureTables());
+  GameData::Install(game, tables ? std::move(tables) : FixtureTables());
   Player& player = Player::Ensure(game);
   player.PlayerName = "tester";
   player.JobID = Player::kFirstJobRow;
