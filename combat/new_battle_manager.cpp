@@ -483,7 +483,8 @@ void NewBattleManager::ShowPlayerDamagedText(const std::string& Damage, const st
 void NewBattleManager::DamageEffect_Player(const std::string& EffectID) const {
   if (engine::CurrentService<FightLinks>().Optical_Bool(0)) return;
   std::string sprite = EffectID;
-  if (sprite == "0") sprite = Rng().Range(1, 3) == 1 ? "1" : "2";
+  // The two plain hit pictures are the skill effects 1 and 2.
+  if (sprite == "0") sprite = Rng().Range(1, 3) == 1 ? "Skills/1" : "Skills/2";
   Player_DamageEffect->SetSprite(sprite);
   Player_DamageEffect_Ani->SetTrigger("IsDamaged");
 }

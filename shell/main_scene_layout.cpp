@@ -258,7 +258,8 @@ void PlaceMonsters(engine::Game& game) {
     const std::string name = p + "_Name", button = p + "_Show", image = p + "_Image", flash = p + "_DamageEffect",
                       bar = p + "_HpBar", hp = p + "_HpText";
     const engine::LayoutEntry table[] = {
-        At(name, {0, 0, w, 24}, 13),
+        // Two lines for a titled monster (the raid boss, the tower's stone), over the picture's top.
+        Layered(At(name, {0, 0, w, 34}, 11)),
         At(button, {16, 24, w - 32, 112}),
         Layered(At(image, {0, 0, w - 32, 112})),
         Layered(At(flash, {0, 0, w - 32, 112})),

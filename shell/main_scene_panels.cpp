@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "combat/battle_manager.h"
+#include "modes/contents_layout.h"
 #include "platform/engine/button.h"
 #include "platform/engine/game.h"
 #include "platform/engine/image.h"
@@ -57,6 +58,13 @@ constexpr PanelEntry kPanels[] = {
     {"GameInfo", "Welcome", false, ""},
     {"ReviewPanel", "Review", false, ""},
     {"AvartaShop", "Avatar", false, ""},
+    {"AutoDungeonCheckPanel", "AutoCheck", false, ""},
+    {"PackageInfoPanel", "TowerReward", false, ""},
+    {"InfinityFieldPanel", "InfinityField", false, ""},
+    {"DungeonInfoPanel", "DungeonGuide", false, ""},
+    {"CorrectPanel", "Collection", false, "Bt_CloseCorrectPanel"},
+    {"RaidInfoPanel", "RaidInfo", false, ""},
+    {"GodPanel", "GodBoss", false, ""},
 };
 
 // The menu bar, left to right: the button's name, its caption when it has
@@ -80,6 +88,7 @@ constexpr MenuEntry kTab[] = {
     {"Bt_OpenStat", "Stats", "MainStat"},
     {"Bt_SaveBattery", "SaveBattery", ""},
     {"Bt_Dps", "Dps", ""},
+    {"Bt_OpenDungeonInfo", "DungeonGuide", "DungeonInfoPanel"},
 };
 
 engine::Button& EnsureButton(engine::Widget& parent, std::string_view name, std::string_view caption_key) {
@@ -192,7 +201,7 @@ void BuildMenus(engine::Game& game) {
     }
   });
   // A tab button does its thing and folds the tab away.
-  for (std::string_view name : {"Bt_OpenOption", "Bt_OpenStat", "Bt_SaveBattery"}) {
+  for (std::string_view name : {"Bt_OpenOption", "Bt_OpenStat", "Bt_SaveBattery", "Bt_OpenDungeonInfo"}) {
     game.Ui().Find<engine::Button>(name)->AddOnClick([row] {
       if (UIManager* hub = UIManager::TryInstance()) hub->ButtonTab_Close();
       row->SetActive(false);
@@ -478,6 +487,7 @@ void LayOutMainScenePanels(engine::Game& game) {
   ApplyTo(game, "SkillPanel", kSkills);
   ApplyTo(game, "SpecPanel", kSpecs);
   ApplyTo(game, "MapPanel", kMap);
+  LayOutContents(game);
   // The "?" of each stat line, beside it.
   for (int i = 0; i < UIManager::kStatInfoCount; ++i) {
     if (engine::Widget* b = game.Ui().Find("Bt_ShowStat" + std::to_string(i))) {

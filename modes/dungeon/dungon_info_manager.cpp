@@ -25,14 +25,16 @@
 namespace game {
 namespace {
 
-// The background's tint by the dungeon's grade; another grade keeps the last.
+// The background's tint by the dungeon's grade, faint so the texts on it
+// read; another grade keeps the last.
 struct GradeColour {
   std::string_view grade;
   engine::Color colour;
 };
+constexpr float kTint = 0.35F;
 constexpr GradeColour kGrades[] = {
-    {"하위 던전", {0, 1, 0, 1}},    {"상위 던전", {0, 1, 1, 1}},   {"엘리트 던전", {1, 0.92F, 0.016F, 1}},
-    {"레전드 던전", {1, 0, 1, 1}}, {"특수 던전", {1, 0, 0, 1}},
+    {"하위 던전", {0, 1, 0, kTint}},    {"상위 던전", {0, 1, 1, kTint}},   {"엘리트 던전", {1, 0.92F, 0.016F, kTint}},
+    {"레전드 던전", {1, 0, 1, kTint}}, {"특수 던전", {1, 0, 0, kTint}},
 };
 
 template <class Table>

@@ -53,7 +53,7 @@ void InfinityTowerSystem::Awake() {
   });
   controls.Add<engine::Button>("Bt_DojunToolTip", "?").AddOnClick([this] { ShowDojunToolTip(); });
   Dojun_TimerImage = &controls.Add<engine::Image>("Dojun_TimerImage");
-  Dojun_TimerImage->SetSprite("UI/Bar");
+  Dojun_TimerImage->SetColor(engine::Color{1, 0.55F, 0, 1});
   PackageInfoPanel = &root.Add<engine::Panel>("PackageInfoPanel");
   Pack_Name = &PackageInfoPanel->Add<engine::Text>("Pack_Name");
   engine::Panel& tiles = PackageInfoPanel->Add<engine::Panel>("Pack_Items");

@@ -331,3 +331,19 @@ TEST(FightCycle, HpAndMpOperationsNeverRaiseAboveTheMaxima) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST(FightCycle, APlainHitOnThePlayerShowsAShippedHitPicture) {
+  CombatHarness h;
+  for (int i = 0; i < 8; ++i) {
+    h.Battle().DamageEffect_Player("0");
+    const auto& sprite = h.Battle().Player_DamageEffect->Sprite();
+    ASSERT_TRUE(sprite.has_value());
+    EXPECT_TRUE(sprite == "Skills/1" || sprite == "Skills/2") << *sprite;
+  }
+}
+
+}  // namespace
+}  // namespace game::testing

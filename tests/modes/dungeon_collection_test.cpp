@@ -120,7 +120,7 @@ TEST(Guide, APageFillsAtMostItsTilesAndTintsByGrade) {
   EXPECT_EQ(b.h.T().TextOf("DungeonInfoText3"), "2 / 3");
   EXPECT_EQ(b.h.T().TextOf("DungeonInfoText4"), "1 / 2");
   EXPECT_TRUE(g.Dungeoncorrect.Tile->ActiveSelf());
-  EXPECT_EQ(g.BackgroundColor->GetColor(), (engine::Color{1, 0.92F, 0.016F, 1}));
+  EXPECT_EQ(g.BackgroundColor->GetColor(), (engine::Color{1, 0.92F, 0.016F, 0.35F})) << "yellow";
   int monsters = 0;
   for (engine::Image* tile : g.MonsterinfoID) monsters += tile->ActiveSelf() ? 1 : 0;
   EXPECT_EQ(monsters, static_cast<int>(g.MonsterinfoID.size())) << "six monsters, as many tiles as there are";
@@ -133,7 +133,7 @@ TEST(Guide, APageFillsAtMostItsTilesAndTintsByGrade) {
   EXPECT_EQ(b.h.T().TextOf("DungeonInfoText3"), "<color=red>수집 불가</color>");
   EXPECT_FALSE(g.Dungeoncorrect.Tile->ActiveSelf());
   EXPECT_FALSE(g.NeedPassID->Tile->ActiveSelf()) << "map 2001 asks no entry item";
-  EXPECT_EQ(g.BackgroundColor->GetColor(), (engine::Color{1, 0.92F, 0.016F, 1})) << "an unknown grade keeps the tint";
+  EXPECT_EQ(g.BackgroundColor->GetColor(), (engine::Color{1, 0.92F, 0.016F, 0.35F})) << "an unknown grade keeps the tint";
   g.NextDungeon();
   EXPECT_EQ(g.Index, 1) << "the last page stays";
   g.PrevDungeon();
