@@ -2,6 +2,8 @@
 // the "character" row, the 25-second floor clock on the game clock.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "combat/locate_manager.h"
 #include "combat/monsterslot.h"
 #include "combat/new_battle_manager.h"
@@ -44,7 +46,7 @@ class TowerTest : public MainSceneTest {
   // Game time in tenths, watching for the time-out: its HP mark, or the
   // death it brings at a blow that lands in the same instant.
   bool TimedOutWithin(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 10 + 0.5); ++i) {
+    for (long i = 0; i < std::lround(seconds * 10); ++i) {
       const bool fighting = Battle().BattleState;
       T().AdvanceGame(0.1);
       if (Player::Instance().CurHp == kTimedOut) return true;
