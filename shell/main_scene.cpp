@@ -1,6 +1,8 @@
 #include "shell/main_scene.h"
 
 #include "combat/combat_scene.h"
+#include "economy/item_services.h"
+#include "economy/town/village_builder.h"
 #include "modes/modes_scene.h"
 #include "platform/engine/button.h"
 #include "platform/engine/game.h"
@@ -74,7 +76,9 @@ void MainScene::Build(engine::Game& game) {
   ModesScene::Build(game);
   SkillScene::Build(game);
 
+  BuildItemServices(game);
   BuildBagWindow(game);
+  BuildVillage(game);
 
   // Last: its creation-time steps run after every other object's Awake.
   game.Create<InitManager>("InitManager");

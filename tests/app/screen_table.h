@@ -58,6 +58,7 @@ inline const std::string kThreeRuns = [] {
   }
   return runs;
 }();
+inline const std::string kToVillage = kToMoreMenu + "click Bt_OpenVillage\n";
 
 }  // namespace screen_roads
 
@@ -105,6 +106,12 @@ inline std::vector<Screen> Screens() {
       {"god_boss", "4.Main", kToRaids + "click Map_7002\nwait 2\nclick Bt_OpenGodPanel\n", 100},
       {"infinity_field", "4.Main",
        kBack + "click Bt_OpenMap\nclick Region_3\nclick Map_9002\nwait 2\nclick Bt_OpenInfinityField\n", 400},
+      {"village", "4.Main", kToVillage},
+      {"training", "4.Main", kToVillage + "click Bt_OpenTraining\n"},
+      {"mine", "4.Main", kToVillage + "click Bt_OpenMine\nclick MineTile0\n"},
+      {"dismantling", "4.Main", kToVillage + "click Bt_OpenDismantle\n"},
+      {"kitchen", "4.Main", kToVillage + "click Bt_OpenKitchen\nclick Food4\n"},
+      {"market", "4.Main", kToVillage + "click Bt_OpenMarket\n"},
   };
 }
 
