@@ -134,9 +134,21 @@ void HoldRaidTexts(engine::Game& game) {
   }
 }
 
+// The dungeon's round label, under the first monster's name in the battle view.
+void PlaceRoundLabel(engine::Game& game) {
+  engine::Widget* panel = game.Ui().Find("NowFloorPanel");
+  auto* text = game.Ui().Find<engine::Text>("NowFloorText");
+  if (panel == nullptr || text == nullptr) return;
+  panel->SetRect(Rect{4, 36, 112, 24});
+  panel->SetLayered(true);
+  text->SetRect(Rect{0, 0, 112, 24});
+  text->SetFontSize(13);
+}
+
 }  // namespace
 
 void LayOutContents(engine::Game& game) {
+  PlaceRoundLabel(game);
   HoldRaidTexts(game);
   ApplyTo(game, "AutoDungeonCheckPanel", kAutoCheck);
   ApplyTo(game, "PackageInfoPanel", kTowerReward);
