@@ -37,7 +37,16 @@ void ItemCollectorSlot::Start() {
     Selecthighlight_Image->SetActive(false);
   }
   if (DungeonCorrectSystem* collection = DungeonCorrectSystem::TryInstance()) {
+    listening_ = collection->itemcorrectslots.size();
     collection->itemcorrectslots.emplace_back([this] { CheckItemCollector(); });
+  }
+}
+
+void ItemCollectorSlot::OnDestroy() {
+  // A tile that goes before the collection stops listening.
+  DungeonCorrectSystem* collection = DungeonCorrectSystem::TryInstance();
+  if (collection != nullptr && listening_ && *listening_ < collection->itemcorrectslots.size()) {
+    collection->itemcorrectslots[*listening_] = nullptr;
   }
 }
 

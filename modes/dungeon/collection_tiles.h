@@ -2,6 +2,8 @@
 // The collection's two tiles: DungeonCorrectSlot shows an entry's item and
 // opens the donation panel on it; ItemCollectorSlot lights an item tile once
 // its entry is complete, redrawn whenever the collection raises its event.
+#include <cstddef>
+#include <optional>
 #include <string>
 
 #include "platform/engine/button.h"
@@ -36,6 +38,11 @@ class ItemCollectorSlot : public engine::SceneObject {
 
  protected:
   void Start() override;
+  void OnDestroy() override;
+
+ private:
+  // Where this tile listens in the collection's event; none before Start.
+  std::optional<std::size_t> listening_;
 };
 
 }  // namespace game

@@ -143,7 +143,9 @@ void DungeonCorrectSystem::ClosePanel() {
 }
 
 void DungeonCorrectSystem::RefreshCorrectSlots() const {
-  for (const auto& listener : itemcorrectslots) listener();
+  for (const auto& listener : itemcorrectslots) {
+    if (listener) listener();
+  }
 }
 
 void DungeonCorrectSystem::LoadCollection() {

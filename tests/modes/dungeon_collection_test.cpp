@@ -107,6 +107,8 @@ TEST(Collection, TheCollectorTileLightsWhenItsEntryCompletes) {
   b.h.Bag().AddtoInventory_Lobby(1001, 1);
   b.C().Bt_GiveItem();
   EXPECT_TRUE(collector.Selecthighlight_Image->ActiveSelf());
+  b.h.G().Destroy(collector);
+  b.C().Bt_GiveItem();  // no listener left behind
 }
 
 TEST(Guide, APageFillsAtMostItsTilesAndTintsByGrade) {
@@ -139,6 +141,10 @@ TEST(Guide, APageFillsAtMostItsTilesAndTintsByGrade) {
   g.PrevDungeon();
   g.PrevDungeon();
   EXPECT_EQ(g.Index, 0) << "the first page stays";
+  b.h.P().Lv = 50;  // the shipped 2002 asks level 50
+  g.GoMap();
+  b.h.Step(1.4);
+  EXPECT_EQ(b.h.P().NowLocate, 2002) << "the page's dungeon";
 }
 
 TEST(Guide, TheBossDropsFillTheDropTilesUpToTheirNumber) {
