@@ -31,8 +31,8 @@ constexpr engine::LayoutEntry kAutoCheck[] = {
 };
 
 constexpr engine::LayoutEntry kTowerReward[] = {
-    At("Pack_Name", {8, 8, 448, 40}, 16),
-    engine::Grid("Pack_Items", {8, 56, 448, 2 * (kTile + 8)}, 5, kTile, 8),
+    At("DojunRewardTitle", {8, 8, 448, 40}, 16),
+    engine::Grid("DojunRewardItems", {8, 56, 448, 2 * (kTile + 8)}, 5, kTile, 8),
 };
 
 constexpr engine::LayoutEntry kInfinity[] = {
@@ -151,13 +151,13 @@ void LayOutContents(engine::Game& game) {
   PlaceRoundLabel(game);
   HoldRaidTexts(game);
   ApplyTo(game, "AutoDungeonCheckPanel", kAutoCheck);
-  ApplyTo(game, "PackageInfoPanel", kTowerReward);
+  ApplyTo(game, "DojunRewardPanel", kTowerReward);
   ApplyTo(game, "InfinityFieldPanel", kInfinity);
   ApplyTo(game, "CorrectPanel", kCollection);
   ApplyTo(game, "DungeonInfoPanel", kGuide);
   ApplyTo(game, "RaidInfoPanel", kRaid);
   ApplyTo(game, "GodPanel", kGod);
-  LayOutTiles(game, "Pack_Item", contents_config::kTowerRewardTiles);
+  LayOutTiles(game, "DojunRewardItem", contents_config::kTowerRewardTiles);
   LayOutTiles(game, "DungeonInfoDrop", contents_config::kGuideDropTiles);
   LayOutTiles(game, "GodDrop", contents_config::kGodDropTiles);
   LayOutTile(game, "DungeonNeedPass");

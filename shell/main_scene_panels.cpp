@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "combat/battle_manager.h"
+#include "economy/items/item_panels_builder.h"
 #include "economy/town/village_builder.h"
 #include "modes/contents_layout.h"
 #include "platform/engine/button.h"
@@ -60,12 +61,16 @@ constexpr PanelEntry kPanels[] = {
     {"ReviewPanel", "Review", false, ""},
     {"AvartaShop", "Avatar", false, ""},
     {"AutoDungeonCheckPanel", "AutoCheck", false, ""},
-    {"PackageInfoPanel", "TowerReward", false, ""},
+    {"DojunRewardPanel", "TowerReward", false, ""},
     {"InfinityFieldPanel", "InfinityField", false, ""},
     {"DungeonInfoPanel", "DungeonGuide", false, ""},
     {"CorrectPanel", "Collection", false, "Bt_CloseCorrectPanel"},
     {"RaidInfoPanel", "RaidInfo", false, ""},
     {"GodPanel", "GodBoss", false, ""},
+    {"PackageInfoPanel", "BoxView", false, ""},
+    {"DestroyPanel", "Destroy", false, ""},
+    {"DestroyResulRealPanel", "DestroyDone", false, ""},
+    {"PackageDetailInfo", "ItemDetail", false, ""},
     {"VillagePanel", "Village", true, ""},
     {"TrainingPanel", "Training", false, ""},
     {"MinePanel", "Mine", false, ""},
@@ -310,7 +315,10 @@ constexpr engine::LayoutEntry kBag[] = {
     At("ShowOnlyEtcButton", {308, 44, 72, 40}, 13),
     At("ShowOnlyTradeButton", {384, 44, 76, 40}, 13),
     Layered(At("ShowButtonHighlight*", {0, 36, 72, 4})),
-    engine::Grid("InvenScroll", {0, 88, kBodyW, kBodyH - 88}, 5, kCell),
+    engine::Grid("InvenScroll", {0, 88, kBodyW, kBodyH - 88 - 48}, 5, kCell),
+    // Under the grid: breaking several items at once.
+    At("Bt_DestroyedAll", {252, kBodyH - 44, 104, 40}, 13),
+    At("DestroyAllCancelButton", {360, kBodyH - 44, 100, 40}, 13),
     At("InvenSlotButton*", {0, 0, kCell, kCell}),
     Layered(At("InvenSlotFrame*", {0, 0, kCell, kCell})),
     Layered(At("InvenSlotIcon*", {8, 8, kCell - 16, kCell - 16})),
@@ -496,6 +504,7 @@ void LayOutMainScenePanels(engine::Game& game) {
   ApplyTo(game, "SpecPanel", kSpecs);
   ApplyTo(game, "MapPanel", kMap);
   LayOutContents(game);
+  LayOutItemPanels(game);
   LayOutVillage(game);
   // The "?" of each stat line, beside it.
   for (int i = 0; i < UIManager::kStatInfoCount; ++i) {

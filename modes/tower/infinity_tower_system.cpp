@@ -54,11 +54,11 @@ void InfinityTowerSystem::Awake() {
   controls.Add<engine::Button>("Bt_DojunToolTip", "?").AddOnClick([this] { ShowDojunToolTip(); });
   Dojun_TimerImage = &controls.Add<engine::Image>("Dojun_TimerImage");
   Dojun_TimerImage->SetColor(engine::Color{1, 0.55F, 0, 1});
-  PackageInfoPanel = &root.Add<engine::Panel>("PackageInfoPanel");
-  Pack_Name = &PackageInfoPanel->Add<engine::Text>("Pack_Name");
-  engine::Panel& tiles = PackageInfoPanel->Add<engine::Panel>("Pack_Items");
+  PackageInfoPanel = &root.Add<engine::Panel>("DojunRewardPanel");
+  Pack_Name = &PackageInfoPanel->Add<engine::Text>("DojunRewardTitle");
+  engine::Panel& tiles = PackageInfoPanel->Add<engine::Panel>("DojunRewardItems");
   for (int i = 0; i < contents_config::kTowerRewardTiles; ++i) {
-    const std::string name = "Pack_Item" + std::to_string(i);
+    const std::string name = "DojunRewardItem" + std::to_string(i);
     auto& tile = GetGame().Create<ItemBookInfoSlot>(name);
     tile.BuildTile(tiles, name);
     Pack_Itempanels.push_back(&tile);

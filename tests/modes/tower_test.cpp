@@ -173,7 +173,7 @@ TEST_F(TowerTest, AnUnreadFloorRefusesTheStartUntilItIsRead) {
 
 TEST_F(TowerTest, TheRewardViewListsTheFloorsPackage) {
   ASSERT_TRUE(T().Click("Bt_ShowDojunReward"));
-  EXPECT_EQ(T().TextOf("Pack_Name"), "도전의 탑 1층 보상");
+  EXPECT_EQ(T().TextOf("DojunRewardTitle"), "도전의 탑 1층 보상");
   EXPECT_EQ(Tower().ItemListID, (std::vector<int>{10001, 10000}));
   EXPECT_EQ(Tower().ItemListIDHowmany, (std::vector<int>{5000, 2000}));
   EXPECT_TRUE(Tower().Pack_Itempanels[1]->Tile->ActiveSelf());
