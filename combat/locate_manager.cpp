@@ -3,13 +3,15 @@
 #include <exception>
 
 #include "combat/battle_manager.h"
-#include "combat/dungeon_hooks.h"
 #include "combat/fight_links.h"
 #include "combat/map_system.h"
 #include "combat/mode_hooks.h"
 #include "combat/new_battle_manager.h"
 #include "data/cell.h"
 #include "data/tables/map_db.h"
+#include "modes/dungeon/dungeon_manager.h"
+#include "modes/raid/godmodemanager.h"
+#include "modes/tower/infinity_tower_system.h"
 #include "platform/backend/typed_value.h"
 #include "platform/engine/button.h"
 #include "platform/engine/game.h"
@@ -109,7 +111,7 @@ engine::Sequence LocateManager::ChangeMap(int MapID) {
   const MapDB::Row* row = MapRow(MapID);
   BattleManager* bm = BattleManager::TryInstance();
   if (MapTypeOf(row) == 4) {
-    engine::CurrentService<DungeonHooks>().SetDungeon();
+    if (DungeonManager* dungeon = DungeonManager::TryInstance()) dungeon->SetDungeon();
     if (bm != nullptr) {
       bm->resetalldungeon();
       bm->ResetDungeonEarnedReward();
@@ -149,7 +151,7 @@ void LocateManager::ShowMapType(int Type) {
   ModeHooks& modes = engine::CurrentService<ModeHooks>();
   switch (Type) {
     case 8:
-      modes.TowerGetLevel();
+      if (InfinityTowerSystem* tower = InfinityTowerSystem::TryInstance()) tower->GetLevel();
       break;
     case 11:
       ArenaStart();
@@ -159,7 +161,7 @@ void LocateManager::ShowMapType(int Type) {
       modes.RefreshRaidMonSter();
       break;
     case 13:
-      modes.GodRefreshCount();
+      if (Godmodemanager* god = Godmodemanager::TryInstance()) god->RefreshCount();
       break;
     default:
       break;

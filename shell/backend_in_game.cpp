@@ -14,7 +14,7 @@
 #include "economy/slot_enchant_holder.h"
 #include "economy/village_holder.h"
 #include "modes/arena_spec_holder.h"
-#include "modes/dungeon_collection_holder.h"
+#include "modes/dungeon/dungeon_correct_system.h"
 #include "modes/quest_manager.h"
 #include "modes/quest_state.h"
 #include "platform/backend/typed_value.h"
@@ -127,7 +127,8 @@ void AddGearToAvatars(backend::Param& p) {
   p.Add("장착스킬", engine::CurrentService<SkillHolder>().Equip_Skills);
   p.Add("패시브", player.PassiveID);
   p.Add("장착아바타", gear.GetAvarta());
-  p.Add("수집", engine::CurrentService<DungeonCollectionHolder>().DungeonCorrectCount);
+  const DungeonCorrectSystem* collection = DungeonCorrectSystem::TryInstance();
+  p.Add("수집", collection != nullptr ? collection->DungeonCorrectCount : std::vector<int>());
   p.Add("제단", AltarRowToSend());
   p.Add("제단경험치", engine::CurrentService<AltarLevelHolder>().curExp);
   p.Add("인벤스킬", engine::CurrentService<SkillHolder>().InventorySkills);
@@ -381,8 +382,9 @@ bool BackendInGame::GetPlayerMainStat() {
       gear.EquipAvarta_Start();
     }
     // 9. Collection, 10. owned avatars (added to what is owned).
-    FillPositions(engine::CurrentService<DungeonCollectionHolder>().DungeonCorrectCount,
-                  ReadWholeList(row, "수집"));
+    if (DungeonCorrectSystem* collection = DungeonCorrectSystem::TryInstance()) {
+      FillPositions(collection->DungeonCorrectCount, ReadWholeList(row, "수집"));
+    }
     for (const auto& id : ReadWholeList(row, "아바타인벤")) {
       if (!id || !KeepStoredId(StoredIdKind::kAvatar, *id, "아바타인벤")) continue;
       if (Inventory* bag = Inventory::TryInstance()) {
@@ -476,8 +478,10 @@ int BackendInGame::GetDataInt_MakeParam(std::string_view dataname, int falseRetu
       if (auto value = ReadWhole(row, dataname)) return *value;
       continue;
     }
-    if (auto in_date = backend::ReadText(row, "inDate")) {
-      UpdateRow(*in_date, backend::Param().Add(dataname, falseReturn));
+    // The default just written is the column's value now.
+    if (auto in_date = backend::ReadText(row, "inDate");
+        in_date && UpdateRow(*in_date, backend::Param().Add(dataname, falseReturn)).success) {
+      return falseReturn;
     }
   }
   return 0;

@@ -4,6 +4,7 @@
 #include "economy/item_services.h"
 #include "economy/town/village_builder.h"
 #include "modes/quest_builder.h"
+#include "modes/modes_scene.h"
 #include "platform/engine/button.h"
 #include "platform/engine/game.h"
 #include "platform/engine/input_field.h"
@@ -73,6 +74,7 @@ void MainScene::Build(engine::Game& game) {
   AddShellServices(game);
 
   CombatScene::Build(game);
+  ModesScene::Build(game);
   SkillScene::Build(game);
 
   BuildBagWindow(game);

@@ -6,7 +6,7 @@
 #include "core/date_time.h"
 #include "core/decimal.h"
 #include "core/text.h"
-#include "modes/dungeon_collection_holder.h"
+#include "modes/dungeon/dungeon_correct_system.h"
 #include "modes/quest_manager.h"
 #include "modes/quest_state.h"
 #include "platform/engine/game.h"
@@ -155,8 +155,10 @@ void SaveAndLoad::SaveTotemLv() {
 }
 
 void SaveAndLoad::SaveDungeonCorrect() {
-  Prefs::SetString(Key("DungeonCorrectCount"),
-                   ListText(engine::CurrentService<DungeonCollectionHolder>().DungeonCorrectCount));
+  // Without the collection's object there is nothing newer than what is stored.
+  if (const DungeonCorrectSystem* collection = DungeonCorrectSystem::TryInstance()) {
+    Prefs::SetString(Key("DungeonCorrectCount"), ListText(collection->DungeonCorrectCount));
+  }
   // The bag again, as it always was: every write draws a salt from the shared
   // generator, and what the game rolls later depends on how many were drawn.
   SaveInven();
@@ -275,9 +277,9 @@ void SaveAndLoad::LoadTotem() {
 }
 
 void SaveAndLoad::LoadDungeonCorrect() {
-  if (!Prefs::HasKey(Key("DungeonCorrectCount"))) return;
-  FillPositions(engine::CurrentService<DungeonCollectionHolder>().DungeonCorrectCount,
-                Prefs::GetString(Key("DungeonCorrectCount")));
+  DungeonCorrectSystem* collection = DungeonCorrectSystem::TryInstance();
+  if (collection == nullptr || !Prefs::HasKey(Key("DungeonCorrectCount"))) return;
+  FillPositions(collection->DungeonCorrectCount, Prefs::GetString(Key("DungeonCorrectCount")));
 }
 
 void SaveAndLoad::LoadPassive() {

@@ -294,7 +294,9 @@ TEST_F(BackendInGameTest, SingleColumnReadsAndTheirFallbacks) {
   T().AddCharacterRow("rowtest", "pw1234");
   Start();
   BackendInGame& row = BackendInGame::Instance();
-  EXPECT_EQ(row.GetDataInt_MakeParam("DojunLevel", 1), 0);
+  // A new row: the default is written and is the value read.
+  EXPECT_EQ(row.GetDataInt_MakeParam("DojunLevel", 1), 1);
+  EXPECT_EQ(backend::ReadInt(backend::Field(Row(), "DojunLevel")), 1);
   EXPECT_EQ(row.GetDataInt_MakeParam("DojunLevel", 1), 1);
   EXPECT_EQ(row.GetDataInt("NoSuchColumn", -7), -7);
   EXPECT_TRUE(row.ChangeDataInt("DojunLevel", 12));
@@ -327,8 +329,10 @@ TEST_F(BackendInGameTest, RaidDateIsWrittenOnceAndThenRead) {
   T().AddCharacterRow("rowtest", "pw1234");
   Start();
   BackendInGame& row = BackendInGame::Instance();
+  // The start's daily check has written today's date: make it unreadable.
+  Edit(backend::Param().Add("RaidDate", ""));
   const core::DateTime now = Player::Instance().GetServerTime();
-  EXPECT_EQ(row.getRaidDate(), now);  // none stored: now, and today's midnight written
+  EXPECT_EQ(row.getRaidDate(), now);  // none readable: now, and today's midnight written
   EXPECT_EQ(row.getRaidDate(), now.Date());
 }
 
