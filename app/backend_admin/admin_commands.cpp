@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "app/backend_admin/post_commands.h"
 #include "platform/backend/chart_files.h"
 #include "platform/backend/embedded_service.h"
 #include "platform/backend/server_clock.h"
@@ -27,6 +28,11 @@ constexpr const char* kUsage = R"(usage: backend_admin [--db FILE] COMMAND [ARGS
   logs ID                  list the account's event logs
   tables                   list the server tables
   table NAME public|private  define a server table
+  post send ID|--all TITLE ITEM COUNT [--content T] [--days N]
+                           mail COUNT of ITEM to the account with login id ID, or to every account
+                           (each receives it once), kept N days (default 7)
+  post user FROM TO ITEM   one ITEM from the account FROM to the account TO
+  posts ID                 list the mail waiting for the account
 )";
 
 std::string TimeText(std::int64_t unix_ms) {
@@ -93,6 +99,7 @@ int Run(EmbeddedService& service, const std::vector<std::string>& cmd, const Adm
     out << fmt::format("table {} {}\n", cmd[1], cmd[2]);
     return 0;
   }
+  if (auto done = RunPostCommand(service, cmd, paths.items_table, out, err)) return *done;
   return Usage(err, fmt::format("unknown command or wrong arguments: {}", name));
 }
 

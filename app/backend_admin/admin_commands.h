@@ -10,6 +10,7 @@ namespace backend::admin {
 struct AdminPaths {
   std::filesystem::path database;       // used when no --db is given
   std::filesystem::path charts_folder;  // used when "charts" names no folder
+  std::filesystem::path items_table;    // the shipped item table mail is checked against
 };
 
 // args excludes the program name. Returns the process exit code: 0 done,

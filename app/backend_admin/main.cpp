@@ -16,5 +16,6 @@ int main(int argc, char** argv) {
   engine::EnsurePrivateDir(data_dir);
   paths.database = backend::DatabasePathIn(data_dir);
   paths.charts_folder = engine::Resources::DefaultRoot() / "charts";
+  paths.items_table = engine::Resources::DefaultRoot() / "CSV" / "ItemDatabase.csv";
   return backend::admin::RunAdmin(args, paths, std::cout, std::cerr);
 }

@@ -74,5 +74,14 @@ inline constexpr std::size_t kMaxNicknameBytes = kMaxNicknameLength * 4;
   /* "rows": {"chartName": S, "selectedChartFileId": N, "selectedChartFile": M{"uuid": S}}. */              \
   CALL(GetChartList, kNeeded, kRead)                                                                        \
   /* "rows" of the chart with that file id (or uuid); every cell "S". */                                    \
-  CALL(GetChartContents, kNeeded, kRead, Text("fileId", kMaxChartIdBytes))
+  CALL(GetChartContents, kNeeded, kRead, Text("fileId", kMaxChartIdBytes))                                \
+  /* The caller's mail: "fromAdmin" of "inDate", "title", "content" (when any), "expirationDate", */         \
+  /* "item" M{"Id": S}, "itemCount"; "fromUser" of the same with "item" N (one unit). */                     \
+  CALL(GetPostList, kNeeded, kRead)                                                                         \
+  /* Hands a post over, once, to its addressee before it expires: "item" M{"itemid"}, "itemCount"; */      \
+  /* else "404". A received user post stays listed until it is deleted. */                                  \
+  CALL(ReceiveAdminPost, kNeeded, kWrite, Text("inDate", kMaxRowIdBytes))                                   \
+  CALL(ReceiveUserPost, kNeeded, kWrite, Text("inDate", kMaxRowIdBytes))                                    \
+  /* "404" when the caller has no such user post. */                                                       \
+  CALL(DeleteUserPost, kNeeded, kWrite, Text("inDate", kMaxRowIdBytes))
 // clang-format on

@@ -86,4 +86,20 @@ Reply GetChartContents(EmbeddedService& service, Session& session, const CallReq
   return service.ChartContents(session, request.TextAt(0));
 }
 
+Reply GetPostList(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return service.PostList(session);
+}
+
+Reply ReceiveAdminPost(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.ReceivePost(session, PostKind::kAdmin, request.TextAt(0));
+}
+
+Reply ReceiveUserPost(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.ReceivePost(session, PostKind::kUser, request.TextAt(0));
+}
+
+Reply DeleteUserPost(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.DeleteUserPost(session, request.TextAt(0));
+}
+
 }  // namespace backend::ops

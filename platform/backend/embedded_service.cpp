@@ -16,6 +16,8 @@ namespace {
 
 constexpr std::size_t kMaxSettingBytes = 64;
 constexpr std::size_t kMaxBlockReasonBytes = 200;
+constexpr std::size_t kMaxPostTitleBytes = 200;
+constexpr std::size_t kMaxPostContentBytes = 2000;
 
 const std::string& RequireSession(const Session& session) {
   if (!session) throw ServiceError("401", errors::kBadUnauthorized, "not logged in");
@@ -307,6 +309,61 @@ std::vector<StoredLog> EmbeddedService::LogsOfAccount(std::string_view custom_id
     if (!account) throw ServiceError("404", errors::kNotFound, fmt::format("no account '{}'", custom_id));
     return LogStore(*db_).LogsOf(account->account_id);
   });
+}
+
+// ---- Mail --------------------------------------------------------------------------------
+
+Reply EmbeddedService::PostList(const Session& session) {
+  return Call(false, [&] { return Reply::Ok(PostStore(*db_).List(RequireSession(session), NowMs())); });
+}
+
+Reply EmbeddedService::ReceivePost(const Session& session, PostKind kind, std::string_view post_id) {
+  return Call(true, [&] { return Reply::Ok(PostStore(*db_).Receive(RequireSession(session), kind, post_id, NowMs())); });
+}
+
+Reply EmbeddedService::DeleteUserPost(const Session& session, std::string_view post_id) {
+  return Call(true, [&] {
+    PostStore(*db_).DeleteUserPost(RequireSession(session), post_id);
+    return Reply::Ok(Json::object(), "204");
+  });
+}
+
+std::string EmbeddedService::AccountIdOf(std::string_view custom_id) {
+  auto account = MemberStore(*db_).FindByCustomId(custom_id);
+  if (!account) throw ServiceError("404", errors::kNotFound, fmt::format("no account '{}'", custom_id));
+  return account->account_id;
+}
+
+std::string EmbeddedService::SendPost(const std::optional<std::string>& to_custom_id, NewPost post, int days) {
+  CheckName("post title", post.title, kMaxPostTitleBytes);
+  if (post.content) CheckName("post content", *post.content, kMaxPostContentBytes);
+  if (post.count < 1) ThrowBadParameter("a post carries at least one item");
+  if (days < 1) ThrowBadParameter("a post is kept at least one day");
+  return Operate(true, [&] {
+    post.addressee = to_custom_id ? std::optional(AccountIdOf(*to_custom_id)) : std::nullopt;
+    post.expires_ms = NowMs() + std::int64_t{days} * 24 * 60 * 60 * 1000;
+    std::string id = SettingStore(*db_).NewId(clock_->Now());
+    PostStore(*db_).Add(id, post, NowMs());
+    return id;
+  });
+}
+
+std::string EmbeddedService::SendUserPost(std::string_view from_custom_id, std::string_view to_custom_id,
+                                          std::int64_t item, int days) {
+  NewPost post;
+  post.kind = PostKind::kUser;
+  post.item = item;
+  post.count = 1;
+  std::optional<Account> from = FindAccount(from_custom_id);
+  if (!from) throw ServiceError("404", errors::kNotFound, fmt::format("no account '{}'", from_custom_id));
+  post.sender = from->account_id;
+  post.title = from->nickname.value_or(from->custom_id);
+  const std::string id = SendPost(std::string(to_custom_id), std::move(post), days);
+  return id;
+}
+
+std::vector<WaitingPost> EmbeddedService::WaitingPostsOf(std::string_view custom_id) {
+  return Operate(false, [&] { return PostStore(*db_).Waiting(AccountIdOf(custom_id), NowMs()); });
 }
 
 }  // namespace backend

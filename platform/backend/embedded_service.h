@@ -15,6 +15,7 @@
 #include "platform/backend/log_store.h"
 #include "platform/backend/member_store.h"
 #include "platform/backend/password_hasher.h"
+#include "platform/backend/post_store.h"
 #include "platform/backend/reply.h"
 #include "platform/backend/row_cache.h"
 #include "platform/backend/row_store.h"
@@ -69,6 +70,9 @@ class EmbeddedService {
   Reply InsertLog(const Session& session, std::string_view log_type, const Param& fields);
   Reply ChartList(const Session& session);
   Reply ChartContents(const Session& session, std::string_view file_id);
+  Reply PostList(const Session& session);
+  Reply ReceivePost(const Session& session, PostKind kind, std::string_view post_id);
+  Reply DeleteUserPost(const Session& session, std::string_view post_id);
 
   // Operator calls; they throw ServiceError or StorageError.
   void DefineTable(std::string_view name, TableVisibility visibility);
@@ -85,6 +89,12 @@ class EmbeddedService {
   std::optional<Account> FindAccount(std::string_view custom_id);
   std::vector<StoredRow> RowsOfAccount(std::string_view custom_id);
   std::vector<StoredLog> LogsOfAccount(std::string_view custom_id);
+  // Mail by login ids (an operator post with no addressee goes to every
+  // account); answers the new post's id. "404" for an unknown account.
+  std::string SendPost(const std::optional<std::string>& to_custom_id, NewPost post, int days);
+  std::string SendUserPost(std::string_view from_custom_id, std::string_view to_custom_id, std::int64_t item,
+                           int days);
+  std::vector<WaitingPost> WaitingPostsOf(std::string_view custom_id);
 
   const ServerClock& Clock() const { return *clock_; }
   const std::string& Path() const { return path_; }
@@ -96,6 +106,7 @@ class EmbeddedService {
   auto Operate(bool write, F&& body);
   std::int64_t NowMs() const;
   RowStore Rows();
+  std::string AccountIdOf(std::string_view custom_id);
 
   std::string path_;
   std::shared_ptr<const ServerClock> clock_;

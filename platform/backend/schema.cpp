@@ -1,5 +1,6 @@
 #include "platform/backend/schema.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,43 @@ CREATE TABLE charts(
   updated_at INTEGER NOT NULL);
 )sql";
 
+// Each step takes a database of the version before it one version up; a new
+// database is made at version 1 and goes through them all.
+constexpr const char* kMigrations[] = {
+    // 2: mail.
+    R"sql(
+CREATE TABLE posts(
+  post_id TEXT PRIMARY KEY,
+  kind TEXT NOT NULL,
+  addressee TEXT REFERENCES accounts(account_id),
+  sender TEXT REFERENCES accounts(account_id),
+  title TEXT NOT NULL,
+  content TEXT,
+  item INTEGER NOT NULL,
+  item_count INTEGER NOT NULL,
+  created_at INTEGER NOT NULL,
+  expires_at INTEGER NOT NULL);
+CREATE INDEX posts_by_addressee ON posts(kind, addressee, created_at);
+CREATE TABLE post_receipts(
+  post_id TEXT NOT NULL REFERENCES posts(post_id),
+  account TEXT NOT NULL REFERENCES accounts(account_id),
+  received_at INTEGER NOT NULL,
+  PRIMARY KEY(post_id, account));
+)sql",
+};
+static_assert(std::size(kMigrations) + 1 == kSchemaVersion, "one migration per version after the first");
+
+void SetVersion(Database& db, std::int64_t version) {
+  auto stmt = db.Prepare("INSERT INTO meta(key, value) VALUES('schema_version', ?1) "
+                         "ON CONFLICT(key) DO UPDATE SET value = ?1");
+  stmt.Bind(1, std::to_string(version)).Run();
+}
+
+void Migrate(Database& db, std::int64_t from) {
+  for (std::int64_t v = from; v < kSchemaVersion; ++v) db.Exec(kMigrations[v - 1]);
+  SetVersion(db, kSchemaVersion);
+}
+
 bool HasTable(Database& db, std::string_view name) {
   auto stmt = db.Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
   stmt.Bind(1, name);
@@ -91,8 +129,7 @@ void OpenSchema(Database& db) {
       throw StorageError(fmt::format("'{}' is not a backend database (no schema version)", db.Path()));
     }
     db.Exec(kCreateSchema);
-    auto stmt = db.Prepare("INSERT INTO meta(key, value) VALUES('schema_version', ?1)");
-    stmt.Bind(1, std::to_string(kSchemaVersion)).Run();
+    Migrate(db, 1);
     tx.Commit();
     return;
   }
@@ -104,7 +141,8 @@ void OpenSchema(Database& db) {
   if (!version) {
     throw StorageError(fmt::format("backend database '{}' has no readable schema version", db.Path()));
   }
-  if (*version != kSchemaVersion) {
+  if (*version >= 1 && *version < kSchemaVersion) Migrate(db, *version);
+  if (*version > kSchemaVersion || *version < 1) {
     throw StorageError(fmt::format("backend database '{}' has schema version {}, this build reads version {}",
                                    db.Path(), *version, kSchemaVersion));
   }

@@ -12,6 +12,7 @@
 
 #include "app/backend_admin/admin_commands.h"
 #include "platform/backend/param.h"
+#include "platform/engine/resources.h"
 #include "platform/backend/typed_value.h"
 #include "tests/platform/backend/backend_fixture.h"
 
@@ -23,7 +24,8 @@ class AdminCommandsTest : public BackendTest {
   int Admin(const std::vector<std::string>& args) {
     out_.str("");
     err_.str("");
-    admin::AdminPaths paths{DbPath(), dir_.Path() / "charts"};
+    admin::AdminPaths paths{DbPath(), dir_.Path() / "charts",
+                            engine::Resources::DefaultRoot() / "CSV" / "ItemDatabase.csv"};
     return admin::RunAdmin(args, paths, out_, err_);
   }
   std::ostringstream out_;
@@ -165,6 +167,48 @@ TEST_F(AdminCommandsTest, ADamagedDatabaseIsRefusedWithTheProblem) {
   std::ofstream(DbPath(), std::ios::binary) << std::string(8192, '\x5a');
   EXPECT_EQ(Admin({"--db", DbPath(), "status"}), 1);
   EXPECT_NE(err_.str().find("is damaged"), std::string::npos) << err_.str();
+}
+
+TEST_F(AdminCommandsTest, MailIsSentToOneOrAllAndListedPerAccount) {
+  auto alice = Player("alice");
+  auto bob = Player("bob");
+  ASSERT_EQ(Admin({"post", "send", "alice", "환영", "1013", "20", "--content", "어서 오세요", "--days", "3"}), 0)
+      << err_.str();
+  ASSERT_EQ(Admin({"post", "send", "--all", "불꽃", "10002", "2000"}), 0) << err_.str();
+  ASSERT_EQ(Admin({"post", "user", "bob", "alice", "1001"}), 0) << err_.str();
+  const Json list = alice->GetPostList().body;
+  ASSERT_EQ(list["fromAdmin"].size(), 2U);
+  EXPECT_EQ(ReadText(list["fromAdmin"][0], "content"), "어서 오세요");
+  EXPECT_EQ(ReadInt(list["fromUser"][0], "item"), 1001);
+  EXPECT_EQ(bob->GetPostList().body["fromAdmin"].size(), 1U);
+
+  ASSERT_EQ(Admin({"posts", "alice"}), 0);
+  const std::string shown = out_.str();
+  EXPECT_NE(shown.find("admin \"환영\" 1013 x 20 until "), std::string::npos) << shown;
+  EXPECT_NE(shown.find("admin (to all) \"불꽃\" 10002 x 2000"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("user \"bob\" 1001 x 1"), std::string::npos) << shown;
+}
+
+TEST_F(AdminCommandsTest, MailOfAnUnknownItemOrAccountOrTooFewIsRefused) {
+  auto alice = Player("alice");
+  const std::vector<std::vector<std::string>> refused = {
+      {"post", "send", "alice", "t", "999999", "1"},   // not in the item table
+      {"post", "send", "alice", "t", "1002", "0"},     // a count below 1
+      {"post", "send", "alice", "t", "1002", "-5"},
+      {"post", "send", "alice", "t", "1002", "x"},
+      {"post", "send", "nobody", "t", "1002", "1"},    // no such account
+      {"post", "send", "alice", "t", "1002", "1", "--days", "0"},
+      {"post", "user", "alice", "nobody", "1002"},
+      {"post", "user", "alice", "alice", "999999"},
+      {"posts", "nobody"},
+  };
+  for (const auto& args : refused) {
+    SCOPED_TRACE(fmt::format("{}", fmt::join(args, " ")));
+    EXPECT_EQ(Admin(args), 1);
+    EXPECT_FALSE(err_.str().empty());
+  }
+  EXPECT_TRUE(alice->GetPostList().body["fromAdmin"].empty());
+  EXPECT_TRUE(alice->GetPostList().body["fromUser"].empty());
 }
 
 }  // namespace

@@ -239,6 +239,31 @@ TEST_F(StorageTest, AForeignFileOrAnotherSchemaIsRefused) {
   }
 }
 
+// A file of the first version, from before mail: it opens with its accounts
+// and rows, and gains the mail tables.
+TEST_F(StorageTest, AnOlderSchemaIsMigratedWithItsData) {
+  auto hero = Player("hero");
+  const Reply row = hero->Insert("character", Param().Add("Lv", 7));
+  hero.reset();
+  CloseService();
+  {
+    RawConnection raw(DbPath());
+    ASSERT_EQ(raw.Exec("DROP TABLE post_receipts; DROP TABLE posts; "
+                       "UPDATE meta SET value = '1' WHERE key = 'schema_version'"),
+              SQLITE_OK);
+  }
+  auto again = NewClient();
+  ASSERT_TRUE(again->CustomLogin("hero", "pw-hero", "").success);
+  EXPECT_EQ(again->GetMyPrivateRows("character").Rows().size(), 1U);
+  NewPost post;
+  post.title = "t";
+  post.item = 1002;
+  const std::string id = Service().SendPost("hero", post, 1);
+  EXPECT_TRUE(again->ReceiveAdminPost(id).success);
+  CloseService();
+  EXPECT_NO_THROW(Service());  // the migrated file opens as it is
+}
+
 TEST_F(StorageTest, AFileIsCreatedInWalModeAndAnInMemoryOneWorks) {
   Service();
   EXPECT_TRUE(std::filesystem::exists(DbPath()));
