@@ -2,6 +2,7 @@
 
 #include "combat/combat_scene.h"
 #include "economy/item_services.h"
+#include "economy/rewards/mailbox_builder.h"
 #include "economy/town/village_builder.h"
 #include "modes/quest_builder.h"
 #include "modes/modes_scene.h"
@@ -81,6 +82,7 @@ void MainScene::Build(engine::Game& game) {
   BuildItemServices(game);
   BuildQuests(game);
   BuildVillage(game);
+  BuildMailbox(game);
 
   // Last: its creation-time steps run after every other object's Awake.
   game.Create<InitManager>("InitManager");

@@ -7,6 +7,7 @@
 
 #include "combat/battle_manager.h"
 #include "economy/items/item_panels_builder.h"
+#include "economy/rewards/mailbox_builder.h"
 #include "economy/town/village_builder.h"
 #include "modes/quest_builder.h"
 #include "modes/contents_layout.h"
@@ -82,6 +83,7 @@ constexpr PanelEntry kPanels[] = {
     {"DismantlePanel", "Dismantling", false, ""},
     {"KitchenPanel", "Kitchen", false, ""},
     {"Tradingpanel", "Market", false, ""},
+    {"PostPanel", "Mailbox", false, ""},
 };
 
 // The menu bar, left to right: the button's name, its caption when it has
@@ -300,6 +302,8 @@ constexpr float kCell = (kBodyW - 6 * 4) / 5;
 
 constexpr engine::LayoutEntry kMenuBar[] = {
     engine::Row("MenuBar", {0, 720, 480, 80}, 4),
+    // The new-mail badge in the bag button's corner.
+    Layered(At("PostNew", {36, 2, 18, 18})),
 };
 
 // Over the content bar's tools, right above the menu.
@@ -322,6 +326,7 @@ constexpr engine::LayoutEntry kBag[] = {
     Layered(At("ShowButtonHighlight*", {0, 36, 72, 4})),
     engine::Grid("InvenScroll", {0, 88, kBodyW, kBodyH - 88 - 48}, 5, kCell),
     // Under the grid: breaking several items at once.
+    At("Bt_OpenPost", {8, kBodyH - 44, 120, 40}, 13),
     At("Bt_DestroyedAll", {252, kBodyH - 44, 104, 40}, 13),
     At("DestroyAllCancelButton", {360, kBodyH - 44, 100, 40}, 13),
     At("InvenSlotButton*", {0, 0, kCell, kCell}),
@@ -512,6 +517,7 @@ void LayOutMainScenePanels(engine::Game& game) {
   LayOutContents(game);
   LayOutItemPanels(game);
   LayOutVillage(game);
+  LayOutMailbox(game);
   // The "?" of each stat line, beside it.
   for (int i = 0; i < UIManager::kStatInfoCount; ++i) {
     if (engine::Widget* b = game.Ui().Find("Bt_ShowStat" + std::to_string(i))) {

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/backend_admin/admin_commands.h"
 #include "app/game/game_app.h"
+#include "platform/engine/resources.h"
 #include "platform/engine/game.h"
 #include "platform/engine/random.h"
 #include "seeded_player.h"
@@ -73,8 +75,19 @@ TEST_F(PlayScriptTest, AWeaponPickedFromTheStarterBoxIsReadAndBrokenByTaps) {
   EXPECT_NE(out_.str().find("script passed"), std::string::npos);
 }
 
-TEST_F(PlayScriptTest, ANewPlayerVisitsTheTrainingGroundAndTheMarket) {
-  ASSERT_EQ(Main({"--script", APP_TEST_SCRIPTS "/village.play", "--seed", "5"}), 0) << err_.str() << out_.str();
+TEST_F(PlayScriptTest, ANewPlayerClaimsFireByPostAndSpendsItInTheVillage) {
+  std::filesystem::create_directories(dir_);
+  const std::string db = (dir_ / "backend.sqlite3").string();
+  backend::admin::AdminPaths paths;
+  paths.items_table = engine::Resources::DefaultRoot() / "CSV" / "ItemDatabase.csv";
+  std::ostringstream admin_out;
+  std::ostringstream admin_err;
+  ASSERT_EQ(backend::admin::RunAdmin({"--db", db, "create"}, paths, admin_out, admin_err), 0) << admin_err.str();
+  ASSERT_EQ(backend::admin::RunAdmin({"--db", db, "post", "send", "--all", "환영 선물", "10002", "2000"}, paths,
+                                     admin_out, admin_err),
+            0)
+      << admin_err.str();
+  ASSERT_EQ(Main({"--script", APP_TEST_SCRIPTS "/village_and_mail.play", "--seed", "5"}), 0) << err_.str() << out_.str();
   EXPECT_NE(out_.str().find("script passed"), std::string::npos);
 }
 

@@ -132,6 +132,7 @@ inline std::vector<Screen> Screens() {
       {"dismantling", "4.Main", kToVillage + "click Bt_OpenDismantle\n"},
       {"kitchen", "4.Main", kToVillage + "click Bt_OpenKitchen\nclick Food4\n"},
       {"market", "4.Main", kToVillage + "click Bt_OpenMarket\n"},
+      {"mailbox", "4.Main", kToBag + "click Bt_OpenPost\n"},
   };
 }
 
