@@ -1,33 +1,26 @@
 #pragma once
 // A character in the real main scene with mail waiting on its service: posts
-// sent as the operator tool sends them, the client behind a FaultyClient and
-// a hook that can stand in for any call.
+// sent as the operator tool sends them, the client behind the village's
+// FaultyClient and a hook that can stand in for any call.
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "economy/rewards/post_manager.h"
-#include "platform/backend/faulty_client.h"
-#include "tests/player/bag_scene.h"
+#include "tests/economy/village_scene.h"
 #include "tests/support/hooked_client.h"
 
 namespace game::testing {
 
-class MailboxSceneTest : public BagSceneTest {
+class MailboxSceneTest : public VillageSceneTest {
  protected:
   TestGameOptions Options() override {
-    TestGameOptions options = BagSceneTest::Options();
-    options.wrap_client = [this](std::shared_ptr<backend::BackendClient> inner) {
-      inner_ = std::move(inner);
-      faulty_ = std::make_shared<backend::FaultyClient>(*inner_);
-      hooked_ = std::make_shared<HookedClient>(faulty_);
+    TestGameOptions options = VillageSceneTest::Options();
+    options.wrap_client = [this, faulty = options.wrap_client](std::shared_ptr<backend::BackendClient> inner) {
+      hooked_ = std::make_shared<HookedClient>(faulty(std::move(inner)));
       return hooked_;
     };
     return options;
-  }
-  void SetUp() override {
-    BagSceneTest::SetUp();
-    T().Settle();
   }
 
   std::string SendAdmin(int item, int count, std::optional<std::string> content = std::nullopt) {
@@ -60,12 +53,9 @@ class MailboxSceneTest : public BagSceneTest {
     for (int i = bag.GetInvenCount(); i < bag.MaxInventoryNum; ++i) bag.AddtoInventory(30001, 1);
   }
 
-  backend::FaultyClient& Faulty() { return *faulty_; }
   HookedClient& Hooked() { return *hooked_; }
 
  private:
-  std::shared_ptr<backend::BackendClient> inner_;
-  std::shared_ptr<backend::FaultyClient> faulty_;
   std::shared_ptr<HookedClient> hooked_;
 };
 
