@@ -15,7 +15,20 @@ Prefs::Prefs(std::shared_ptr<PrefsStorage> storage)
     : storage_(std::move(storage)),
       entries_(storage_->Load()),
       // A store read from its backup is written back whole at the first flush.
-      dirty_(storage_->LastLoad() != PrefsLoadOutcome::kRead) {}
+      dirty_(storage_->LastLoad() != PrefsLoadOutcome::kRead) {
+  IndexAll();
+}
+
+void Prefs::IndexAll() {
+  index_.clear();
+  index_.reserve(entries_.size());
+  for (auto& [key, value] : entries_) index_.emplace(key, &value);
+}
+
+PrefValue* Prefs::Entry(std::string_view key) const {
+  const auto it = index_.find(key);
+  return it == index_.end() ? nullptr : it->second;
+}
 
 std::shared_ptr<Prefs> Prefs::OpenFile(const std::filesystem::path& path) {
   if (path.has_parent_path()) {
@@ -35,17 +48,21 @@ void Prefs::SetStringLater(std::string_view key, std::function<std::string()> ma
 }
 
 const PrefValue* Prefs::Find(std::string_view key) const {
-  auto it = entries_.find(key);
-  if (it == entries_.end()) return nullptr;
-  if (auto later = later_.find(key); later != later_.end()) {
-    it->second = later->second();
-    later_.erase(later);
+  PrefValue* value = Entry(key);
+  if (value == nullptr) return nullptr;
+  if (!later_.empty()) {
+    if (auto later = later_.find(key); later != later_.end()) {
+      *value = later->second();
+      later_.erase(later);
+    }
   }
-  return &it->second;
+  return value;
 }
 
 void Prefs::Changed(std::string_view key) {
-  if (auto later = later_.find(key); later != later_.end()) later_.erase(later);
+  if (!later_.empty()) {
+    if (auto later = later_.find(key); later != later_.end()) later_.erase(later);
+  }
   dirty_ = true;
 }
 
@@ -67,11 +84,12 @@ std::string Prefs::GetString(std::string_view key, std::string_view default_valu
   return s != nullptr ? *s : std::string(default_value);
 }
 
-bool Prefs::HasKey(std::string_view key) const { return entries_.find(key) != entries_.end(); }
+bool Prefs::HasKey(std::string_view key) const { return Entry(key) != nullptr; }
 
 void Prefs::DeleteKey(std::string_view key) {
   if (auto it = entries_.find(key); it != entries_.end()) {
     Changed(key);
+    index_.erase(key);
     entries_.erase(it);
   }
 }
@@ -79,13 +97,14 @@ void Prefs::DeleteKey(std::string_view key) {
 void Prefs::DeleteAll() {
   if (entries_.empty()) return;
   entries_.clear();
+  index_.clear();
   later_.clear();
   dirty_ = true;
 }
 
 bool Prefs::Flush() {
   if (!dirty_) return true;
-  for (auto& [key, make] : later_) entries_.find(key)->second = make();
+  for (auto& [key, make] : later_) *Entry(key) = make();
   later_.clear();
   flushed_at_ = now_;
   const bool ok = storage_->Store(entries_);
@@ -107,16 +126,16 @@ double Prefs::FlushDueAt() const {
 }
 
 bool Prefs::Holds(std::string_view key, const PrefValue& value) const {
-  const auto it = entries_.find(key);
-  if (it == entries_.end() || Pending(key) || it->second.index() != value.index()) return false;
+  const PrefValue* held = Entry(key);
+  if (held == nullptr || Pending(key) || held->index() != value.index()) return false;
   // Floats by their bits, so -0 and NaN count as different like the written text would.
   if (const float* f = std::get_if<float>(&value)) {
-    return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(it->second));
+    return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(*held));
   }
-  return it->second == value;
+  return *held == value;
 }
 
-bool Prefs::Pending(std::string_view key) const { return later_.find(key) != later_.end(); }
+bool Prefs::Pending(std::string_view key) const { return !later_.empty() && later_.find(key) != later_.end(); }
 
 std::optional<PrefValue> Prefs::Raw(std::string_view key) const {
   const PrefValue* value = Find(key);
@@ -125,10 +144,11 @@ std::optional<PrefValue> Prefs::Raw(std::string_view key) const {
 
 void Prefs::SetRaw(std::string_view key, PrefValue value) {
   Changed(key);
-  if (auto it = entries_.find(key); it != entries_.end()) {
-    it->second = std::move(value);
+  if (PrefValue* held = Entry(key)) {
+    *held = std::move(value);
   } else {
-    entries_.emplace(std::string(key), std::move(value));
+    auto& [stored, placed] = *entries_.emplace(std::string(key), std::move(value)).first;
+    index_.emplace(stored, &placed);
   }
 }
 

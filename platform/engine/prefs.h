@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/engine/prefs_storage.h"
 
@@ -22,6 +23,12 @@ class Prefs {
   explicit Prefs(std::shared_ptr<PrefsStorage> storage);
   // Over one JSON file (its folder is created if missing).
   static std::shared_ptr<Prefs> OpenFile(const std::filesystem::path& path);
+  // The key index points into this store's own entries.
+  Prefs(const Prefs&) = delete;
+  Prefs& operator=(const Prefs&) = delete;
+  Prefs(Prefs&&) = delete;
+  Prefs& operator=(Prefs&&) = delete;
+  ~Prefs() = default;
 
   void SetInt(std::string_view key, int value);
   void SetFloat(std::string_view key, float value);
@@ -68,13 +75,25 @@ class Prefs {
   PrefsStorage& Storage() { return *storage_; }
 
  private:
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
+  template <class V>
+  using HashedByKey = std::unordered_map<std::string, V, KeyHash, std::equal_to<>>;
+
   const PrefValue* Find(std::string_view key) const;
+  PrefValue* Entry(std::string_view key) const;
   void Changed(std::string_view key);
+  void IndexAll();
 
   std::shared_ptr<PrefsStorage> storage_;
   // Values still to be made sit in entries_ as empty texts; reading one makes it.
   mutable PrefsMap entries_;
-  mutable std::map<std::string, std::function<std::string()>, std::less<>> later_;
+  // Every entry by a hash of its key: saves check the same long keys at every
+  // kill, and the ordered map's compares were most of that. Map nodes never move.
+  std::unordered_map<std::string_view, PrefValue*, KeyHash, std::equal_to<>> index_;
+  mutable HashedByKey<std::function<std::string()>> later_;
   bool dirty_ = false;
   bool last_flush_failed_ = false;
   double now_ = 0;
