@@ -15,7 +15,8 @@ Prefs::Prefs(std::shared_ptr<PrefsStorage> storage)
     : storage_(std::move(storage)),
       entries_(storage_->Load()),
       // A store read from its backup is written back whole at the first flush.
-      dirty_(storage_->LastLoad() != PrefsLoadOutcome::kRead) {
+      dirty_(storage_->LastLoad() != PrefsLoadOutcome::kRead),
+      whole_(dirty_) {
   IndexAll();
 }
 
@@ -63,6 +64,7 @@ void Prefs::Changed(std::string_view key) {
   if (!later_.empty()) {
     if (auto later = later_.find(key); later != later_.end()) later_.erase(later);
   }
+  if (changed_.find(key) == changed_.end()) changed_.emplace(key);
   dirty_ = true;
 }
 
@@ -99,15 +101,30 @@ void Prefs::DeleteAll() {
   entries_.clear();
   index_.clear();
   later_.clear();
+  changed_.clear();
+  whole_ = true;
   dirty_ = true;
 }
 
 bool Prefs::Flush() {
+  if (!dirty_ && !storage_->HoldsChanges()) return true;
+  return Write(true);
+}
+
+bool Prefs::FlushChanges() {
   if (!dirty_) return true;
+  return Write(whole_);
+}
+
+bool Prefs::Write(bool whole) {
   for (auto& [key, make] : later_) *Entry(key) = make();
   later_.clear();
   flushed_at_ = now_;
-  const bool ok = storage_->Store(entries_);
+  const bool ok = whole ? storage_->Store(entries_) : storage_->StoreChanges(entries_, changed_);
+  if (ok) {
+    changed_.clear();
+    whole_ = false;
+  }
   dirty_ = !ok;
   last_flush_failed_ = !ok;
   if (listener_) listener_(ok);
@@ -117,7 +134,7 @@ bool Prefs::Flush() {
 bool Prefs::FlushIfDue(double real_now) {
   now_ = real_now;
   if (!dirty_ || (flushed_at_ && real_now - *flushed_at_ < kFlushInterval)) return true;
-  return Flush();
+  return FlushChanges();
 }
 
 double Prefs::FlushDueAt() const {

@@ -50,11 +50,15 @@ class Prefs {
   // Saves coalesce: a dirty store is written at most once per this many real seconds.
   static constexpr double kFlushInterval = 1.0;
 
-  // Writes the whole table to the storage now when it has changes; false when
-  // that failed (the values stay in memory and the store stays dirty, so the
-  // next flush tries again).
+  // Writes the whole table to the storage now when it has changes, or when
+  // the storage keeps changes beside the table (a file store's log): quit,
+  // pause and the whole local save. False when that failed (the values stay
+  // in memory and the store stays dirty, so the next flush tries again).
   bool Flush();
-  // Flush, unless the store is clean or was flushed less than kFlushInterval
+  // As Flush, but the storage may write only the keys changed since the last
+  // write: the coalesced saves of play.
+  bool FlushChanges();
+  // FlushChanges, unless the store is clean or was flushed less than kFlushInterval
   // before `real_now` (the game's real time). False only for a failed write.
   bool FlushIfDue(double real_now);
   // The real time from which FlushIfDue writes: +infinity while the store is clean.
@@ -86,6 +90,7 @@ class Prefs {
   PrefValue* Entry(std::string_view key) const;
   void Changed(std::string_view key);
   void IndexAll();
+  bool Write(bool whole);
 
   std::shared_ptr<PrefsStorage> storage_;
   // Values still to be made sit in entries_ as empty texts; reading one makes it.
@@ -95,6 +100,8 @@ class Prefs {
   std::unordered_map<std::string_view, PrefValue*, KeyHash, std::equal_to<>> index_;
   mutable HashedByKey<std::function<std::string()>> later_;
   bool dirty_ = false;
+  PrefsKeys changed_;   // since the last write
+  bool whole_ = false;  // the next write must be whole: the keys changed are not known
   bool last_flush_failed_ = false;
   double now_ = 0;
   std::optional<double> flushed_at_;

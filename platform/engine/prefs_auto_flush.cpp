@@ -18,7 +18,7 @@ void InstallPrefsAutoFlush(Game& game) {
         if (prefs == nullptr) return;
         const bool changed = game.CurrentSceneIndex() != *scene;
         *scene = game.CurrentSceneIndex();
-        if (prefs->FlushIfDue(game.RealTime()) && changed) prefs->Flush();
+        if (prefs->FlushIfDue(game.RealTime()) && changed) prefs->FlushChanges();
       },
       [&game, scene] {
         const Prefs* prefs = game.FindService<Prefs>();
