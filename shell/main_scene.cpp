@@ -1,6 +1,7 @@
 #include "shell/main_scene.h"
 
 #include "combat/combat_scene.h"
+#include "economy/item_services.h"
 #include "platform/engine/button.h"
 #include "platform/engine/game.h"
 #include "platform/engine/input_field.h"
@@ -72,6 +73,7 @@ void MainScene::Build(engine::Game& game) {
   CombatScene::Build(game);
   SkillScene::Build(game);
 
+  BuildItemServices(game);
   BuildBagWindow(game);
 
   // Last: its creation-time steps run after every other object's Awake.
