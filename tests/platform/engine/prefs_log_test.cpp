@@ -25,7 +25,7 @@ using engine::Prefs;
 
 class PrefsLogTest : public ::testing::Test {
  protected:
-  engine_test::TempDir dir_;
+  engine_test::TempDir dir_{engine_test::TempDir::InMemoryBase()};
   std::filesystem::path file_ = dir_ / "prefs.json";
 
   std::shared_ptr<FilePrefsStorage> Storage(AtomicWriteOptions options = {}) {
