@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,36 @@ TEST_F(PrefsLogTest, FlushesOfPlayWriteOnlyTheChangesAndALoadReadsThemBack) {
   prefs.SetInt("kept", 4);
   ASSERT_TRUE(prefs.FlushChanges());
   EXPECT_EQ(Prefs(Storage()).GetInt("kept"), 4);
+}
+
+// Every storage keeps after a flush of changes what a whole flush would have kept.
+TEST_F(PrefsLogTest, AFlushOfChangesKeepsWhatAWholeFlushWould) {
+  const std::vector<std::function<std::shared_ptr<engine::PrefsStorage>()>> storages = {
+      [] { return std::make_shared<engine::MemoryPrefsStorage>(); }, [this] { return Storage(); }};
+  for (std::size_t s = 0; s < storages.size(); ++s) {
+    SCOPED_TRACE(s == 0 ? "in memory" : "in a file");
+    std::filesystem::remove_all(dir_.path());
+    std::filesystem::create_directories(dir_.path());
+    auto storage = storages[s]();
+    Prefs prefs(storage);
+    const std::vector<std::function<void()>> steps = {
+        [&] { prefs.SetInt("a", 1), prefs.SetString("b", "x"), prefs.SetFloat("c", 0.5F); },
+        [&] { prefs.DeleteAll(), prefs.SetInt("d", 4), prefs.SetFloat("c", 1.5F); },
+        [&] { prefs.SetString("b", "again"), prefs.SetInt("a", 2); },
+        [&] { prefs.DeleteKey("b"), prefs.SetString("a", "now text"), prefs.DeleteKey("c"); },
+        [&] { prefs.SetStringLater("e", [] { return std::string("made"); }); },
+    };
+    for (const auto& step : steps) {
+      step();
+      ASSERT_TRUE(prefs.FlushChanges());
+    }
+    Prefs reopened(s == 0 ? storage : Storage());
+    EXPECT_EQ(reopened.GetString("a"), "now text");
+    EXPECT_FALSE(reopened.HasKey("b"));
+    EXPECT_FALSE(reopened.HasKey("c"));
+    EXPECT_EQ(reopened.GetInt("d"), 4);
+    EXPECT_EQ(reopened.GetString("e"), "made");
+  }
 }
 
 TEST_F(PrefsLogTest, AFileWithoutALogLoadsAsBefore) {
