@@ -33,6 +33,8 @@ class FilePrefsStorage : public PrefsStorage {
   // there is no good file to follow or the log would grow past kLogBound.
   bool StoreChanges(const PrefsMap& entries, const PrefsKeys& changed) override;
   bool HoldsChanges() const override { return log_size_ > 0; }
+  // Bytes of the log a load would read: its header and whole lines.
+  std::size_t LogBytes() const { return log_size_; }
   PrefsLoadOutcome LastLoad() const override { return outcome_; }
 
   static constexpr std::size_t kLogBound = 256 * 1024;
