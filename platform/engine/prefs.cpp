@@ -107,6 +107,11 @@ void Prefs::DeleteAll() {
 }
 
 bool Prefs::Flush() {
+  if (!dirty_) return true;
+  return Write(true);
+}
+
+bool Prefs::Compact() {
   if (!dirty_ && !storage_->HoldsChanges()) return true;
   return Write(true);
 }

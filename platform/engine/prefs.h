@@ -50,11 +50,13 @@ class Prefs {
   // Saves coalesce: a dirty store is written at most once per this many real seconds.
   static constexpr double kFlushInterval = 1.0;
 
-  // Writes the whole table to the storage now when it has changes, or when
-  // the storage keeps changes beside the table (a file store's log): quit,
-  // pause and the whole local save. False when that failed (the values stay
-  // in memory and the store stays dirty, so the next flush tries again).
+  // Writes the whole table to the storage now when it has changes: the whole
+  // local save. False when that failed (the values stay in memory and the
+  // store stays dirty, so the next flush tries again).
   bool Flush();
+  // As Flush, and also when only the storage keeps changes beside the table
+  // (a file store's log), which it then takes in: quit and pause.
+  bool Compact();
   // As Flush, but the storage may write only the keys changed since the last
   // write: the coalesced saves of play.
   bool FlushChanges();

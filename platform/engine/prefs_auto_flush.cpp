@@ -29,7 +29,7 @@ void InstallPrefsAutoFlush(Game& game) {
 
 bool FlushPrefsNow(Game& game) {
   Prefs* prefs = game.FindService<Prefs>();
-  return prefs == nullptr || prefs->Flush();
+  return prefs == nullptr || prefs->Compact();
 }
 
 }  // namespace engine

@@ -14,7 +14,8 @@ inline constexpr std::string_view kPrefsFlushHook = "engine.prefs_flush";
 
 void InstallPrefsAutoFlush(Game& game);
 
-// Writes the game's prefs now; false when the write failed (true without a store).
+// Writes the game's prefs now, whole, taking in the file store's log; false
+// when the write failed (true without a store).
 bool FlushPrefsNow(Game& game);
 
 }  // namespace engine

@@ -79,6 +79,15 @@ TEST_F(PrefsLogTest, FlushesOfPlayWriteOnlyTheChangesAndALoadReadsThemBack) {
   prefs.SetInt("kept", 4);
   ASSERT_TRUE(prefs.FlushChanges());
   EXPECT_EQ(Prefs(Storage()).GetInt("kept"), 4);
+
+  // A clean store's flush writes nothing; quit's takes the log in.
+  const std::string file_before = *engine::ReadWholeFile(file_);
+  ASSERT_TRUE(prefs.Flush());
+  EXPECT_EQ(*engine::ReadWholeFile(file_), file_before);
+  EXPECT_TRUE(prefs.Storage().HoldsChanges());
+  ASSERT_TRUE(prefs.Compact());
+  EXPECT_FALSE(prefs.Storage().HoldsChanges());
+  EXPECT_EQ(FilePrefsStorage::Decode(*engine::ReadWholeFile(file_))->at("kept"), PrefValue(4));
 }
 
 // Every storage keeps after a flush of changes what a whole flush would have kept.
