@@ -3,6 +3,7 @@
 #include "combat/combat_scene.h"
 #include "economy/item_services.h"
 #include "economy/town/village_builder.h"
+#include "modes/quest_builder.h"
 #include "platform/engine/button.h"
 #include "platform/engine/game.h"
 #include "platform/engine/input_field.h"
@@ -74,8 +75,9 @@ void MainScene::Build(engine::Game& game) {
   CombatScene::Build(game);
   SkillScene::Build(game);
 
-  BuildItemServices(game);
   BuildBagWindow(game);
+  BuildItemServices(game);
+  BuildQuests(game);
   BuildVillage(game);
 
   // Last: its creation-time steps run after every other object's Awake.

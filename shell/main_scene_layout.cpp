@@ -74,6 +74,8 @@ constexpr engine::LayoutEntry kRoots[] = {
     Layered(At("changeNIckname", {0, 0, kWidth, 800})),
     Layered(At("SkillShop", {0, 0, kWidth, 800})),
     Layered(At("InventoryManager", {0, 0, kWidth, 800})),
+    Layered(At("QuestManager", {0, 0, kWidth, 800})),
+    Layered(At("CurrentQuestPanel", {4, kBattleTop + 4, 300, 96})),
     Layered(At("AvartaShop", {0, 0, kWidth, 800})),
     Layered(At("VilageContent", {0, 0, kWidth, 800})),
     Layered(At("EventTimeManager", {0, 0, kWidth, 800})),
