@@ -1,6 +1,6 @@
 #pragma once
 // What fights and travel ask of the game modes (infinity field, tower, raid,
-// god boss, arena, guild raid) until those are built. Defaults: level 0 with
+// god boss, guild raid) until those are built. Defaults: level 0 with
 // no bonuses, nothing shown, nothing paid.
 #include <functional>
 #include <string>
@@ -44,9 +44,6 @@ struct ModeHooks {
   std::function<void()> SpawnRaidMob = [] {};
   // Godmodemanager.RefreshCount: god-boss tries left today.
   std::function<void()> GodRefreshCount = [] {};
-  // ArenaManager.GetRating, then TimeManager.RefreshCount(ArenaCount, 9).
-  std::function<void()> ArenaGetRating = [] {};
-  std::function<void()> ArenaRefreshCount = [] {};
   // GuildInfo.RefreshGuildinfov2 and GuildRaidManager.RefreshRaidMonSter.
   std::function<bool()> RefreshGuildinfov2 = [] { return false; };
   std::function<void()> RefreshRaidMonSter = [] {};

@@ -13,7 +13,7 @@
 #include "core/text.h"
 #include "economy/slot_enchant_holder.h"
 #include "economy/village_holder.h"
-#include "modes/arena_spec_holder.h"
+#include "modes/pvp_content.h"
 #include "modes/dungeon_collection_holder.h"
 #include "modes/quest_progress_holder.h"
 #include "platform/backend/typed_value.h"
@@ -236,9 +236,10 @@ backend::Param BackendInGame::UploadColumns() {
   AddGearToAvatars(p);
   if (q.NowReapeatQuestID[0] != 0) AddRepeatQuest(p);
   if (q.NowMainQuestID[0] != 0) AddMainQuest(p);
-  const ArenaSpecHolder& arena = engine::CurrentService<ArenaSpecHolder>();
-  for (std::size_t i = 0; i < arena.PlayerSpec.size(); ++i) {
-    if (!arena.PlayerSpec[i].empty()) p.Add("PVPSpec" + std::to_string(i), arena.PlayerSpec[i]);
+  if (const PVPContent* arena = PVPContent::TryInstance()) {
+    for (std::size_t i = 0; i < arena->PlayerSpec.size(); ++i) {
+      if (!arena->PlayerSpec[i].empty()) p.Add("PVPSpec" + std::to_string(i), arena->PlayerSpec[i]);
+    }
   }
   const PveSpecHolder& pve = engine::CurrentService<PveSpecHolder>();
   for (std::size_t i = 0; i < pve.savespecs.size(); ++i) {
@@ -418,11 +419,14 @@ bool BackendInGame::GetPlayerMainStat() {
       player.isAdsSkip_Reward = core::ParseBoolText(*text).value_or(false);
     }
     // 16, 17. Spec texts, up to the first missing one.
-    ArenaSpecHolder& arena = engine::CurrentService<ArenaSpecHolder>();
-    for (std::size_t i = 0; i < arena.PlayerSpec.size(); ++i) {
-      auto text = backend::ReadText(row, "PVPSpec" + std::to_string(i));
-      if (!text) break;
-      arena.PlayerSpec[i] = *text;
+    if (PVPContent* arena = PVPContent::TryInstance()) {
+      for (std::size_t i = 0; i < arena->PlayerSpec.size(); ++i) {
+        auto text = backend::ReadText(row, "PVPSpec" + std::to_string(i));
+        if (!text) break;
+        arena->PlayerSpec[i] = *text;
+      }
+      // The arena screen shows what now fights.
+      arena->RefreshSpecUI();
     }
     PveSpecHolder& pve = engine::CurrentService<PveSpecHolder>();
     for (std::size_t i = 0; i < pve.savespecs.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "shell/main_scene.h"
 
 #include "combat/combat_scene.h"
+#include "modes/arena/arena_screen.h"
 #include "platform/engine/button.h"
 #include "platform/engine/game.h"
 #include "platform/engine/input_field.h"
@@ -70,6 +71,7 @@ void MainScene::Build(engine::Game& game) {
   AddShellServices(game);
 
   CombatScene::Build(game);
+  ArenaScene::Build(game);
   SkillScene::Build(game);
 
   BuildBagWindow(game);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "combat/battle_manager.h"
+#include "modes/arena/arena_screen.h"
 #include "platform/engine/button.h"
 #include "platform/engine/game.h"
 #include "platform/engine/image.h"
@@ -263,6 +264,10 @@ void DeclarePanels(engine::Game& game) {
     if (panel == nullptr || stack->Declared(*panel)) continue;
     stack->Declare(*panel, UiText(e.title), e.menu, e.close);
   }
+  for (const ArenaPanelEntry& e : ArenaPanels()) {
+    engine::Widget* panel = game.Ui().Find(e.panel);
+    if (panel != nullptr && !stack->Declared(*panel)) stack->Declare(*panel, UiText(e.title), false);
+  }
 }
 
 // ---- Inside the panels (the body is 464 x 648) -----------------------------------------
@@ -478,6 +483,7 @@ void LayOutMainScenePanels(engine::Game& game) {
   ApplyTo(game, "SkillPanel", kSkills);
   ApplyTo(game, "SpecPanel", kSpecs);
   ApplyTo(game, "MapPanel", kMap);
+  LayOutArenaPanels(game, kBodyW, kBodyH);
   // The "?" of each stat line, beside it.
   for (int i = 0; i < UIManager::kStatInfoCount; ++i) {
     if (engine::Widget* b = game.Ui().Find("Bt_ShowStat" + std::to_string(i))) {

@@ -41,8 +41,6 @@ StartUpSeams::StartUpSeams() {
   InfinityFieldRefreshPanel = [] {};
   InfinityTowerGetLevel = [] {};
   VillageRefreshTimer = [] {};
-  PVPInitSpec = [] {};
-  ArenaGetRating = [] {};
   LoadQuests = [](int slot) {
     QuestProgressHolder& q = engine::CurrentService<QuestProgressHolder>();
     if (slot >= 0 && static_cast<std::size_t>(slot) < q.NowReapeatQuestID.size()) {

@@ -129,8 +129,6 @@ TEST(Travel, EachMapTypeShowsItsButtonBar) {
     links.ChangeBackground = [&calls] { calls.push_back("ChangeBackground"); };
     ModeHooks& modes = h.G().Service<ModeHooks>();
     modes.TowerGetLevel = [&calls] { calls.push_back("TowerGetLevel"); };
-    modes.ArenaGetRating = [&calls] { calls.push_back("ArenaGetRating"); };
-    modes.ArenaRefreshCount = [&calls] { calls.push_back("ArenaRefreshCount"); };
     modes.RefreshGuildinfov2 = [&calls] {
       calls.push_back("RefreshGuildinfov2");
       return true;
@@ -159,7 +157,6 @@ TEST(Travel, EachMapTypeShowsItsButtonBar) {
     EXPECT_EQ(called("CloseContinueQuestPanel"), c.bar == 0);
     EXPECT_EQ(called("TotemRefreshImage"), c.bar == 5);
     EXPECT_EQ(called("TowerGetLevel"), c.bar == 8);
-    EXPECT_EQ(called("ArenaRefreshCount"), c.bar == 11);
     EXPECT_EQ(called("RefreshRaidMonSter"), c.bar == 12);
     EXPECT_EQ(called("GodRefreshCount"), c.bar == 13);
   }
