@@ -1,7 +1,7 @@
 #pragma once
 // What the bag window and the quick slots call in the item services, which
 // are built later: the item panel (InfoSlot), the consumable effects
-// (ConsumSystem), package grants (GiftEvent) and the mailbox check. A game
+// (ConsumSystem) and the mailbox check. A game
 // service with neutral defaults (nothing opens, nothing is granted); the item
 // services install the real calls (game.Service<ItemPanelSeam>().showInfo = ...).
 //
@@ -29,9 +29,7 @@ struct ItemPanelSeam {
   std::function<void(int value, int itemID)> Consumed_SummonBoss = [](int, int) {};
   std::function<void(int value, int itemID)> Consumed_EarnCloth = [](int, int) {};
 
-  // ---- Package grants and the mailbox ------------------------------------------------
-  // GiftEvent.GiveGiftToInvenTory_Lobby(GiftID): a whole package into the bag, unsaved.
-  std::function<void(int giftID)> GiveGiftToInvenTory_Lobby = [](int) {};
+  // ---- The mailbox ------------------------------------------------------------------
   // PostManager.CheckPostCR: the background mailbox check.
   std::function<void()> CheckPostCR = [] {};
 };

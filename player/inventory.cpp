@@ -33,7 +33,7 @@ Inventory::Inventory(int maxInventoryNum)
                 engine::Color{1, 0, 1, 1}},
       AvartaInven(engine::Game::Current().Service<OwnedAvatars>().list) {}
 
-bool Inventory::IsStackable(int ItemID) const {
+bool Inventory::IsStackable(int ItemID) {
   const ITEMDBRow* row = ITEMDB::Instance().Find_Id(std::to_string(ItemID));
   if (row == nullptr) return false;
   return core::ParseBoolText(row->CanStack).value_or(false);

@@ -86,8 +86,10 @@ class Inventory : public engine::SceneSingleton<Inventory> {
   engine::Color Itemrarecolor(int Rare) const;
   static std::string ChangeItemNameColor(std::string_view itemname, int Rare);
 
+  // CanStack of the item's row; false for an id the item table lacks.
+  static bool IsStackable(int ItemID);
+
  private:
-  bool IsStackable(int ItemID) const;
   bool ValidIndex(int Index) const { return Index >= 0 && Index < GetInvenCount(); }
 };
 

@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "data/cell.h"
 #include "data/tables/item_db.h"
+#include "economy/gift_event.h"
 #include "economy/item_panel_seam.h"
 #include "platform/engine/game.h"
 #include "player/bag_sort.h"
@@ -327,12 +328,12 @@ engine::Sequence InventoryManager::DropToastSequence() {
 // ---- Gifts and the debug grant ------------------------------------------------------------------
 
 void InventoryManager::GiveGift(int num) {
-  Panel().GiveGiftToInvenTory_Lobby(num);
+  GiftEvent::Instance().GiveGiftToInvenTory_Lobby(num);
   SaveBag();
 }
 
 void InventoryManager::giveitemfromlobby(int /*ID*/) const {
-  Panel().GiveGiftToInvenTory_Lobby(kLobbyGift);
+  GiftEvent::Instance().GiveGiftToInvenTory_Lobby(kLobbyGift);
   ReFreshInvenNUm();
 }
 

@@ -1,6 +1,7 @@
 #include "shell/main_scene.h"
 
 #include "combat/combat_scene.h"
+#include "economy/item_services.h"
 #include "modes/arena/arena_screen.h"
 #include "platform/engine/button.h"
 #include "platform/engine/game.h"
@@ -74,6 +75,7 @@ void MainScene::Build(engine::Game& game) {
   ArenaScene::Build(game);
   SkillScene::Build(game);
 
+  BuildItemServices(game);
   BuildBagWindow(game);
 
   // Last: its creation-time steps run after every other object's Awake.

@@ -1,27 +1,55 @@
 #pragma once
 // The one interface the game calls for the game-server service, grouped like
-// the service's client. Every call is synchronous; the asynchronous forms are
-// in async_caller.h. A call reports failure in its Reply; it throws only when
+// the service's client. Its methods are those of the call list
+// (call_list.h), each taking that call's parameters in order: texts as
+// anything a std::string_view is made from, fields as a Param. Every method
+// builds one CallRequest and hands it to Call, the one thing a client
+// implements. Every call is synchronous; the asynchronous forms are in
+// async_caller.h. A call reports failure in its Reply; it throws only when
 // the client itself breaks (callers catch and show their toast).
+#include <cstddef>
 #include <stdexcept>
+#include <string_view>
+#include <type_traits>
+#include <utility>
 
-#include "platform/backend/chart_api.h"
-#include "platform/backend/game_data_api.h"
-#include "platform/backend/log_api.h"
-#include "platform/backend/member_api.h"
-#include "platform/backend/startup_api.h"
-#include "platform/backend/utility_api.h"
+#include "platform/backend/call_spec.h"
+#include "platform/backend/param.h"
+#include "platform/backend/reply.h"
 
 namespace backend {
 
-class BackendClient : public StartupApi,
-                      public UtilityApi,
-                      public MemberApi,
-                      public GameDataApi,
-                      public LogApi,
-                      public ChartApi {
+class BackendClient {
  public:
-  ~BackendClient() override = default;
+  virtual ~BackendClient() = default;
+
+  virtual Reply Call(const CallRequest& request) = 0;
+
+#define BACKEND_CLIENT_METHOD(name, ...)                                               \
+  template <class... A>                                                                \
+  Reply name(const A&... args) {                                                       \
+    return Invoke<CallId::k##name>(std::index_sequence_for<A...>{}, args...);          \
+  }
+  BACKEND_CALLS(BACKEND_CLIENT_METHOD)
+#undef BACKEND_CLIENT_METHOD
+
+ private:
+  template <ParamKind kind, class A>
+  static CallArg ArgOf(const A& arg) {
+    if constexpr (kind == ParamKind::kText) {
+      static_assert(std::is_convertible_v<const A&, std::string_view>, "this parameter is a text");
+      return std::string_view(arg);
+    } else {
+      static_assert(std::is_same_v<A, Param>, "this parameter is a Param");
+      return &arg;
+    }
+  }
+
+  template <CallId id, class... A, std::size_t... I>
+  Reply Invoke(std::index_sequence<I...> /*positions*/, const A&... args) {
+    static_assert(sizeof...(A) == SpecOf(id).param_count, "the call takes another number of parameters");
+    return Call(CallRequest(id, {ArgOf<SpecOf(id).params[I].kind>(args)...}));
+  }
 };
 
 // Thrown by a client that cannot make the call at all.

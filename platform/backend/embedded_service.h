@@ -19,6 +19,7 @@
 #include "platform/backend/row_cache.h"
 #include "platform/backend/row_store.h"
 #include "platform/backend/server_clock.h"
+#include "platform/backend/session.h"
 
 namespace backend {
 
@@ -34,9 +35,6 @@ struct ServiceOptions {
   // Tables made sure of at open (an existing table keeps its rows).
   std::vector<std::pair<std::string, TableVisibility>> tables;
 };
-
-// The logged-in account of a client; none before login.
-using Session = std::optional<std::string>;
 
 struct LoginResult {
   Reply reply;

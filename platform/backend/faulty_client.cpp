@@ -47,7 +47,8 @@ std::size_t FaultyClient::Calls(std::string_view call) const {
   return it == calls_.end() ? 0 : it->second;
 }
 
-Reply FaultyClient::Pass(std::string_view call, const std::function<Reply()>& forward) {
+Reply FaultyClient::Call(const CallRequest& request) {
+  const std::string_view call = request.Name();
   std::optional<Fault> fault;
   {
     std::lock_guard lock(mutex_);
@@ -61,94 +62,17 @@ Reply FaultyClient::Pass(std::string_view call, const std::function<Reply()>& fo
       if (next.times > 0 && --next.times == 0) it->second.pop_front();
     }
   }
-  if (!fault) return forward();
+  if (!fault) return inner_.Call(request);
   switch (fault->kind) {
     case Fault::Kind::kThrow:
       throw ClientError(fault->message);
     case Fault::Kind::kLoseReply:
-      forward();
+      inner_.Call(request);
       break;
     case Fault::Kind::kFail:
       break;
   }
   return Reply::Fail(fault->status_code, fault->error_code, fault->message);
-}
-
-Reply FaultyClient::Initialize() {
-  return Pass("Initialize", [&] { return inner_.Initialize(); });
-}
-
-Reply FaultyClient::GetServerStatus() {
-  return Pass("GetServerStatus", [&] { return inner_.GetServerStatus(); });
-}
-
-Reply FaultyClient::GetLatestVersion() {
-  return Pass("GetLatestVersion", [&] { return inner_.GetLatestVersion(); });
-}
-
-Reply FaultyClient::GetServerTime() {
-  return Pass("GetServerTime", [&] { return inner_.GetServerTime(); });
-}
-
-Reply FaultyClient::CustomSignUp(std::string_view id, std::string_view password, std::string_view extra) {
-  return Pass("CustomSignUp", [&] { return inner_.CustomSignUp(id, password, extra); });
-}
-
-Reply FaultyClient::CustomLogin(std::string_view id, std::string_view password, std::string_view extra) {
-  return Pass("CustomLogin", [&] { return inner_.CustomLogin(id, password, extra); });
-}
-
-Reply FaultyClient::Logout() {
-  return Pass("Logout", [&] { return inner_.Logout(); });
-}
-
-Reply FaultyClient::GetUserInfo() {
-  return Pass("GetUserInfo", [&] { return inner_.GetUserInfo(); });
-}
-
-Reply FaultyClient::CreateNickname(std::string_view nickname) {
-  return Pass("CreateNickname", [&] { return inner_.CreateNickname(nickname); });
-}
-
-Reply FaultyClient::UpdateNickname(std::string_view nickname) {
-  return Pass("UpdateNickname", [&] { return inner_.UpdateNickname(nickname); });
-}
-
-Reply FaultyClient::RegisterPushDevice() {
-  return Pass("RegisterPushDevice", [&] { return inner_.RegisterPushDevice(); });
-}
-
-Reply FaultyClient::Insert(std::string_view table, const Param& columns) {
-  return Pass("Insert", [&] { return inner_.Insert(table, columns); });
-}
-
-Reply FaultyClient::Update(std::string_view table, std::string_view row_in_date, const Param& columns) {
-  return Pass("Update", [&] { return inner_.Update(table, row_in_date, columns); });
-}
-
-Reply FaultyClient::UpdateWithAddition(std::string_view table, std::string_view row_in_date,
-                                       const Param& amounts) {
-  return Pass("UpdateWithAddition", [&] { return inner_.UpdateWithAddition(table, row_in_date, amounts); });
-}
-
-Reply FaultyClient::GetMyPrivateRows(std::string_view table) {
-  return Pass("GetMyPrivateRows", [&] { return inner_.GetMyPrivateRows(table); });
-}
-
-Reply FaultyClient::GetPublicRows(std::string_view table, std::string_view owner_in_date) {
-  return Pass("GetPublicRows", [&] { return inner_.GetPublicRows(table, owner_in_date); });
-}
-
-Reply FaultyClient::InsertLog(std::string_view log_type, const Param& fields) {
-  return Pass("InsertLog", [&] { return inner_.InsertLog(log_type, fields); });
-}
-
-Reply FaultyClient::GetChartList() {
-  return Pass("GetChartList", [&] { return inner_.GetChartList(); });
-}
-
-Reply FaultyClient::GetChartContents(std::string_view file_id) {
-  return Pass("GetChartContents", [&] { return inner_.GetChartContents(file_id); });
 }
 
 }  // namespace backend

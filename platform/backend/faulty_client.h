@@ -4,7 +4,6 @@
 // after the interface's methods ("Update", "InsertLog", "CustomLogin", ...).
 #include <cstddef>
 #include <deque>
-#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -46,35 +45,9 @@ class FaultyClient final : public BackendClient {
   // Calls made through the decorator, hit by a fault or not.
   std::size_t Calls(std::string_view call) const;
 
-  Reply Initialize() override;
-
-  Reply GetServerStatus() override;
-  Reply GetLatestVersion() override;
-  Reply GetServerTime() override;
-
-  Reply CustomSignUp(std::string_view id, std::string_view password, std::string_view extra) override;
-  Reply CustomLogin(std::string_view id, std::string_view password, std::string_view extra) override;
-  Reply Logout() override;
-  Reply GetUserInfo() override;
-  Reply CreateNickname(std::string_view nickname) override;
-  Reply UpdateNickname(std::string_view nickname) override;
-  Reply RegisterPushDevice() override;
-
-  Reply Insert(std::string_view table, const Param& columns) override;
-  Reply Update(std::string_view table, std::string_view row_in_date, const Param& columns) override;
-  Reply UpdateWithAddition(std::string_view table, std::string_view row_in_date,
-                           const Param& amounts) override;
-  Reply GetMyPrivateRows(std::string_view table) override;
-  Reply GetPublicRows(std::string_view table, std::string_view owner_in_date) override;
-
-  Reply InsertLog(std::string_view log_type, const Param& fields) override;
-
-  Reply GetChartList() override;
-  Reply GetChartContents(std::string_view file_id) override;
+  Reply Call(const CallRequest& request) override;
 
  private:
-  Reply Pass(std::string_view call, const std::function<Reply()>& forward);
-
   BackendClient& inner_;
   mutable std::mutex mutex_;
   std::map<std::string, std::deque<Fault>, std::less<>> faults_;

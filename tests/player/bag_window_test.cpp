@@ -194,21 +194,19 @@ TEST_F(BagWindowTest, TapOpensThePanelOrMarksForDisassembly) {
   EXPECT_EQ(opened.size(), 1U);
 }
 
-TEST_F(BagWindowTest, GiftsGoThroughThePackageGrantAndGiftsFromTheWindowAreSaved) {
+TEST_F(BagWindowTest, GiftsGrantTheWholePackageAndGiftsFromTheWindowAreSaved) {
   ItemPanelSeam& panel = T().Game().Service<ItemPanelSeam>();
-  std::vector<int> granted;
-  panel.GiveGiftToInvenTory_Lobby = [&](int id) {
-    granted.push_back(id);
-    Give(kIronOre, 2);
-  };
   int mailChecks = 0;
   panel.CheckPostCR = [&] { ++mailChecks; };
-  Window().GiveGift(77);
+  Window().GiveGift(13203);  // the material box: 20 each of three materials
   WaitForFlush();
-  EXPECT_TRUE(Flushed("InvenH", "2,"));
+  EXPECT_TRUE(Flushed("Inven", "1001,1002,1003,"));
+  EXPECT_TRUE(Flushed("InvenH", "20,20,20,"));
+  // Whatever it is handed, the lobby gift is package 1000: gold and red potions.
   Window().giveitemfromlobby(5);
-  EXPECT_EQ(granted, (std::vector<int>{77, InventoryManager::kLobbyGift}));
-  EXPECT_EQ(T().TextOf("InvenNumText"), "1 / " + std::to_string(Bag().MaxInventoryNum));
+  EXPECT_EQ(Bag().isCheckHaveItem_find(kRedPotion), 10);
+  EXPECT_EQ(P().GetMoney(), core::Decimal(10000));
+  EXPECT_EQ(T().TextOf("InvenNumText"), "4 / " + std::to_string(Bag().MaxInventoryNum));
   T().Click("OpenInventory");
   EXPECT_EQ(mailChecks, 1);
 }

@@ -1,0 +1,10 @@
+#pragma once
+// The item services of the main scene: package grants, and the panels that
+// explain and act on items.
+#include "platform/engine/game.h"
+
+namespace game {
+
+void BuildItemServices(engine::Game& game);
+
+}  // namespace game

@@ -1,0 +1,78 @@
+#pragma once
+// Every call of the game-server service, declared once: its name, what it
+// does to the session, the rate class it counts against on a server, and its
+// parameters, typed and bounded. The client interface's methods, the
+// embedded client, the remote client and the server's dispatch all come from
+// this list; the operation each call runs is the function of the same name
+// in call_ops.cpp.
+//
+// Adding a call: one CALL line here (the parameters in the order the method
+// takes them) and its operation in call_ops.cpp.
+//
+//   CALL(Name, session use, rate class, parameters...)
+//     session use: kOpen (no login needed), kNeeded, kOpens (a login), kCloses (a logout)
+//     rate class:  kRead, kWrite, kLog
+//     parameters:  Text("name", max bytes) or Fields("name"), a Param of typed values
+#include <cstddef>
+
+#include "platform/backend/log_store.h"
+#include "platform/backend/member_store.h"
+#include "platform/backend/row_store.h"
+
+namespace backend {
+
+// Bounds of parameters the service has no rule of its own for: row and
+// account ids the service made, and texts it ignores.
+inline constexpr std::size_t kMaxRowIdBytes = 64;
+inline constexpr std::size_t kMaxChartIdBytes = 64;
+inline constexpr std::size_t kMaxIgnoredTextBytes = 1024;
+// Nicknames are counted in code points; a code point is at most 4 bytes.
+inline constexpr std::size_t kMaxNicknameBytes = kMaxNicknameLength * 4;
+
+}  // namespace backend
+
+// clang-format off
+#define BACKEND_CALLS(CALL)                                                                                 \
+  /* Client start-up. Its completion form is AsyncCaller::RunWithCompletion. */                              \
+  CALL(Initialize, kOpen, kRead)                                                                            \
+  /* body "serverStatus": text; "2" is maintenance. */                                                      \
+  CALL(GetServerStatus, kOpen, kRead)                                                                       \
+  /* body "version": the latest app version text. */                                                        \
+  CALL(GetLatestVersion, kOpen, kRead)                                                                      \
+  /* body "utcTime": "yyyy-MM-ddTHH:mm:ss.fffZ". */                                                         \
+  CALL(GetServerTime, kOpen, kRead)                                                                         \
+  /* "409" DuplicatedParameterException for a taken id. Does not log in. */                                 \
+  CALL(CustomSignUp, kOpen, kWrite, Text("id", kMaxCustomIdBytes), Text("password", kMaxPasswordBytes),     \
+       Text("extra", kMaxIgnoredTextBytes))                                                                 \
+  /* "401" for a wrong id or password (also a malformed one); "403" with the block reason as the */         \
+  /* error code for a blocked account. The session belongs to the client object (one device). */           \
+  CALL(CustomLogin, kOpens, kWrite, Text("id", kMaxCustomIdBytes), Text("password", kMaxPasswordBytes),     \
+       Text("extra", kMaxIgnoredTextBytes))                                                                 \
+  CALL(Logout, kCloses, kRead)                                                                              \
+  /* body "row": {"inDate": account id, "nickname": text (absent before the first one)}. */                 \
+  CALL(GetUserInfo, kNeeded, kRead)                                                                         \
+  /* "400" for an invalid nickname, "409" DuplicatedParameterException for a taken one. */                  \
+  CALL(CreateNickname, kNeeded, kWrite, Text("nickname", kMaxNicknameBytes))                                \
+  CALL(UpdateNickname, kNeeded, kWrite, Text("nickname", kMaxNicknameBytes))                                \
+  /* Push-message device registration: accepted, no effect. */                                              \
+  CALL(RegisterPushDevice, kOpen, kRead)                                                                    \
+  /* Rows stand under "rows", each with "inDate" (row id) and "owner_inDate" (owner's account id). */       \
+  /* body "inDate": the new row's id. */                                                                    \
+  CALL(Insert, kNeeded, kWrite, Text("table", kMaxTableNameBytes), Fields("columns"))                       \
+  /* "403" when the row is another account's, "404" when there is no such row. */                           \
+  CALL(Update, kNeeded, kWrite, Text("table", kMaxTableNameBytes), Text("inDate", kMaxRowIdBytes),          \
+       Fields("columns"))                                                                                   \
+  /* Adds each number to its column on the server (a missing column counts as 0). */                       \
+  CALL(UpdateWithAddition, kNeeded, kWrite, Text("table", kMaxTableNameBytes),                              \
+       Text("inDate", kMaxRowIdBytes), Fields("amounts"))                                                   \
+  /* The caller's own rows (of a private or a public table). */                                             \
+  CALL(GetMyPrivateRows, kNeeded, kRead, Text("table", kMaxTableNameBytes))                                 \
+  /* A player's rows of a public table; "403" for another player's private rows. */                         \
+  CALL(GetPublicRows, kNeeded, kRead, Text("table", kMaxTableNameBytes), Text("owner_inDate", kMaxRowIdBytes)) \
+  /* One event: a log type and its fields, kept in order. */                                                \
+  CALL(InsertLog, kNeeded, kLog, Text("logType", kMaxLogTypeBytes), Fields("fields"))                       \
+  /* "rows": {"chartName": S, "selectedChartFileId": N, "selectedChartFile": M{"uuid": S}}. */              \
+  CALL(GetChartList, kNeeded, kRead)                                                                        \
+  /* "rows" of the chart with that file id (or uuid); every cell "S". */                                    \
+  CALL(GetChartContents, kNeeded, kRead, Text("fileId", kMaxChartIdBytes))
+// clang-format on

@@ -1,0 +1,89 @@
+// The service code of each call of the call list, in the list's order.
+#include <utility>
+
+#include "platform/backend/call_spec.h"
+#include "platform/backend/embedded_service.h"
+
+namespace backend::ops {
+
+Reply Initialize(EmbeddedService& service, Session& /*session*/, const CallRequest& /*request*/) {
+  return service.Ping();
+}
+
+Reply GetServerStatus(EmbeddedService& service, Session& /*session*/, const CallRequest& /*request*/) {
+  return service.ServerStatus();
+}
+
+Reply GetLatestVersion(EmbeddedService& service, Session& /*session*/, const CallRequest& /*request*/) {
+  return service.LatestVersion();
+}
+
+Reply GetServerTime(EmbeddedService& service, Session& /*session*/, const CallRequest& /*request*/) {
+  return service.ServerTime();
+}
+
+Reply CustomSignUp(EmbeddedService& service, Session& /*session*/, const CallRequest& request) {
+  return service.SignUp(request.TextAt(0), request.TextAt(1));
+}
+
+Reply CustomLogin(EmbeddedService& service, Session& session, const CallRequest& request) {
+  LoginResult result = service.Login(request.TextAt(0), request.TextAt(1));
+  // A failed login leaves the device logged out, as a real service does.
+  session = std::move(result.session);
+  return std::move(result.reply);
+}
+
+Reply Logout(EmbeddedService& /*service*/, Session& session, const CallRequest& /*request*/) {
+  session.reset();
+  return Reply::Ok(Json::object(), "204");
+}
+
+Reply GetUserInfo(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return service.UserInfo(session);
+}
+
+Reply CreateNickname(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.SetNickname(session, request.TextAt(0));
+}
+
+Reply UpdateNickname(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.SetNickname(session, request.TextAt(0));
+}
+
+Reply RegisterPushDevice(EmbeddedService& /*service*/, Session& /*session*/, const CallRequest& /*request*/) {
+  return Reply::Ok(Json::object(), "204");
+}
+
+Reply Insert(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.Insert(session, request.TextAt(0), request.FieldsAt(1));
+}
+
+Reply Update(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.Update(session, request.TextAt(0), request.TextAt(1), request.FieldsAt(2));
+}
+
+Reply UpdateWithAddition(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.UpdateWithAddition(session, request.TextAt(0), request.TextAt(1), request.FieldsAt(2));
+}
+
+Reply GetMyPrivateRows(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.OwnRows(session, request.TextAt(0));
+}
+
+Reply GetPublicRows(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.RowsOf(session, request.TextAt(0), request.TextAt(1));
+}
+
+Reply InsertLog(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.InsertLog(session, request.TextAt(0), request.FieldsAt(1));
+}
+
+Reply GetChartList(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return service.ChartList(session);
+}
+
+Reply GetChartContents(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.ChartContents(session, request.TextAt(0));
+}
+
+}  // namespace backend::ops
