@@ -1,21 +1,34 @@
 #include "modes/arena/arena_ranking_calls.h"
 
+#include <string>
+
+#include "platform/engine/game.h"
+#include "shell/game_settings.h"
+
 namespace game {
+namespace {
 
-backend::Reply PutArenaScore(backend::BackendClient&, std::string_view) {
-  return backend::Reply::Fail("503", backend::errors::kServiceUnavailable, "no ranking yet");
+// RankingSystem.ArenaUUIDRTR.
+std::string ArenaRanking() {
+  const engine::Game* game = engine::Game::TryCurrent();
+  const GameSettings* settings = game != nullptr ? game->FindService<GameSettings>() : nullptr;
+  return settings != nullptr ? settings->arena_ranking_uuid : GameSettings().arena_ranking_uuid;
 }
 
-backend::Reply ArenaNeighbours(backend::BackendClient&, int) {
-  return backend::Reply::Fail("503", backend::errors::kServiceUnavailable, "no ranking yet");
+}  // namespace
+
+backend::Reply PutArenaScore(backend::BackendClient& client, std::string_view row_in_date) {
+  return client.UpdateRTRankTable(ArenaRanking(), row_in_date);
 }
 
-backend::Reply ListRankRewards(backend::BackendClient&) {
-  return backend::Reply::Fail("503", backend::errors::kServiceUnavailable, "no ranking yet");
+backend::Reply ArenaNeighbours(backend::BackendClient& client, int neighbours) {
+  return client.GetMyRTRank(ArenaRanking(), std::to_string(neighbours));
 }
 
-backend::Reply ClaimRankReward(backend::BackendClient&, std::string_view) {
-  return backend::Reply::Fail("503", backend::errors::kServiceUnavailable, "no ranking yet");
+backend::Reply ListRankRewards(backend::BackendClient& client) { return client.GetRankRewardList(); }
+
+backend::Reply ClaimRankReward(backend::BackendClient& client, std::string_view reward_in_date) {
+  return client.ReceiveRankReward(reward_in_date);
 }
 
 }  // namespace game
