@@ -2,6 +2,7 @@
 
 #include "combat/combat_scene.h"
 #include "economy/item_services.h"
+#include "economy/town/village_builder.h"
 #include "modes/arena/arena_screen.h"
 #include "platform/engine/button.h"
 #include "platform/engine/game.h"
@@ -77,6 +78,7 @@ void MainScene::Build(engine::Game& game) {
 
   BuildItemServices(game);
   BuildBagWindow(game);
+  BuildVillage(game);
 
   // Last: its creation-time steps run after every other object's Awake.
   game.Create<InitManager>("InitManager");

@@ -75,6 +75,7 @@ constexpr engine::LayoutEntry kRoots[] = {
     Layered(At("SkillShop", {0, 0, kWidth, 800})),
     Layered(At("InventoryManager", {0, 0, kWidth, 800})),
     Layered(At("AvartaShop", {0, 0, kWidth, 800})),
+    Layered(At("VilageContent", {0, 0, kWidth, 800})),
     Layered(At("EventTimeManager", {0, 0, kWidth, 800})),
     Layered(At("SoundManager", {0, 0, kWidth, 800})),
     Layered(At("MapSystem", {0, 0, kWidth, 800})),

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "combat/battle_manager.h"
+#include "economy/town/village_builder.h"
 #include "modes/arena/arena_screen.h"
 #include "platform/engine/button.h"
 #include "platform/engine/game.h"
@@ -58,6 +59,12 @@ constexpr PanelEntry kPanels[] = {
     {"GameInfo", "Welcome", false, ""},
     {"ReviewPanel", "Review", false, ""},
     {"AvartaShop", "Avatar", false, ""},
+    {"VillagePanel", "Village", true, ""},
+    {"TrainingPanel", "Training", false, ""},
+    {"MinePanel", "Mine", false, ""},
+    {"DismantlePanel", "Dismantling", false, ""},
+    {"KitchenPanel", "Kitchen", false, ""},
+    {"Tradingpanel", "Market", false, ""},
 };
 
 // The menu bar, left to right: the button's name, its caption when it has
@@ -77,6 +84,7 @@ constexpr MenuEntry kMenu[] = {
 
 // The tab row the "more" button opens, over the tools of the content bar.
 constexpr MenuEntry kTab[] = {
+    {"Bt_OpenVillage", "Village", "VillagePanel"},
     {"Bt_OpenOption", "Options", "OptionPanel"},
     {"Bt_OpenStat", "Stats", "MainStat"},
     {"Bt_SaveBattery", "SaveBattery", ""},
@@ -193,7 +201,7 @@ void BuildMenus(engine::Game& game) {
     }
   });
   // A tab button does its thing and folds the tab away.
-  for (std::string_view name : {"Bt_OpenOption", "Bt_OpenStat", "Bt_SaveBattery"}) {
+  for (std::string_view name : {"Bt_OpenVillage", "Bt_OpenOption", "Bt_OpenStat", "Bt_SaveBattery"}) {
     game.Ui().Find<engine::Button>(name)->AddOnClick([row] {
       if (UIManager* hub = UIManager::TryInstance()) hub->ButtonTab_Close();
       row->SetActive(false);
@@ -484,6 +492,7 @@ void LayOutMainScenePanels(engine::Game& game) {
   ApplyTo(game, "SpecPanel", kSpecs);
   ApplyTo(game, "MapPanel", kMap);
   LayOutArenaPanels(game, kBodyW, kBodyH);
+  LayOutVillage(game);
   // The "?" of each stat line, beside it.
   for (int i = 0; i < UIManager::kStatInfoCount; ++i) {
     if (engine::Widget* b = game.Ui().Find("Bt_ShowStat" + std::to_string(i))) {

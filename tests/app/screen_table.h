@@ -41,6 +41,7 @@ inline const std::string kToMain = kToWelcome + "click OverlayClose\n";
 inline const std::string kToMoreMenu = kToMain + "click Bt_ButtonTab\n";
 inline const std::string kToBag = kToMain + "click OpenInventory\n";
 inline const std::string kToOptions = kToMoreMenu + "click Bt_OpenOption\n";
+inline const std::string kToVillage = kToMoreMenu + "click Bt_OpenVillage\n";
 
 }  // namespace screen_roads
 
@@ -78,6 +79,12 @@ inline std::vector<Screen> Screens() {
       {"battery_saving", "4.Main", kToMoreMenu + "click Bt_SaveBattery\n"},
       {"altar", "4.Main", kToMain + "click Button_OpenTotemPanel\n"},
       {"passive", "4.Main", kToMain + "click Bt_OpenPassive\n"},
+      {"village", "4.Main", kToVillage},
+      {"training", "4.Main", kToVillage + "click Bt_OpenTraining\n"},
+      {"mine", "4.Main", kToVillage + "click Bt_OpenMine\nclick MineTile0\n"},
+      {"dismantling", "4.Main", kToVillage + "click Bt_OpenDismantle\n"},
+      {"kitchen", "4.Main", kToVillage + "click Bt_OpenKitchen\nclick Food4\n"},
+      {"market", "4.Main", kToVillage + "click Bt_OpenMarket\n"},
   };
 }
 

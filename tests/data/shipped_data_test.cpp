@@ -1063,6 +1063,33 @@ Problems CheckItemsSkillsAvatars() {
   return problems;
 }
 
+// The village and the market: goods are trade goods with a price, every
+// summoning scroll dismantles into something, and what the facilities pay
+// (the mine's ores, the summon stone) stacks onto one entry.
+Problems CheckVillageAndMarket() {
+  Problems problems;
+  const ITEMDB& items = Tables().Get<ITEMDB>();
+  for (const auto& goods : Rows<TradingDB>()) {
+    const ITEMDB::Row* item = items.Find_Id(goods.itemid);
+    if (item == nullptr || Int(item->ItemType) != 8 || Int(item->SellPrice) <= 0) {
+      problems.push_back(fmt::format("trade good {}: item {} is no priced trade good", goods.id, goods.itemid));
+    }
+    if (Int(goods.mincount) < 1) problems.push_back(fmt::format("trade good {}: takes no units", goods.id));
+  }
+  for (const auto& item : items.GetRowList()) {
+    if (Int(item.ItemType) != 4 || Int(item.ItemSecondType) != 6) continue;
+    const MonDB::Row* monster = Tables().Get<MonDB>().Find_Id(item.Skill1);
+    if (monster == nullptr || Int(monster->Exp) <= 0 || Int(item.Skill2) <= 0) {
+      problems.push_back(fmt::format("summoning scroll {} dismantles into nothing", item.Id));
+    }
+  }
+  for (int id : {1001, 1002, 1003, 1013}) {
+    const ITEMDB::Row* item = items.Find_Id(Key(id));
+    if (item == nullptr || item->CanStack != "True") problems.push_back(fmt::format("village pay {} does not stack", id));
+  }
+  return problems;
+}
+
 struct DataCheck {
   const char* name;
   Problems (*check)();
@@ -1083,6 +1110,7 @@ const DataCheck kChecks[] = {
     {"MapsSpawnsAndDungeons", &CheckWorld},
     {"ShopsBoxesAndRanges", &CheckShopsBoxesAndRanges},
     {"ItemsSkillsAndAvatars", &CheckItemsSkillsAvatars},
+    {"VillageAndMarketPay", &CheckVillageAndMarket},
 };
 
 void PrintTo(const DataCheck& c, std::ostream* os) { *os << c.name; }
