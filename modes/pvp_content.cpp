@@ -157,7 +157,9 @@ void PVPContent::Bt_ChooseSpec() {
 }
 
 void PVPContent::Bt_SaveSpec() {
-  PlayerSpec[static_cast<std::size_t>(NowSpecNumber)] = core::JoinList(std::span<const int>(SelectSpec));
+  Loadout ids;
+  for (int id : SelectSpec) ids.push_back(std::to_string(id));
+  PlayerSpec[static_cast<std::size_t>(NowSpecNumber)] = LoadoutText(ids);
   UIManager::Toast(kSaved, true);
   SaveLocalSpec();
   RefreshSpecUI();

@@ -2,6 +2,9 @@
 
 #include <cstddef>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "core/text.h"
 #include "data/cell.h"
 #include "data/tables/pvp_spec_db.h"
@@ -21,7 +24,8 @@ std::string Draw(engine::Random& random, const std::array<int, N>& ids) {
 
 Loadout FreshLoadout() { return Loadout(kLoadoutSlots, "0"); }
 
-std::string LoadoutText(const Loadout& loadout) { return core::JoinList(loadout); }
+// Joined with no separator after the last id (core::JoinList ends with one).
+std::string LoadoutText(const Loadout& loadout) { return fmt::format("{}", fmt::join(loadout, ",")); }
 
 std::optional<Loadout> ReadLoadout(std::string_view text) {
   Loadout ids = core::SplitList(text);
