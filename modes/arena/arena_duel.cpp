@@ -313,6 +313,11 @@ void ArenaManager::ShowDmgMeter(float dmg, std::string_view attacker, std::strin
                           Term("SystemMassage/피해를줌"));
 }
 
+void ArenaManager::ShowDmgMeter(bool iswin, int rating) {
+  WriteMeter(DmgText, Term(iswin ? "SystemMassage/아레나승리" : "SystemMassage/아레나패배") + std::to_string(rating) +
+                          Term(iswin ? "SystemMassage/토큰획득18" : "SystemMassage/토큰획득3"));
+}
+
 void ArenaManager::ShowEffectMeter(std::string_view attacker, std::string_view effect) {
   WriteMeter(DmgText, std::string(attacker) + Term("SystemMassage/이(가)") + std::string(effect));
 }

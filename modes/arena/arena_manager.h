@@ -109,6 +109,8 @@ class ArenaManager : public engine::SceneSingleton<ArenaManager> {
   void floatDamage(Side side, float dmg);
   void ShowDmgMeter(float dmg, std::string_view attacker, std::string_view taker);
   void ShowEffectMeter(std::string_view attacker, std::string_view effect);
+  // A result line; nothing calls it.
+  void ShowDmgMeter(bool iswin, int rating);
   void RemoveDmg();
   // Scripted rolls for tests; the shared generator otherwise.
   void SetRolls(std::unique_ptr<DuelRolls> rolls) { rolls_ = std::move(rolls); }
