@@ -69,7 +69,10 @@ void PVPContent::BuildWidgets() {
     for (const Pvpspecdb::Row& row : traits) {
       if (row.type != kSlotKinds[i]) continue;
       const std::string id = row.ID;
-      list.Add<engine::Button>("PVPTrait" + n + id, row.Name).AddOnClick([this, id] { Bt_Selectspec(id); });
+      std::string name = "PVPTrait";
+      name += n;
+      name += id;
+      list.Add<engine::Button>(std::move(name), row.Name).AddOnClick([this, id] { Bt_Selectspec(id); });
     }
   }
   info_panel = &SpecTotalPanel->Add<engine::Panel>("PVPSpecInfoPanel");

@@ -138,7 +138,7 @@ engine::Sequence ArenaManager::Attack(Side attacker) {
     const Loadout& theirs = LoadoutOf(target);
     float damage = BattlePointOf(attacker) *
                    (1 + At(a, 주는피해증가) +
-                    CheckArmor(mine.size() > 0 ? mine[0] : "0", theirs.size() > 1 ? theirs[1] : "0"));
+                    CheckArmor(!mine.empty() ? mine[0] : "0", theirs.size() > 1 ? theirs[1] : "0"));
     if (At(a, 사신최고카운트) != 0 && At(a, 사신카운트) == At(a, 사신최고카운트)) {
       At(a, 사신카운트) = 0;
       damage *= At(a, 치명타피해) + 1.5F;
