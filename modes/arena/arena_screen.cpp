@@ -26,8 +26,10 @@ void BuildFighter(engine::Panel& duel, const std::string& who, std::array<engine
   static constexpr std::string_view kTexts[] = {"Name", "HpText", "Status", "TierText"};
   for (std::size_t i = 0; i < images.size(); ++i) images[i] = &duel.Add<engine::Image>(who + std::string(kImages[i]));
   images[ArenaManager::이펙트]->SetActive(false);
-  images[ArenaManager::체력바]->SetSprite("UI/HpBar");
-  images[ArenaManager::씨씨게이지]->SetSprite("UI/GaugeBar");
+  // Bars without a picture: their colour fills the share of their width.
+  images[ArenaManager::체력바]->SetColor(engine::Color::Red());
+  images[ArenaManager::씨씨게이지]->SetColor(engine::Color{1, 0.85F, 0.2F, 1});
+  images[ArenaManager::씨씨게이지]->SetFillAmount(0);
   for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = &duel.Add<engine::Text>(who + std::string(kTexts[i]));
   bp = &duel.Add<engine::Text>(who + "BpText");
   ani = &duel.Add<engine::Animator>(who + "Ani");

@@ -3,9 +3,13 @@
 // the layout check and the window's pictures. A screen's script plays from
 // the logo on an empty data folder, by taps the hit test allows, and leaves
 // that screen on top.
+#include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "tests/app/arena_seed.h"
 
 namespace app_test {
 
@@ -13,6 +17,8 @@ struct Screen {
   std::string name;    // also the file name of its picture: "bag" -> bag.png
   std::string scene;   // the scene it shows in
   std::string script;  // play-script steps from a fresh start
+  // What the data folder holds before the start; none: it is empty.
+  std::function<void(const std::filesystem::path&)> seed = {};
 };
 
 namespace screen_roads {
@@ -41,6 +47,18 @@ inline const std::string kToMain = kToWelcome + "click OverlayClose\n";
 inline const std::string kToMoreMenu = kToMain + "click Bt_ButtonTab\n";
 inline const std::string kToBag = kToMain + "click OpenInventory\n";
 inline const std::string kToOptions = kToMoreMenu + "click Bt_OpenOption\n";
+// On a folder of SeedArena: the challenger logs in and opens the arena.
+inline const std::string kToArena = kToStart +
+                                    "click LoginTab\n"
+                                    "type IDInput arena01\n"
+                                    "type PWInput arena-pw\n"
+                                    "click YesButton\n"
+                                    "wait_for scene 4.Main 10\n"
+                                    "click Bt_OpenMap\n"
+                                    "click Region_5\n"
+                                    "click Map_5001\n"
+                                    "wait 2\n"
+                                    "click Bt_OpenArena\n";
 inline const std::string kToVillage = kToMoreMenu + "click Bt_OpenVillage\n";
 
 }  // namespace screen_roads
@@ -79,6 +97,10 @@ inline std::vector<Screen> Screens() {
       {"battery_saving", "4.Main", kToMoreMenu + "click Bt_SaveBattery\n"},
       {"altar", "4.Main", kToMain + "click Button_OpenTotemPanel\n"},
       {"passive", "4.Main", kToMain + "click Bt_OpenPassive\n"},
+      {"arena", "4.Main", kToArena, SeedArena},
+      {"arena_duel", "4.Main", kToArena + "click Bt_StartMatching\nwait 6.5\n", SeedArena},
+      {"arena_loadouts", "4.Main",
+       kToArena + "click Bt_OpenPVPSpec\nclick Bt_PVPSpecSlot0\nclick PVPTrait01000\n", SeedArena},
       {"village", "4.Main", kToVillage},
       {"training", "4.Main", kToVillage + "click Bt_OpenTraining\n"},
       {"mine", "4.Main", kToVillage + "click Bt_OpenMine\nclick MineTile0\n"},

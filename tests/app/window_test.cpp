@@ -251,6 +251,7 @@ class ScreenPictureTest : public WindowTest, public ::testing::WithParamInterfac
 
 TEST_P(ScreenPictureTest, IsDrawnWithTextsThatFitAndNoMissingPicture) {
   const app_test::Screen& screen = GetParam();
+  if (screen.seed) screen.seed(dir_);
   ASSERT_NO_FATAL_FAILURE(PlayInWindow(screen.script));
   frontend::WindowFrontEnd& window = *window_;
   ASSERT_EQ(app_->GetGame().CurrentSceneName(), screen.scene);
