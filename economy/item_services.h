@@ -5,6 +5,7 @@
 
 namespace game {
 
+// After the bag window: the views hang off its cells and its info panel.
 void BuildItemServices(engine::Game& game);
 
 }  // namespace game

@@ -76,8 +76,8 @@ void MainScene::Build(engine::Game& game) {
   ArenaScene::Build(game);
   SkillScene::Build(game);
 
-  BuildItemServices(game);
   BuildBagWindow(game);
+  BuildItemServices(game);
   BuildVillage(game);
 
   // Last: its creation-time steps run after every other object's Awake.

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "combat/battle_manager.h"
+#include "economy/items/item_panels_builder.h"
 #include "economy/town/village_builder.h"
 #include "modes/arena/arena_screen.h"
 #include "platform/engine/button.h"
@@ -59,6 +60,10 @@ constexpr PanelEntry kPanels[] = {
     {"GameInfo", "Welcome", false, ""},
     {"ReviewPanel", "Review", false, ""},
     {"AvartaShop", "Avatar", false, ""},
+    {"PackageInfoPanel", "BoxView", false, ""},
+    {"DestroyPanel", "Destroy", false, ""},
+    {"DestroyResulRealPanel", "DestroyDone", false, ""},
+    {"PackageDetailInfo", "ItemDetail", false, ""},
     {"VillagePanel", "Village", true, ""},
     {"TrainingPanel", "Training", false, ""},
     {"MinePanel", "Mine", false, ""},
@@ -306,7 +311,10 @@ constexpr engine::LayoutEntry kBag[] = {
     At("ShowOnlyEtcButton", {308, 44, 72, 40}, 13),
     At("ShowOnlyTradeButton", {384, 44, 76, 40}, 13),
     Layered(At("ShowButtonHighlight*", {0, 36, 72, 4})),
-    engine::Grid("InvenScroll", {0, 88, kBodyW, kBodyH - 88}, 5, kCell),
+    engine::Grid("InvenScroll", {0, 88, kBodyW, kBodyH - 88 - 48}, 5, kCell),
+    // Under the grid: breaking several items at once.
+    At("Bt_DestroyedAll", {252, kBodyH - 44, 104, 40}, 13),
+    At("DestroyAllCancelButton", {360, kBodyH - 44, 100, 40}, 13),
     At("InvenSlotButton*", {0, 0, kCell, kCell}),
     Layered(At("InvenSlotFrame*", {0, 0, kCell, kCell})),
     Layered(At("InvenSlotIcon*", {8, 8, kCell - 16, kCell - 16})),
@@ -492,6 +500,7 @@ void LayOutMainScenePanels(engine::Game& game) {
   ApplyTo(game, "SpecPanel", kSpecs);
   ApplyTo(game, "MapPanel", kMap);
   LayOutArenaPanels(game, kBodyW, kBodyH);
+  LayOutItemPanels(game);
   LayOutVillage(game);
   // The "?" of each stat line, beside it.
   for (int i = 0; i < UIManager::kStatInfoCount; ++i) {

@@ -54,6 +54,11 @@ TEST_F(PlayScriptTest, AFirstHuntFromSignUpToTheOptionsByTapsAPlayerCouldMake) {
   EXPECT_NE(out_.str().find("script passed"), std::string::npos);
 }
 
+TEST_F(PlayScriptTest, AWeaponPickedFromTheStarterBoxIsReadAndBrokenByTaps) {
+  ASSERT_EQ(Main({"--script", APP_TEST_SCRIPTS "/starter_boxes.play", "--seed", "5"}), 0) << err_.str() << out_.str();
+  EXPECT_NE(out_.str().find("script passed"), std::string::npos);
+}
+
 TEST_F(PlayScriptTest, ANewPlayerVisitsTheTrainingGroundAndTheMarket) {
   ASSERT_EQ(Main({"--script", APP_TEST_SCRIPTS "/village.play", "--seed", "5"}), 0) << err_.str() << out_.str();
   EXPECT_NE(out_.str().find("script passed"), std::string::npos);

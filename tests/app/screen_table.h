@@ -59,6 +59,11 @@ inline const std::string kToArena = kToStart +
                                     "click Map_5001\n"
                                     "wait 2\n"
                                     "click Bt_OpenArena\n";
+// The new player's starter weapon box opened in its box view.
+inline const std::string kToBoxView = kToMain + "wait 3\nclick OpenInventory\nclick InvenSlotButton1\nclick InfoConsumeButton\n";
+// The weapon picked from it, claimed, and its panel open.
+inline const std::string kToWeaponInfo =
+    kToBoxView + "click PackTileToggle0\nclick SelectChoiceEarnButton\nback\nclick InvenSlotButton1\n";
 inline const std::string kToVillage = kToMoreMenu + "click Bt_OpenVillage\n";
 
 }  // namespace screen_roads
@@ -82,6 +87,12 @@ inline std::vector<Screen> Screens() {
       // The new player's gift in the bag, and its tile tapped.
       {"item_tiles", "4.Main", kToMain + "wait 3\nclick OpenInventory\n"},
       {"item_info", "4.Main", kToMain + "wait 3\nclick OpenInventory\nclick InvenSlotButton0\n"},
+      {"box_view", "4.Main", kToBoxView},
+      {"box_contents", "4.Main", kToMain + "wait 3\nclick OpenInventory\nclick InvenSlotButton0\nclick InfoShowBoxInfoButton\n"},
+      {"item_detail", "4.Main", kToBoxView + "click PackTileInfo2\n"},
+      {"weapon_info", "4.Main", kToWeaponInfo},
+      {"destroy_dialog", "4.Main", kToWeaponInfo + "click InfoDestroyButton\n"},
+      {"destroy_done", "4.Main", kToWeaponInfo + "click InfoDestroyButton\nclick Buttonyes_Destroy\n"},
       {"skills", "4.Main", kToMain + "click Bt_OpenSkillPanel\n"},
       {"map", "4.Main", kToMain + "click Bt_OpenMap\n"},
       {"map_fields", "4.Main", kToMain + "click Bt_OpenMap\nclick Region_0\n"},

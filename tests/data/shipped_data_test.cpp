@@ -1063,6 +1063,57 @@ Problems CheckItemsSkillsAvatars() {
   return problems;
 }
 
+// What the item panel, the box view and disassembly rely on.
+Problems CheckItemServices() {
+  Problems problems;
+  const ItemPackageDB& packages = Tables().Get<ItemPackageDB>();
+  // The box view has 16 row tiles and 16 tally tiles.
+  constexpr std::size_t kTiles = 16;
+  for (const auto& item : Rows<ITEMDB>()) {
+    if (item.ItemType != "4" || (item.ItemSecondType != "4" && item.ItemSecondType != "8")) continue;
+    const auto rows = packages.FindAll_ID(item.Skill1);
+    if (rows.size() > kTiles) {
+      problems.push_back(fmt::format("box {}: package {} has {} rows for {} tiles", item.Id, item.Skill1, rows.size(), kTiles));
+    }
+  }
+  for (const auto& row : Rows<DestroyDB>()) {
+    const std::string_view groups[4][3] = {{row.GIveItemID1, row.HowmanyMin1, row.GivePercent1},
+                                           {row.GIveItemID2, row.HowmanyMin2, row.GivePercent2},
+                                           {row.GIveItemID3, row.HowmanyMin3, row.GivePercent3},
+                                           {row.GIveItemID4, row.HowmanyMin4, row.GivePercent4}};
+    for (const auto& g : groups) {
+      if (g[0] == "0") continue;
+      if (Int(g[1]) < 1) problems.push_back(fmt::format("disassembly {}: item {} gives {} at least", row.ID, g[0], g[1]));
+      if (Int(g[2]) < 0 || Int(g[2]) > 100) problems.push_back(fmt::format("disassembly {}: chance {}", row.ID, g[2]));
+    }
+  }
+  const ITEMDB& items = Tables().Get<ITEMDB>();
+  for (const auto& item : Rows<ITEMDB>()) {
+    // Extraction gives back the base item, which has no enchant level of its own.
+    if (item.EnchantMotherID != "0") {
+      const ITEMDB::Row* base = items.Find_Id(item.EnchantMotherID);
+      if (base != nullptr && base->Enhancement != "0") {
+        problems.push_back(fmt::format("item {}: extracts to {}, an enchanted item", item.Id, item.EnchantMotherID));
+      }
+    }
+    // Every set bonus can be reached with the set's pieces.
+    if (item.SetID == "0") continue;
+    for (std::string_view count : {item.Set1Count, item.Set2Count, item.Set3Count}) {
+      if (Int(count) > Int(item.MaxSetGearnum)) {
+        problems.push_back(fmt::format("set item {}: a bonus needs {} of {} pieces", item.Id, count, item.MaxSetGearnum));
+      }
+    }
+  }
+  // The new player's weapon box offers gear that breaks.
+  for (const ItemPackageDB::Row* row : packages.FindAll_ID("9002")) {
+    const ITEMDB::Row* weapon = items.Find_Id(row->ITemID);
+    if (row->isChoice != "True" || weapon == nullptr || weapon->DestroyResultID == "0") {
+      problems.push_back(fmt::format("starter weapon box row {}: not a choice of gear that breaks", row->num));
+    }
+  }
+  return problems;
+}
+
 // The village and the market: goods are trade goods with a price, every
 // summoning scroll dismantles into something, and what the facilities pay
 // (the mine's ores, the summon stone) stacks onto one entry.
@@ -1110,6 +1161,7 @@ const DataCheck kChecks[] = {
     {"MapsSpawnsAndDungeons", &CheckWorld},
     {"ShopsBoxesAndRanges", &CheckShopsBoxesAndRanges},
     {"ItemsSkillsAndAvatars", &CheckItemsSkillsAvatars},
+    {"ItemServices", &CheckItemServices},
     {"VillageAndMarketPay", &CheckVillageAndMarket},
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "economy/item_panel_seam.h"
+#include "economy/items/info_slot.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/image.h"
 #include "shell/ui_manager.h"
@@ -173,14 +174,15 @@ TEST_F(BagWindowTest, CellsShowCountsAndClearPastTheEntries) {
 }
 
 TEST_F(BagWindowTest, TapOpensThePanelOrMarksForDisassembly) {
-  ItemPanelSeam& panel = T().Game().Service<ItemPanelSeam>();
-  std::vector<std::tuple<int, int, int, bool>> opened;
-  panel.showInfo = [&](int id, int howmany, int invennum, bool lock) { opened.emplace_back(id, howmany, invennum, lock); };
+  InfoSlot& panel = InfoSlot::Instance();
   Give(kOldSword, 1);
   Give(kIronOre, 4);
   Tap(1);
-  EXPECT_EQ(opened, (std::vector<std::tuple<int, int, int, bool>>{{kIronOre, 4, 1, false}}));
+  EXPECT_EQ(panel.ItemID, kIronOre);
+  EXPECT_EQ(panel.Itemhowmany, 4);
+  EXPECT_TRUE(T().IsActive("InvenInfoPanel"));
   EXPECT_EQ(Window().NowselectInvennum, 1);
+  T().Game().Ui().Find("InvenInfoPanel")->SetActive(false);
 
   panel.isChooseDestroyAll = true;
   Tap(0);
@@ -191,7 +193,7 @@ TEST_F(BagWindowTest, TapOpensThePanelOrMarksForDisassembly) {
   Tap(0);
   EXPECT_TRUE(panel.DestroyAllItemIDs.empty());
   EXPECT_FALSE(T().IsActive("InvenSlotDisable0"));
-  EXPECT_EQ(opened.size(), 1U);
+  EXPECT_EQ(panel.ItemID, kIronOre);  // marking opens no panel
 }
 
 TEST_F(BagWindowTest, GiftsGrantTheWholePackageAndGiftsFromTheWindowAreSaved) {
