@@ -13,6 +13,7 @@
 #include "platform/backend/typed_value.h"
 #include "player/inventory.h"
 #include "player/player.h"
+#include "shell/backend_in_game.h"
 #include "shell/backend_link.h"
 #include "shell/main_scene.h"
 #include "shell/time_manager.h"
@@ -28,7 +29,16 @@ constexpr int kArenaMap = 5001;
 class ArenaScenario : public ::testing::Test {
  protected:
   void SetUp() override {
-    a_ = std::make_unique<TestGame>();
+    TestGameOptions challenger;
+    challenger.wrap_client = [this](std::shared_ptr<backend::BackendClient> inner) {
+      auto client = std::make_shared<HookedClient>(std::move(inner));
+      client->before = [this](std::string_view call) -> std::optional<backend::Reply> {
+        if (!fail_public_reads_ || call != "GetPublicRows") return std::nullopt;
+        return backend::Reply::Fail("503", backend::errors::kServiceUnavailable, "down");
+      };
+      return client;
+    };
+    a_ = std::make_unique<TestGame>(challenger);
     TestGameOptions b;
     b.shared_service = a_->SharedService();
     b.device_id = "device-B";
@@ -79,6 +89,7 @@ class ArenaScenario : public ::testing::Test {
     ASSERT_TRUE(t.Click("Bt_StartMatching"));
   }
 
+  bool fail_public_reads_ = false;
   std::unique_ptr<TestGame> a_;
   std::unique_ptr<TestGame> b_;
 };
@@ -171,6 +182,47 @@ TEST_F(ArenaScenario, TheWeeklyResetCutsTheRatingOnceEvenAfterMissedWeeks) {
     EXPECT_EQ(a.MyRating, c.after) << "not again before the next Monday";
     ++week;
   }
+  // An unreadable reset date counts as missing: the next Monday, no reset today.
+  Use(*a_);
+  BackendLink::Client(a_->Game()).Update("PVPRANK", Player::Instance().GamePVPIndate,
+                                         backend::Param().Add("PVPRATING2", 1000).Add("PVPRewardDate", "soon"));
+  ArenaManager::Instance().GetRating();
+  EXPECT_EQ(ArenaManager::Instance().MyRating, 1000);
+}
+
+TEST_F(ArenaScenario, TheOpponentsRowIsReadAsUntrusted) {
+  Match(*b_);  // B joins the ranking
+  Use(*b_);
+  const backend::Param odd = backend::Param()
+                                 .Add("PVPSpec0", "1000,1003")
+                                 .Add("PVPSpec1", "../../etc,0,0,0,0,0,0,0")
+                                 .Add("종족", "../x")
+                                 .Add("장착아이템", std::vector<std::int64_t>{0, 999999999, 5000000000LL});
+  ASSERT_TRUE(BackendLink::Client(b_->Game()).Update("character", Player::Instance().GameIndate, odd).success);
+  Match(*a_);
+  ArenaManager& a = Arena(*a_);
+  ASSERT_TRUE(a.ispvpastart);
+  // Neither loadout text is eight ids: a random loadout of the right kinds.
+  ASSERT_EQ(a.stringdata.size(), 8U);
+  EXPECT_TRUE(a.stringdata[0] == "1000" || a.stringdata[0] == "1001") << a.stringdata[0];
+  EXPECT_EQ((std::vector<std::string>(a.stringdata.begin() + 4, a.stringdata.end())),
+            (std::vector<std::string>{"1016", "1018", "1020", "1022"}));
+  EXPECT_EQ(a.player[ArenaManager::몸]->Sprite(), "Race/0/0") << "a race that is no number reads as 0";
+  EXPECT_FALSE(a.player[ArenaManager::무기]->ActiveSelf()) << "an unknown item shows nothing";
+  EXPECT_GT(a.enemybp, 0) << "the job row's battle point, no item's";
+}
+
+TEST_F(ArenaScenario, AFailedReadOfTheOpponentShowsAToastAndStartsNoEntry) {
+  Match(*b_);  // B joins the ranking
+  Use(*a_);
+  ASSERT_TRUE(BackendInGame::Instance().CheckIsRealID()) << "passed once, it is not asked again";
+  fail_public_reads_ = true;
+  Match(*a_);
+  EXPECT_EQ(a_->Toast(), Player::Localization("SystemMassage/아레나상대정보없음"));
+  EXPECT_FALSE(Arena(*a_).ispvpastart);
+  EXPECT_EQ(Tickets(), 2);
+  EXPECT_EQ(FightsLeft(), 20);
+  EXPECT_EQ(Column(*a_, "PVPRATING2"), 300);
 }
 
 TEST(ArenaTier, TheScaleGivesLabelAndPicture) {
