@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "combat/battle_manager.h"
-#include "combat/dungeon_hooks.h"
 #include "combat/fight_links.h"
 #include "combat/map_system.h"
 #include "combat/mode_hooks.h"
@@ -11,6 +10,9 @@
 #include "data/cell.h"
 #include "data/tables/map_db.h"
 #include "modes/arena/arena_manager.h"
+#include "modes/dungeon/dungeon_manager.h"
+#include "modes/raid/godmodemanager.h"
+#include "modes/tower/infinity_tower_system.h"
 #include "platform/backend/typed_value.h"
 #include "platform/engine/button.h"
 #include "platform/engine/game.h"
@@ -111,7 +113,7 @@ engine::Sequence LocateManager::ChangeMap(int MapID) {
   const MapDB::Row* row = MapRow(MapID);
   BattleManager* bm = BattleManager::TryInstance();
   if (MapTypeOf(row) == 4) {
-    engine::CurrentService<DungeonHooks>().SetDungeon();
+    if (DungeonManager* dungeon = DungeonManager::TryInstance()) dungeon->SetDungeon();
     if (bm != nullptr) {
       bm->resetalldungeon();
       bm->ResetDungeonEarnedReward();
@@ -136,7 +138,7 @@ void LocateManager::MapButtonSetting() {
   if (NewBattleManager* battle = NewBattleManager::TryInstance()) battle->GetMonster();
   FightLinks& links = engine::CurrentService<FightLinks>();
   if (t == 0) {
-    links.CloseContinueQuestPanel();
+    if (links.CloseContinueQuestPanel) links.CloseContinueQuestPanel();
   } else {
     if (t == 2) t = 1;
     if (t == 5) links.TotemRefreshImage();
@@ -151,7 +153,7 @@ void LocateManager::ShowMapType(int Type) {
   ModeHooks& modes = engine::CurrentService<ModeHooks>();
   switch (Type) {
     case 8:
-      modes.TowerGetLevel();
+      if (InfinityTowerSystem* tower = InfinityTowerSystem::TryInstance()) tower->GetLevel();
       break;
     case 11:
       ArenaStart();
@@ -161,7 +163,7 @@ void LocateManager::ShowMapType(int Type) {
       modes.RefreshRaidMonSter();
       break;
     case 13:
-      modes.GodRefreshCount();
+      if (Godmodemanager* god = Godmodemanager::TryInstance()) god->RefreshCount();
       break;
     default:
       break;

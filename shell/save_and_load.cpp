@@ -6,8 +6,9 @@
 #include "core/date_time.h"
 #include "core/decimal.h"
 #include "core/text.h"
-#include "modes/dungeon_collection_holder.h"
-#include "modes/quest_progress_holder.h"
+#include "modes/dungeon/dungeon_correct_system.h"
+#include "modes/quest_manager.h"
+#include "modes/quest_state.h"
 #include "platform/engine/game.h"
 #include "platform/engine/prefs.h"
 #include "player/altar_level_holder.h"
@@ -110,11 +111,14 @@ void SaveAndLoad::SaveAvarta() {
 }
 
 void SaveAndLoad::SaveQuest() {
-  const QuestProgressHolder& q = engine::CurrentService<QuestProgressHolder>();
-  Prefs::SetInt(Key("MainQuestID"), q.MainQuestSlot.QuestID);
-  Prefs::SetFloat(Key("MainQuestH"), q.MainQuestSlot.Nowcount);
-  Prefs::SetInt(Key("ReQuestID"), q.RepeatQuestSlot.QuestID);
-  Prefs::SetFloat(Key("ReQuestH"), q.RepeatQuestSlot.Nowcount);
+  // A scene without the quest slots has nothing of theirs to write.
+  const QuestManager* quests = QuestManager::TryInstance();
+  if (quests == nullptr) return;
+  const QuestSlot& repeat = *quests->RepeatQuestPanel[0];
+  Prefs::SetInt(Key("MainQuestID"), quests->NowMainQuestID[0]);
+  Prefs::SetFloat(Key("MainQuestH"), quests->MainQuestPanel[0]->Nowcount);
+  Prefs::SetInt(Key("ReQuestID"), repeat.QuestID);
+  Prefs::SetFloat(Key("ReQuestH"), repeat.Nowcount);
 }
 
 void SaveAndLoad::SaveMoney() {
@@ -151,8 +155,10 @@ void SaveAndLoad::SaveTotemLv() {
 }
 
 void SaveAndLoad::SaveDungeonCorrect() {
-  Prefs::SetString(Key("DungeonCorrectCount"),
-                   ListText(engine::CurrentService<DungeonCollectionHolder>().DungeonCorrectCount));
+  // Without the collection's object there is nothing newer than what is stored.
+  if (const DungeonCorrectSystem* collection = DungeonCorrectSystem::TryInstance()) {
+    Prefs::SetString(Key("DungeonCorrectCount"), ListText(collection->DungeonCorrectCount));
+  }
   // The bag again, as it always was: every write draws a salt from the shared
   // generator, and what the game rolls later depends on how many were drawn.
   SaveInven();
@@ -271,9 +277,9 @@ void SaveAndLoad::LoadTotem() {
 }
 
 void SaveAndLoad::LoadDungeonCorrect() {
-  if (!Prefs::HasKey(Key("DungeonCorrectCount"))) return;
-  FillPositions(engine::CurrentService<DungeonCollectionHolder>().DungeonCorrectCount,
-                Prefs::GetString(Key("DungeonCorrectCount")));
+  DungeonCorrectSystem* collection = DungeonCorrectSystem::TryInstance();
+  if (collection == nullptr || !Prefs::HasKey(Key("DungeonCorrectCount"))) return;
+  FillPositions(collection->DungeonCorrectCount, Prefs::GetString(Key("DungeonCorrectCount")));
 }
 
 void SaveAndLoad::LoadPassive() {
@@ -314,17 +320,17 @@ void SaveAndLoad::LoadInven() {
 }
 
 void SaveAndLoad::LoadQuest() {
-  QuestProgressHolder& q = engine::CurrentService<QuestProgressHolder>();
-  StartUpSeams& seams = engine::CurrentService<StartUpSeams>();
+  QuestState& q = engine::CurrentService<QuestState>();
+  QuestManager* quests = QuestManager::TryInstance();
   if (Prefs::HasKey(Key("ReQuestID"))) {
     q.NowReapeatQuestID[0] = Prefs::GetInt(Key("ReQuestID"));
-    q.RepeatQuestSlot.Nowcount = Prefs::GetFloat(Key("ReQuestH"));
-    if (q.NowReapeatQuestID[0] != 0) seams.LoadQuests(0);
+    if (quests != nullptr) quests->RepeatQuestPanel[0]->Nowcount = Prefs::GetFloat(Key("ReQuestH"));
+    if (q.NowReapeatQuestID[0] != 0 && quests != nullptr) quests->LoadQuests(0);
   }
   if (Prefs::HasKey(Key("MainQuestID"))) {
     q.NowMainQuestID[0] = Prefs::GetInt(Key("MainQuestID"));
-    q.MainQuestSlot.Nowcount = Prefs::GetFloat(Key("MainQuestH"));
-    if (q.NowMainQuestID[0] != 0) seams.LoadMainQuests(0);
+    if (quests != nullptr) quests->MainQuestPanel[0]->Nowcount = Prefs::GetFloat(Key("MainQuestH"));
+    if (q.NowMainQuestID[0] != 0 && quests != nullptr) quests->LoadMainQuests(0);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "app/game/game_app.h"
 #include "platform/engine/game.h"
 #include "platform/engine/random.h"
+#include "seeded_player.h"
 #include "shell/game_setup.h"
 #include "shell/game_clock.h"
 #include "shell/local_clock.h"
@@ -51,6 +52,20 @@ TEST_F(PlayScriptTest, NewAccountFromTheLogoToTheMainSceneAndBack) {
 
 TEST_F(PlayScriptTest, AFirstHuntFromSignUpToTheOptionsByTapsAPlayerCouldMake) {
   ASSERT_EQ(Main({"--script", APP_TEST_SCRIPTS "/first_hunt.play", "--seed", "4"}), 0) << err_.str() << out_.str();
+  EXPECT_NE(out_.str().find("script passed"), std::string::npos);
+}
+
+TEST_F(PlayScriptTest, TheFirstMainQuestFromItsPanelToItsFinishWhateverTheSeed) {
+  for (const char* seed : {"1", "8"}) {
+    SCOPED_TRACE(seed);
+    std::filesystem::remove_all(dir_);
+    ASSERT_EQ(Main({"--script", APP_TEST_SCRIPTS "/first_quest.play", "--seed", seed}), 0) << err_.str() << out_.str();
+  }
+}
+
+TEST_F(PlayScriptTest, ALevelThirtyCharacterClearsTheGoblinCaveAndTheTowersFirstFloor) {
+  app_test::SeedPlayerOfLevel(dir_, 30);
+  ASSERT_EQ(Main({"--script", APP_TEST_SCRIPTS "/dungeon_and_tower.play", "--seed", "6"}), 0) << err_.str() << out_.str();
   EXPECT_NE(out_.str().find("script passed"), std::string::npos);
 }
 

@@ -9,7 +9,7 @@
 #include "economy/slot_enchant_holder.h"
 #include "economy/village_holder.h"
 #include "modes/pvp_content.h"
-#include "modes/quest_progress_holder.h"
+#include "modes/quest_manager.h"
 #include "platform/backend/embedded_client.h"
 #include "platform/backend/typed_value.h"
 #include "player/altar_level_holder.h"
@@ -143,9 +143,10 @@ TEST_F(BackendInGameTest, UploadColumnsFollowTheState) {
       {"bag, running quests and one arena loadout",
        [] {
          Inventory::Instance().AddtoInventory_Lobby(1001, 3);
-         QuestProgressHolder& q = engine::Game::Current().Service<QuestProgressHolder>();
-         q.NowReapeatQuestID[0] = 5;
-         q.NowMainQuestID[0] = 9;
+         QuestManager& q = QuestManager::Instance();
+         q.NowReapeatQuestID[0] = 101;
+         q.RepeatQuestPanel[0]->GetQuest(101);
+         q.NowMainQuestID[0] = 2;
          PVPContent::Instance().PlayerSpec = {"", "1,0,0,0,0,0,0,0", ""};
        },
        {"인벤토리", "인벤토리개수", "반복퀘스트번호", "반복퀘스트개수", "반복퀘스트끝", "메인퀘스트번호",
@@ -296,7 +297,9 @@ TEST_F(BackendInGameTest, SingleColumnReadsAndTheirFallbacks) {
   T().AddCharacterRow("rowtest", "pw1234");
   Start();
   BackendInGame& row = BackendInGame::Instance();
-  EXPECT_EQ(row.GetDataInt_MakeParam("DojunLevel", 1), 0);
+  // A new row: the default is written and is the value read.
+  EXPECT_EQ(row.GetDataInt_MakeParam("DojunLevel", 1), 1);
+  EXPECT_EQ(backend::ReadInt(backend::Field(Row(), "DojunLevel")), 1);
   EXPECT_EQ(row.GetDataInt_MakeParam("DojunLevel", 1), 1);
   EXPECT_EQ(row.GetDataInt("NoSuchColumn", -7), -7);
   EXPECT_TRUE(row.ChangeDataInt("DojunLevel", 12));
@@ -329,8 +332,10 @@ TEST_F(BackendInGameTest, RaidDateIsWrittenOnceAndThenRead) {
   T().AddCharacterRow("rowtest", "pw1234");
   Start();
   BackendInGame& row = BackendInGame::Instance();
+  // The start's daily check has written today's date: make it unreadable.
+  Edit(backend::Param().Add("RaidDate", ""));
   const core::DateTime now = Player::Instance().GetServerTime();
-  EXPECT_EQ(row.getRaidDate(), now);  // none stored: now, and today's midnight written
+  EXPECT_EQ(row.getRaidDate(), now);  // none readable: now, and today's midnight written
   EXPECT_EQ(row.getRaidDate(), now.Date());
 }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/decimal.h"
-#include "modes/dungeon_collection_holder.h"
+#include "modes/dungeon/dungeon_correct_system.h"
 #include "player/inventory.h"
 #include "player/player.h"
 #include "player/skill_holder.h"
@@ -103,14 +103,15 @@ TEST_F(SaveAndLoadTest, PartsThatDoNotParseNeverStopTheLoad) {
                "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,");
   P::SetString("acctAadsb", "maybe");
   engine::Game::Current().Service<SkillHolder>().Equip_Skills = {0, 105, 0};
-  engine::Game::Current().Service<DungeonCollectionHolder>().DungeonCorrectCount.assign(3, 0);
+  auto& collection = T().Game().Create<DungeonCorrectSystem>("DungeonCorrectSystem");
+  collection.DungeonCorrectCount.assign(3, 0);
   ASSERT_TRUE(save_->LoadAllLocal());
   // "abc" has no id and "1002" no count: both entries are dropped.
   EXPECT_EQ(bag_->GetInvenList(), (std::vector<int>{1001}));
   EXPECT_EQ(bag_->GetInvenStackList(), (std::vector<int>{5}));
   EXPECT_EQ(p.GetMoney(), core::Decimal(50));
   EXPECT_EQ(engine::Game::Current().Service<SkillHolder>().Equip_Skills, (std::vector<int>{104, 105, 106}));
-  EXPECT_EQ(engine::Game::Current().Service<DungeonCollectionHolder>().DungeonCorrectCount,
+  EXPECT_EQ(collection.DungeonCorrectCount,
             (std::vector<int>{1, 2, 3}));
   EXPECT_FALSE(p.isAdsSkip);
 }
