@@ -8,8 +8,9 @@
 #include "combat/battle_manager.h"
 #include "economy/items/item_panels_builder.h"
 #include "economy/town/village_builder.h"
-#include "modes/quest_builder.h"
+#include "modes/arena/arena_screen.h"
 #include "modes/contents_layout.h"
+#include "modes/quest_builder.h"
 #include "platform/engine/button.h"
 #include "platform/engine/game.h"
 #include "platform/engine/image.h"
@@ -290,6 +291,10 @@ void DeclarePanels(engine::Game& game) {
     if (panel == nullptr || stack->Declared(*panel)) continue;
     stack->Declare(*panel, UiText(e.title), e.menu, e.close);
   }
+  for (const ArenaPanelEntry& e : ArenaPanels()) {
+    engine::Widget* panel = game.Ui().Find(e.panel);
+    if (panel != nullptr && !stack->Declared(*panel)) stack->Declare(*panel, UiText(e.title), false);
+  }
 }
 
 // ---- Inside the panels (the body is 464 x 648) -----------------------------------------
@@ -510,6 +515,7 @@ void LayOutMainScenePanels(engine::Game& game) {
   ApplyTo(game, "MapPanel", kMap);
   LayOutQuestPanels(game);
   LayOutContents(game);
+  LayOutArenaPanels(game, kBodyW, kBodyH);
   LayOutItemPanels(game);
   LayOutVillage(game);
   // The "?" of each stat line, beside it.
