@@ -15,6 +15,7 @@
 #include "platform/backend/log_store.h"
 #include "platform/backend/member_store.h"
 #include "platform/backend/password_hasher.h"
+#include "platform/backend/push_hub.h"
 #include "platform/backend/reply.h"
 #include "platform/backend/row_cache.h"
 #include "platform/backend/row_store.h"
@@ -86,6 +87,9 @@ class EmbeddedService {
   std::vector<StoredRow> RowsOfAccount(std::string_view custom_id);
   std::vector<StoredLog> LogsOfAccount(std::string_view custom_id);
 
+  // Pushes to accounts; a server hands them to the accounts' push channels.
+  PushHub& Pushes() { return pushes_; }
+
   const ServerClock& Clock() const { return *clock_; }
   const std::string& Path() const { return path_; }
 
@@ -103,6 +107,7 @@ class EmbeddedService {
   std::mutex mutex_;
   std::unique_ptr<Database> db_;
   RowCache row_cache_;  // guarded by mutex_, like db_
+  PushHub pushes_;
 };
 
 }  // namespace backend
