@@ -79,9 +79,13 @@ struct GameServer::Impl : std::enable_shared_from_this<GameServer::Impl> {
         sweep(acceptor.get_executor()) {}
 
   void Track(const std::shared_ptr<Connection>& connection) {
-    std::lock_guard lock(live_mutex);
-    std::erase_if(live, [](const auto& weak) { return weak.expired(); });
-    live.push_back(connection);
+    {
+      std::lock_guard lock(live_mutex);
+      std::erase_if(live, [](const auto& weak) { return weak.expired(); });
+      live.push_back(connection);
+    }
+    // Stop sets the flag before it takes the list: one made since is ended here.
+    if (stopping) connection->Shutdown();
   }
   void Accept();
   void Sweep();
@@ -230,7 +234,8 @@ class HttpConnection final : public Connection, public std::enable_shared_from_t
   void OnRead(beast::error_code ec, std::size_t /*bytes*/) {
     if (ec == http::error::body_limit || ec == http::error::header_limit) {
       busy_ = true;
-      keep_alive_ = false;  // the rest of the request is not read
+      keep_alive_ = false;
+      drain_ = true;  // the rest of the request is read and dropped, so the client reads the answer
       return Respond(Refusal("413", "RequestEntityTooLargeException", "the request is too large"));
     }
     if (ec) return Close();
@@ -325,9 +330,26 @@ class HttpConnection final : public Connection, public std::enable_shared_from_t
                       [self = shared_from_this(), close = response_->need_eof()](beast::error_code ec, std::size_t) {
                         self->busy_ = false;
                         self->response_.reset();
+                        if (!ec && self->drain_) return self->Drain();
                         if (ec || close) return self->Close();
                         self->Read();
                       });
+  }
+
+  // After a refused request: no more answers, the rest of what the client
+  // sends is read and dropped until it stops, for at most one I/O timeout.
+  void Drain() {
+    beast::error_code ignored;
+    stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
+    stream_.expires_after(server_->options.io_timeout);
+    DrainSome();
+  }
+  void DrainSome() {
+    buffer_.clear();
+    stream_.async_read_some(buffer_.prepare(std::size_t{64} * 1024), [self = shared_from_this()](beast::error_code ec, std::size_t) {
+      if (ec) return self->Close();
+      self->DrainSome();
+    });
   }
 
   void Close() {
@@ -346,6 +368,7 @@ class HttpConnection final : public Connection, public std::enable_shared_from_t
   bool keep_alive_ = true;
   bool busy_ = false;
   bool closing_ = false;
+  bool drain_ = false;
 };
 
 }  // namespace

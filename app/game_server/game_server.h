@@ -14,6 +14,7 @@
 #include "app/game_server/login_guard.h"
 #include "app/game_server/server_clock.h"
 #include "app/game_server/session_table.h"
+#include "platform/backend/column_rules.h"
 
 namespace backend {
 class EmbeddedService;
@@ -26,7 +27,9 @@ struct ServerOptions {
   std::uint16_t port = 0;  // 0: a free one
   int io_threads = 2;
   int service_threads = 4;
-  std::size_t max_request_bytes = std::size_t{2} << 20;  // "413" above
+  // "413" above: a row at the service's own limit fits, with room for the
+  // call around it, so the service's "400" answers such rows as it does in process.
+  std::size_t max_request_bytes = std::size_t{2} * backend::kMaxRowBytes + std::size_t{64} * 1024;
   std::size_t max_push_queue = 256;                      // a push reader this far behind is dropped
   std::chrono::seconds idle_timeout{60};                 // a connection with no request is closed
   std::chrono::seconds io_timeout{15};                   // to read a started request or write a reply

@@ -13,7 +13,7 @@ Reply BadCall(const std::string& message) {
 
 }  // namespace
 
-std::string EncodeCall(const CallRequest& request) {
+std::optional<std::string> EncodeCall(const CallRequest& request) {
   const CallSpec& spec = request.Spec();
   Json args = Json::object();
   for (std::size_t i = 0; i < spec.param_count; ++i) {
@@ -27,7 +27,11 @@ std::string EncodeCall(const CallRequest& request) {
   Json call = Json::object();
   call["call"] = std::string(spec.name);
   call["args"] = std::move(args);
-  return call.dump();
+  try {
+    return call.dump();
+  } catch (const Json::type_error&) {
+    return std::nullopt;
+  }
 }
 
 std::optional<DecodedCall> DecodedCall::Decode(std::string_view text, Reply& refusal) {

@@ -16,7 +16,9 @@
 
 namespace backend {
 
-std::string EncodeCall(const CallRequest& request);
+// None when a text of the call is not UTF-8, which the wire cannot carry
+// (and the service refuses anyway).
+std::optional<std::string> EncodeCall(const CallRequest& request);
 
 // A call read from its wire form; it owns the texts and fields the request
 // refers to, so it must outlive the request.
