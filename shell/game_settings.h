@@ -39,6 +39,9 @@ struct GameSettings {
   std::string feedback_field_contact = "contact";
   std::string feedback_field_text = "text";
 
+  // The game server to play on ("http://HOST:PORT"); empty: the embedded service.
+  std::string server_url;
+
   // Where the app keeps prefs, credentials, the install id and the backend
   // database. Empty: whatever the game already has (the in-memory test services).
   std::filesystem::path data_dir;

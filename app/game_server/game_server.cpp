@@ -89,8 +89,8 @@ struct GameServer::Impl : std::enable_shared_from_this<GameServer::Impl> {
   }
   void Accept();
   void Sweep();
-  // Ends the push channels of sessions that are gone (a logout, an expiry).
-  void EndGonePushes();
+  // Ends the push channels of sessions that are gone (a logout, an expiry), or all.
+  void EndPushes(bool all);
 
   std::shared_ptr<backend::EmbeddedService> service;
   ServerOptions options;
@@ -317,7 +317,7 @@ class HttpConnection final : public Connection, public std::enable_shared_from_t
     busy_ = false;
   }
 
-  void EndPushes() { net::post(server_->acceptor.get_executor(), [server = server_] { server->EndGonePushes(); }); }
+  void EndPushes() { net::post(server_->acceptor.get_executor(), [server = server_] { server->EndPushes(false); }); }
 
   void Respond(const backend::Reply& reply, const std::string& session = {}) {
     response_.emplace(HttpStatusOf(reply), 11);
@@ -385,7 +385,7 @@ void GameServer::Impl::Accept() {
   });
 }
 
-void GameServer::Impl::EndGonePushes() {
+void GameServer::Impl::EndPushes(bool all) {
   std::vector<std::shared_ptr<PushConnection>> open;
   {
     std::lock_guard lock(live_mutex);
@@ -394,7 +394,7 @@ void GameServer::Impl::EndGonePushes() {
     }
   }
   for (const auto& channel : open) {
-    if (!sessions.Contains(channel->Token())) channel->Shutdown();
+    if (all || !sessions.Contains(channel->Token())) channel->Shutdown();
   }
 }
 
@@ -403,7 +403,7 @@ void GameServer::Impl::Sweep() {
   sweep.async_wait([self = shared_from_this()](beast::error_code ec) {
     if (ec || self->stopping) return;
     self->sessions.Sweep();
-    self->EndGonePushes();
+    self->EndPushes(false);
     self->Sweep();
   });
 }
@@ -473,6 +473,10 @@ std::uint16_t GameServer::Port() const {
 
 SessionTable& GameServer::Sessions() {
   return impl_->sessions;
+}
+
+void GameServer::DropPushChannels() {
+  impl_->EndPushes(true);
 }
 
 std::size_t GameServer::OpenPushChannels() const {

@@ -55,6 +55,8 @@ class GameServer {
   std::uint16_t Port() const;
   SessionTable& Sessions();
   std::size_t OpenPushChannels() const;
+  // Ends every push channel and keeps the sessions; their clients come back by themselves.
+  void DropPushChannels();
 
   struct Impl;
 

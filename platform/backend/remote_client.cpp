@@ -32,8 +32,14 @@ struct RemoteClient::Http {
 
 namespace {
 
-Reply TimedOut() {
-  return Reply::Fail("408", errors::kRequestTimeout, "the game server did not answer in time");
+// A transport failure: the stream is given up, and the call answers
+// "408" for a timeout, "503" for anything else.
+Reply Broken(std::optional<beast::tcp_stream>& stream, const beast::error_code& ec, const std::string& what) {
+  stream.reset();
+  if (ec == beast::error::timeout) {
+    return Reply::Fail("408", errors::kRequestTimeout, "the game server did not answer in time");
+  }
+  return Reply::Fail("503", errors::kServiceUnavailable, fmt::format("{}: {}", what, ec.message()));
 }
 
 }  // namespace
@@ -81,12 +87,7 @@ Reply RemoteClient::Exchange(const std::string& body, const std::string& token, 
       h.io.restart();
       h.io.run();
     }
-    if (ec) {
-      h.stream.reset();
-      if (ec == beast::error::timeout) return TimedOut();
-      return Reply::Fail("503", errors::kServiceUnavailable,
-                         fmt::format("cannot reach the game server at {}: {}", where, ec.message()));
-    }
+    if (ec) return Broken(h.stream, ec, "cannot reach the game server at " + where);
   }
   http::request<http::string_body> request{http::verb::post, "/call", 11};
   request.set(http::field::host, where);
@@ -107,12 +108,7 @@ Reply RemoteClient::Exchange(const std::string& body, const std::string& token, 
   });
   h.io.restart();
   h.io.run();
-  if (ec) {
-    h.stream.reset();
-    if (ec == beast::error::timeout) return TimedOut();
-    return Reply::Fail("503", errors::kServiceUnavailable,
-                       fmt::format("the connection to the game server at {} broke: {}", where, ec.message()));
-  }
+  if (ec) return Broken(h.stream, ec, "the connection to the game server at " + where + " broke");
   h.last_used = now;
   if (!parser.get().keep_alive()) h.stream.reset();
   auto reply = DecodeReply(parser.get().body(), &opened);
