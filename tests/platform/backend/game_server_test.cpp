@@ -148,6 +148,24 @@ TEST_F(GameServerTest, AnOversizedRequestIsRefusedWithoutHoldingUpOthers) {
   EXPECT_TRUE(hero->GetUserInfo().success);
 }
 
+TEST_F(GameServerTest, AClientGoesOnWhileTheServerIsGoneAndReachesItWhenBack) {
+  auto hero = Player("hero");
+  const std::uint16_t port = Server().Port();
+  ASSERT_TRUE(hero->GetServerTime().success);
+  server_.reset();
+  Reply gone = hero->GetServerTime();
+  EXPECT_FALSE(gone.success);
+  EXPECT_EQ(gone.status_code, "503");
+  // Back on the same port: the kept connection died with the old server, the next call makes a new one.
+  server_options_.port = port;
+  ASSERT_EQ(Server().Port(), port);
+  EXPECT_TRUE(hero->GetServerTime().success);
+  // The sessions were the old process's: the device logs in again.
+  EXPECT_EQ(hero->GetUserInfo().status_code, "401");
+  ASSERT_TRUE(hero->CustomLogin("hero", "pw-hero", "").success);
+  EXPECT_TRUE(hero->GetUserInfo().success);
+}
+
 class PushTest : public OverBothClients<GameServerTest> {};
 BACKEND_ON_BOTH_CLIENTS(PushTest);
 
