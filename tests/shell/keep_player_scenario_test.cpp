@@ -133,7 +133,7 @@ class TwoDeviceTest : public ::testing::TestWithParam<bool> {
     TestGameOptions b;
     b.device_id = "device-B";
     if (GetParam()) {
-      a.wrap_client = b.wrap_client = [this](std::shared_ptr<backend::BackendClient> inner) {
+      a.wrap_client = b.wrap_client = [this](const std::shared_ptr<backend::BackendClient>& inner) {
         if (!server_) {
           auto& embedded = dynamic_cast<backend::EmbeddedClient&>(*inner);
           server_ = std::make_unique<game_server::GameServer>(
