@@ -134,7 +134,7 @@ void LocateManager::MapButtonSetting() {
   if (NewBattleManager* battle = NewBattleManager::TryInstance()) battle->GetMonster();
   FightLinks& links = engine::CurrentService<FightLinks>();
   if (t == 0) {
-    links.CloseContinueQuestPanel();
+    if (links.CloseContinueQuestPanel) links.CloseContinueQuestPanel();
   } else {
     if (t == 2) t = 1;
     if (t == 5) links.TotemRefreshImage();

@@ -637,7 +637,7 @@ int DropOf(int monster) {
 
 void SingleBattle::EarnReward() {
   BattleGathering& t = Target();
-  engine::CurrentService<KillRewardHooks>().Quest_KillCheck(t.NowMon, 1);
+  if (const auto& kill = engine::CurrentService<KillRewardHooks>().Quest_KillCheck) kill(t.NowMon, 1);
   PayExperience(t.NowMon);
   t.GiveDropToInvenTory_Lobby(DropOf(t.NowMon));
   t.GiveDropToInvenTory_Event("사냥");
@@ -651,7 +651,7 @@ void SingleBattle::EarnReward() {
 
 void SingleBattle::EarnReward_Dungeon() {
   BattleGathering& t = Target();
-  engine::CurrentService<KillRewardHooks>().Quest_KillCheck_Dungeon(t.NowMon, 1);
+  if (const auto& kill = engine::CurrentService<KillRewardHooks>().Quest_KillCheck_Dungeon) kill(t.NowMon, 1);
   NowDungeonMonPerFloor += 1;
   NowDungeonRounds += 1;
   PayExperience(t.NowMon);

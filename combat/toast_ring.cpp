@@ -12,6 +12,8 @@ void ToastRing::Build(engine::Widget& container, const std::string& prefix, int 
     Panel p;
     p.panel = &container.Add<engine::Panel>(name);
     p.icon = &p.panel->Add<engine::Image>(name + "_Icon");
+    // Toasts show over controls the player is pressing: they take no taps.
+    p.icon->SetPassesTaps(true);
     p.text = &p.panel->Add<engine::Text>(name + "_Text");
     p.animator = &p.panel->Add<engine::Animator>(name + "_Ani");
     p.panel->SetActive(false);

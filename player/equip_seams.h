@@ -1,6 +1,6 @@
 #pragma once
 // What equipping calls in parts built later: the bag window, the skill bag,
-// the item detail popup, the sounds, the enchant label and the sprite cache.
+// the sounds, the enchant label and the sprite cache.
 // Each hook is a game service field; where the owner is built the default
 // calls it, else it does nothing. An owner may install its own call
 // (game.Service<EquipSeams>().RefreshBagWindow = ...).
@@ -27,8 +27,6 @@ struct EquipSeams {
   std::function<void()> RefreshBagWindow = [] {};
   // Skill.CheckWeaponTypeEquipSkill(id) for one equipped skill. Default: the scene's skill bag, if any.
   std::function<void(int skillId)> CheckWeaponTypeEquipSkill;
-  // ShopManager.ShowPackInfo_Detail(id, count): the read-only item popup. Default: nothing.
-  std::function<void(int id, int count)> ShowPackInfo_Detail = [](int, int) {};
 
   EquipSeams();
 };

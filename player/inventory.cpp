@@ -33,7 +33,7 @@ Inventory::Inventory(int maxInventoryNum)
                 engine::Color{1, 0, 1, 1}},
       AvartaInven(engine::Game::Current().Service<OwnedAvatars>().list) {}
 
-bool Inventory::IsStackable(int ItemID) const {
+bool Inventory::IsStackable(int ItemID) {
   const ITEMDBRow* row = ITEMDB::Instance().Find_Id(std::to_string(ItemID));
   if (row == nullptr) return false;
   return core::ParseBoolText(row->CanStack).value_or(false);
@@ -126,6 +126,43 @@ bool Inventory::removeSelectItem(int inventorynum) {
   InvenStack.erase(InvenStack.begin() + inventorynum);
   Seams().RefreshAllInvenItem();
   return true;
+}
+
+bool Inventory::TakeFromEntry(int Index, int howmany) {
+  if (!ValidIndex(Index) || howmany <= 0) return false;
+  const auto pos = static_cast<std::size_t>(Index);
+  if (InvenStack[pos] < howmany) return false;
+  if (InvenStack[pos] > howmany) {
+    InvenStack[pos] -= howmany;
+    Seams().RefreshInvenItem(Index);
+    return true;
+  }
+  return removeSelectItem(Index);
+}
+
+bool Inventory::TakeCost(int ID, int howmany) {
+  if (howmany <= 0 || CountHeld(ID) < howmany) return false;
+  int left = howmany;
+  for (int at = 0; left > 0 && at < GetInvenCount();) {
+    const int held = InvenStack[static_cast<std::size_t>(at)];
+    if (Inven[static_cast<std::size_t>(at)] != ID || held <= 0) {
+      ++at;
+      continue;
+    }
+    const int part = std::min(left, held);
+    left -= part;
+    TakeFromEntry(at, part);
+    if (part < held) ++at;
+  }
+  return true;
+}
+
+std::int64_t Inventory::CountHeld(int ID) const {
+  std::int64_t held = 0;
+  for (std::size_t i = 0; i < Inven.size(); ++i) {
+    if (Inven[i] == ID && InvenStack[i] > 0) held += InvenStack[i];
+  }
+  return held;
 }
 
 bool Inventory::ChangeInventoryItem(int ID, int ChangeID) {

@@ -6,6 +6,7 @@
 // Removals and id changes of an id the bag does not hold, or of a zero or
 // negative amount, change nothing and answer false: a spend must never turn
 // into a gain or take down the caller.
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -50,6 +51,12 @@ class Inventory : public engine::SceneSingleton<Inventory> {
   // False (nothing changed) for an id not held or an amount of 0 or less.
   bool removeSelectItem_Find(int ID, int howmany);
   bool removeSelectItem(int inventorynum);
+  // Takes `howmany` from entry `Index` (the whole entry when it holds no
+  // more); false, nothing taken, when the entry holds fewer.
+  bool TakeFromEntry(int Index, int howmany);
+  // A cost of `howmany` pieces of `ID`, taken across its entries in bag
+  // order, whole or not at all.
+  bool TakeCost(int ID, int howmany);
   bool ChangeInventoryItem(int ID, int ChangeID);
   bool SetInvenStackIndexHowmany(int Index, int Howmany);
   bool EqualInvenStackIndexHowmany(int Index, int Howmany);
@@ -58,6 +65,8 @@ class Inventory : public engine::SceneSingleton<Inventory> {
   int isCheckHaveItem_find(int ID) const;
   int GetInvenHowmanyItem(int ID) const { return isCheckHaveItem_find(ID); }
   int isCheckHaveItem_findAll(int ID) const;
+  // The pieces of `ID` over all its entries: what a cost can take.
+  std::int64_t CountHeld(int ID) const;
   bool GetInvenContain(int ID) const { return GetInvenIndexItem(ID) >= 0; }
   int GetInvenIndexItem(int ID) const;
   int GetInvenCount() const { return static_cast<int>(Inven.size()); }
@@ -86,8 +95,10 @@ class Inventory : public engine::SceneSingleton<Inventory> {
   engine::Color Itemrarecolor(int Rare) const;
   static std::string ChangeItemNameColor(std::string_view itemname, int Rare);
 
+  // CanStack of the item's row; false for an id the item table lacks.
+  static bool IsStackable(int ItemID);
+
  private:
-  bool IsStackable(int ItemID) const;
   bool ValidIndex(int Index) const { return Index >= 0 && Index < GetInvenCount(); }
 };
 

@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "data/cell.h"
 #include "data/tables/item_db.h"
+#include "economy/gift_event.h"
 #include "economy/item_panel_seam.h"
 #include "platform/engine/game.h"
 #include "player/bag_sort.h"
@@ -16,6 +17,7 @@
 #include "player/inventory.h"
 #include "player/inventory_seams.h"
 #include "player/player.h"
+#include "player/typed_count.h"
 #include "shell/backend_in_game.h"
 #include "shell/save_and_load.h"
 #include "shell/start_up_seams.h"
@@ -47,6 +49,11 @@ void SaveBag() {
 }
 
 ItemPanelSeam& Panel() { return engine::Game::Current().Service<ItemPanelSeam>(); }
+
+// Items left the bag: the collect quests look at it again.
+void RecountCollectQuests() {
+  if (const auto& recount = engine::CurrentService<BagWindowSeams>().Quest_BagCheck) recount(0);
+}
 
 }  // namespace
 
@@ -100,10 +107,11 @@ void InventoryManager::ReFreshInvenNUm() const {
   InvenNumText->SetText(std::to_string(bag.GetInvenCount()) + " / " + std::to_string(bag.MaxInventoryNum));
 }
 
-void InventoryManager::LockInventorySlot(int index) {
-  if (index >= 0 && static_cast<std::size_t>(index) < InventorySlots.size()) {
-    InventorySlots[static_cast<std::size_t>(index)]->Refresh(index);
-  }
+void InventoryManager::LockInventorySlot(int index, bool locked) {
+  if (index < 0 || static_cast<std::size_t>(index) >= InventorySlots.size()) return;
+  InventorySlot& cell = *InventorySlots[static_cast<std::size_t>(index)];
+  cell.isLock = locked;
+  if (cell.LockItem != nullptr) cell.LockItem->SetActive(locked);
 }
 
 void InventoryManager::OpenInventory() {
@@ -201,7 +209,7 @@ void InventoryManager::RemovefromInventory(int invennum) {
     Window_Info_false();
     CloseBackpanel();
     RefreshAllInvenItem();
-    GetGame().Service<BagWindowSeams>().Quest_BagCheck(0);
+    RecountCollectQuests();
     SaveBag();
   } else {
     OpenInvenRemoveCal();
@@ -265,18 +273,14 @@ void InventoryManager::ShowPrice() {
 void InventoryManager::RemoveStackItemfromInventory_remove_Button() {
   Inventory& bag = Inventory::Instance();
   const int entry = NowselectInvennum;
-  if (entry >= 0 && entry < bag.GetInvenCount() && count_int > 0) {
+  // The typed count, at most what the picked cell holds; that cell gives it.
+  const int held = bag.GetInvenStackIndexHowmany(entry);
+  if (const std::optional<int> sold = ReadTypedCount(count, held)) {
     const int id = bag.GetInvenIndexID(entry);
-    const int held = bag.GetInvenStackIndexHowmany(entry);
-    const int sold = std::min(count_int, held);
-    if (held > sold) {
-      bag.SetInvenStackIndexHowmany(entry, -sold);
-    } else {
-      bag.removeSelectItem(entry);
-    }
-    SellItem(id, sold);
+    bag.TakeFromEntry(entry, *sold);
+    SellItem(id, *sold);
   }
-  GetGame().Service<BagWindowSeams>().Quest_BagCheck(0);
+  RecountCollectQuests();
   SaveBag();
   ReFreshInvenNUm();
   if (RemoveGoldText != nullptr) RemoveGoldText->SetText("");
@@ -327,12 +331,12 @@ engine::Sequence InventoryManager::DropToastSequence() {
 // ---- Gifts and the debug grant ------------------------------------------------------------------
 
 void InventoryManager::GiveGift(int num) {
-  Panel().GiveGiftToInvenTory_Lobby(num);
+  GiftEvent::Instance().GiveGiftToInvenTory_Lobby(num);
   SaveBag();
 }
 
 void InventoryManager::giveitemfromlobby(int /*ID*/) const {
-  Panel().GiveGiftToInvenTory_Lobby(kLobbyGift);
+  GiftEvent::Instance().GiveGiftToInvenTory_Lobby(kLobbyGift);
   ReFreshInvenNUm();
 }
 

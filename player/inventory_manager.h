@@ -74,7 +74,8 @@ class InventoryManager : public engine::SceneSingleton<InventoryManager> {
   void RefreshInvenItem(int index);
   void ReFreshInvenNUm() const;
   void ShowallInven() const { ReFreshInvenNUm(); }
-  void LockInventorySlot(int index);
+  // The cell's lock, as the item panel set it (kept until the cell is redrawn).
+  void LockInventorySlot(int index, bool locked);
   void OpenInventory();
   void CloseInventory() const;
   void StartExtend();

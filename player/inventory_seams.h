@@ -17,8 +17,6 @@ struct InventorySeams {
   std::function<void()> RefreshQuickSlot = [] {};
   // SaveAndLoad.SaveAvarta: the local save of the owned avatars.
   std::function<void()> SaveAvarta = [] {};
-  // ShopManager.ShowPackInfo_Book(id, count): the read-only item popup of an item tile.
-  std::function<void(int id, int count)> ShowPackInfo_Book = [](int, int) {};
   // PlayerGears.Avarta: the worn avatar (0 none).
   std::function<int()> WornAvarta = [] { return 0; };
 };

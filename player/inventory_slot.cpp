@@ -1,10 +1,8 @@
 #include "player/inventory_slot.h"
 
-#include <algorithm>
-
 #include "data/cell.h"
 #include "data/tables/item_db.h"
-#include "economy/item_panel_seam.h"
+#include "economy/items/info_slot.h"
 #include "platform/engine/game.h"
 #include "player/inventory.h"
 #include "player/inventory_manager.h"
@@ -45,23 +43,19 @@ void InventorySlot::ShowInvenItem() {
 }
 
 void InventorySlot::ShowinfoSlot() {
-  ItemPanelSeam& panel = engine::Game::Current().Service<ItemPanelSeam>();
-  if (!panel.isChooseDestroyAll) {
+  InfoSlot* panel = InfoSlot::TryInstance();
+  if (panel == nullptr) return;
+  if (!panel->isChooseDestroyAll) {
     InventoryManager& window = InventoryManager::Instance();
     window.InfoPanelON();
     window.NowselectInvennum = Inventorynum;
-    panel.showInfo(ItemID, ItemHowmany, Inventorynum, isLock);
+    panel->showInfo(ItemID, ItemHowmany, Inventorynum, isLock);
     return;
   }
   const ITEMDB::Row* row = ITEMDB::Instance().Find_Id(Key(ItemID));
   if (row == nullptr || TryCellInt(row->DestroyResultID).value_or(0) == 0 || isLock) return;
   isCheckDestroy = !isCheckDestroy;
-  if (isCheckDestroy) {
-    panel.DestroyAllItemIDs.push_back(ItemID);
-  } else if (auto it = std::find(panel.DestroyAllItemIDs.begin(), panel.DestroyAllItemIDs.end(), ItemID);
-             it != panel.DestroyAllItemIDs.end()) {
-    panel.DestroyAllItemIDs.erase(it);
-  }
+  panel->ToggleDestroyMark(ItemID, isCheckDestroy);
   if (DisalbeItem != nullptr) DisalbeItem->SetActive(isCheckDestroy);
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/text.h"
 #include "data/tables/item_db.h"
+#include "economy/items/shop_manager.h"
 #include "platform/engine/game.h"
 #include "player/inventory.h"
 #include "player/inventory_seams.h"
@@ -65,7 +66,7 @@ void ItemBookInfoSlot::ShowInvenItem() {
 }
 
 void ItemBookInfoSlot::ShowinfoSlot() {
-  GetGame().Service<InventorySeams>().ShowPackInfo_Book(ItemID, 1);
+  if (ShopManager* shop = ShopManager::TryInstance()) shop->ShowPackInfo_Book(ItemID, 1);
 }
 
 }  // namespace game

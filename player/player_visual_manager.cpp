@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/cell.h"
+#include "economy/items/shop_manager.h"
 #include "data/tables/avarta_db.h"
 #include "data/tables/item_db.h"
 #include "data/tables/mon_item_skill_db.h"
@@ -413,7 +414,8 @@ void PlayerVisualManager::OpenSetShowPanel() {
 
 void PlayerVisualManager::ShowPlayerGear(int gearnum) {
   const int id = PlayerGears::Instance().GetGearID(gearnum);
-  if (id != 0) Seams().ShowPackInfo_Detail(id, 1);
+  ShopManager* shop = ShopManager::TryInstance();
+  if (id != 0 && shop != nullptr) shop->ShowPackInfo_Detail(id, 1);
 }
 
 }  // namespace game

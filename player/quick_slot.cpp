@@ -9,6 +9,7 @@
 #include "data/tables/job_db.h"
 #include "data/tables/map_db.h"
 #include "economy/item_panel_seam.h"
+#include "economy/items/shop_manager.h"
 #include "platform/engine/game.h"
 #include "player/inventory.h"
 #include "player/item_icon.h"
@@ -259,7 +260,9 @@ void QuickSlot::UseKind4() {
       }
       break;
     case 7: panel.Consumed_EarnCloth(first, ID); break;
-    case 8: panel.GiveComponenttoButton_ShowBox(ID); break;
+    case 8:
+      if (ShopManager* shop = ShopManager::TryInstance()) shop->ShowPackageInfo_Button(ID);
+      break;
     case 9:
       if (PotionSystem* potions = PotionSystem::TryInstance(); potions != nullptr && potions->UsingPotion(ID)) {
         if (Curtime == 0) Curtime = Player::Instance().isPremium ? time / 2 : time;

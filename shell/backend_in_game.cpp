@@ -15,7 +15,8 @@
 #include "economy/village_holder.h"
 #include "modes/arena_spec_holder.h"
 #include "modes/dungeon_collection_holder.h"
-#include "modes/quest_progress_holder.h"
+#include "modes/quest_manager.h"
+#include "modes/quest_state.h"
 #include "platform/backend/typed_value.h"
 #include "platform/engine/credential_store.h"
 #include "platform/engine/device.h"
@@ -94,17 +95,27 @@ int AltarRowToSend() {
   return id == 0 ? kAltarFirstRow : id;
 }
 
-void AddRepeatQuest(backend::Param& p) {
-  const QuestProgressHolder& q = engine::CurrentService<QuestProgressHolder>();
-  p.Add("반복퀘스트번호", q.RepeatQuestSlot.QuestID);
-  p.Add("반복퀘스트개수", q.RepeatQuestSlot.Nowcount);
-  p.Add("반복퀘스트끝", q.RepeatQuestSlot.DoneQuest);
+// The first slot of each kind; none in a scene without quests.
+const QuestSlot* RepeatSlot() {
+  const QuestManager* quests = QuestManager::TryInstance();
+  return quests == nullptr ? nullptr : quests->RepeatQuestPanel[0];
+}
+const QuestSlot* MainSlot() {
+  const QuestManager* quests = QuestManager::TryInstance();
+  return quests == nullptr ? nullptr : quests->MainQuestPanel[0];
+}
+float CountOf(const QuestSlot* slot) { return slot == nullptr ? 0 : slot->Nowcount; }
+
+void AddRepeatQuest(backend::Param& p, int id) {
+  const QuestSlot* slot = RepeatSlot();
+  p.Add("반복퀘스트번호", id);
+  p.Add("반복퀘스트개수", CountOf(slot));
+  p.Add("반복퀘스트끝", slot != nullptr && slot->DoneQuest);
 }
 
 void AddMainQuest(backend::Param& p) {
-  const QuestProgressHolder& q = engine::CurrentService<QuestProgressHolder>();
-  p.Add("메인퀘스트번호", q.MainQuestSlot.QuestID);
-  p.Add("메인퀘스트개수", q.MainQuestSlot.Nowcount);
+  p.Add("메인퀘스트번호", engine::CurrentService<QuestState>().NowMainQuestID[0]);
+  p.Add("메인퀘스트개수", CountOf(MainSlot()));
 }
 
 // The columns the insert and the upload share after the bag, in their order.
@@ -191,7 +202,7 @@ bool BackendInGame::CheckUserGameInfo() {
 
 backend::Param BackendInGame::InsertColumns() {
   const Player& player = Player::Instance();
-  const QuestProgressHolder& q = engine::CurrentService<QuestProgressHolder>();
+  const QuestState& q = engine::CurrentService<QuestState>();
   const std::string empty_date = core::DateTime::Empty().ToString();
   backend::Param p;
   p.Add("Name", NicknameOrEmpty());
@@ -209,11 +220,8 @@ backend::Param BackendInGame::InsertColumns() {
   AddGearToAvatars(p);
   p.Add("프리미엄구매시간", empty_date);
   p.Add("프리미엄만료시간", empty_date);
-  p.Add("반복퀘스트번호", q.NowReapeatQuestID[0]);
-  p.Add("반복퀘스트개수", q.RepeatQuestSlot.Nowcount);
-  p.Add("반복퀘스트끝", q.RepeatQuestSlot.DoneQuest);
-  p.Add("메인퀘스트번호", q.NowMainQuestID[0]);
-  p.Add("메인퀘스트개수", q.MainQuestSlot.Nowcount);
+  AddRepeatQuest(p, q.NowReapeatQuestID[0]);
+  AddMainQuest(p);
   p.Add("배너광고없애기", core::BoolText(player.isAdsSkip));
   p.Add("보상광고없애기", core::BoolText(player.isAdsSkip_Reward));
   return p;
@@ -221,7 +229,7 @@ backend::Param BackendInGame::InsertColumns() {
 
 backend::Param BackendInGame::UploadColumns() {
   const Player& player = Player::Instance();
-  const QuestProgressHolder& q = engine::CurrentService<QuestProgressHolder>();
+  const QuestState& q = engine::CurrentService<QuestState>();
   backend::Param p;
   p.Add("Name", NicknameOrEmpty());
   p.Add("레벨번호", player.JobID);
@@ -234,7 +242,8 @@ backend::Param BackendInGame::UploadColumns() {
   p.Add("프리미엄만료시간", player.PremiumDeleteTime.ToString());
   AddBag(p);
   AddGearToAvatars(p);
-  if (q.NowReapeatQuestID[0] != 0) AddRepeatQuest(p);
+  // Only while a repeatable quest runs.
+  if (const QuestSlot* slot = RepeatSlot(); slot != nullptr && slot->QuestID != 0) AddRepeatQuest(p, slot->QuestID);
   if (q.NowMainQuestID[0] != 0) AddMainQuest(p);
   const ArenaSpecHolder& arena = engine::CurrentService<ArenaSpecHolder>();
   for (std::size_t i = 0; i < arena.PlayerSpec.size(); ++i) {
@@ -313,7 +322,6 @@ bool BackendInGame::GetPlayerMainStat() {
   player.NowLocate = Player::kTownMap;
   if (!CheckUserGameInfo() || !player.UserData.success) return false;
   GearSeams& gear = engine::CurrentService<GearSeams>();
-  StartUpSeams& seams = engine::CurrentService<StartUpSeams>();
   const Json rows = player.UserData.Rows();  // a copy: the row updates below replace the cache
   for (const Json& row : rows) {
     // 1. Identity; a missing number keeps the record's value.
@@ -398,17 +406,18 @@ bool BackendInGame::GetPlayerMainStat() {
       if (id && KeepStoredId(StoredIdKind::kSkill, *id, "인벤스킬")) skills.InventorySkills.push_back(*id);
     }
     // 13, 14. Quests; counts stored as floats are read as whole numbers.
-    QuestProgressHolder& q = engine::CurrentService<QuestProgressHolder>();
+    QuestState& q = engine::CurrentService<QuestState>();
+    QuestManager* quests = QuestManager::TryInstance();
     if (auto id = ReadWhole(row, "반복퀘스트번호")) q.NowReapeatQuestID[0] = *id;
-    if (auto count = backend::ReadDouble(row, "반복퀘스트개수")) {
-      q.RepeatQuestSlot.Nowcount = static_cast<float>(static_cast<std::int64_t>(*count));
+    if (auto count = backend::ReadDouble(row, "반복퀘스트개수"); count && quests != nullptr) {
+      quests->RepeatQuestPanel[0]->Nowcount = static_cast<float>(static_cast<std::int64_t>(*count));
     }
-    seams.LoadQuests(0);
+    if (quests != nullptr) quests->LoadQuests(0);
     if (auto id = ReadWhole(row, "메인퀘스트번호")) q.NowMainQuestID[0] = *id;
-    if (auto count = backend::ReadDouble(row, "메인퀘스트개수")) {
-      q.MainQuestSlot.Nowcount = static_cast<float>(static_cast<std::int64_t>(*count));
+    if (auto count = backend::ReadDouble(row, "메인퀘스트개수"); count && quests != nullptr) {
+      quests->MainQuestPanel[0]->Nowcount = static_cast<float>(static_cast<std::int64_t>(*count));
     }
-    if (q.NowMainQuestID[0] != 0) seams.LoadMainQuests(0);
+    if (q.NowMainQuestID[0] != 0 && quests != nullptr) quests->LoadMainQuests(0);
     // 15. Ad flags.
     if (auto text = backend::ReadText(row, "배너광고없애기")) {
       if (auto b = core::ParseBoolText(*text)) player.isAdsSkip = *b;

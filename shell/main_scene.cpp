@@ -1,6 +1,9 @@
 #include "shell/main_scene.h"
 
 #include "combat/combat_scene.h"
+#include "economy/item_services.h"
+#include "economy/town/village_builder.h"
+#include "modes/quest_builder.h"
 #include "platform/engine/button.h"
 #include "platform/engine/game.h"
 #include "platform/engine/input_field.h"
@@ -73,6 +76,9 @@ void MainScene::Build(engine::Game& game) {
   SkillScene::Build(game);
 
   BuildBagWindow(game);
+  BuildItemServices(game);
+  BuildQuests(game);
+  BuildVillage(game);
 
   // Last: its creation-time steps run after every other object's Awake.
   game.Create<InitManager>("InitManager");

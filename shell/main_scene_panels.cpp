@@ -6,6 +6,9 @@
 #include <string_view>
 
 #include "combat/battle_manager.h"
+#include "economy/items/item_panels_builder.h"
+#include "economy/town/village_builder.h"
+#include "modes/quest_builder.h"
 #include "platform/engine/button.h"
 #include "platform/engine/game.h"
 #include "platform/engine/image.h"
@@ -57,6 +60,20 @@ constexpr PanelEntry kPanels[] = {
     {"GameInfo", "Welcome", false, ""},
     {"ReviewPanel", "Review", false, ""},
     {"AvartaShop", "Avatar", false, ""},
+    {"QuestPanel", "Quest", true, "Bt_CloseQuestPanel"},
+    {"QuestDetailPanel", "QuestDetail", false, ""},
+    {"FireSkipPanel", "QuestDouble", false, ""},
+    {"ResetQuestPanel", "QuestReset", false, ""},
+    {"PackageInfoPanel", "BoxView", false, ""},
+    {"DestroyPanel", "Destroy", false, ""},
+    {"DestroyResulRealPanel", "DestroyDone", false, ""},
+    {"PackageDetailInfo", "ItemDetail", false, ""},
+    {"VillagePanel", "Village", true, ""},
+    {"TrainingPanel", "Training", false, ""},
+    {"MinePanel", "Mine", false, ""},
+    {"DismantlePanel", "Dismantling", false, ""},
+    {"KitchenPanel", "Kitchen", false, ""},
+    {"Tradingpanel", "Market", false, ""},
 };
 
 // The menu bar, left to right: the button's name, its caption when it has
@@ -71,11 +88,12 @@ constexpr MenuEntry kMenu[] = {
     {"OpenInventory", "Bag", "InventoryManager"}, {"Bt_OpenSkillPanel", "Skill", "SkillPanel"},
     {"Bt_OpenMap", "Map", "MapPanel"},            {"Button_OpenjobPanel", "Job", "JobPanel"},
     {"Bt_OpenSpecPanel", "Spec", "SpecPanel"},    {"Bt_OpenCloud", "Cloud", "CloudPanel"},
-    {"Bt_ButtonTab", "More", ""},
+    {"Bt_OpenQuestPanel", "Quest", "QuestPanel"}, {"Bt_ButtonTab", "More", ""},
 };
 
 // The tab row the "more" button opens, over the tools of the content bar.
 constexpr MenuEntry kTab[] = {
+    {"Bt_OpenVillage", "Village", "VillagePanel"},
     {"Bt_OpenOption", "Options", "OptionPanel"},
     {"Bt_OpenStat", "Stats", "MainStat"},
     {"Bt_SaveBattery", "SaveBattery", ""},
@@ -192,7 +210,7 @@ void BuildMenus(engine::Game& game) {
     }
   });
   // A tab button does its thing and folds the tab away.
-  for (std::string_view name : {"Bt_OpenOption", "Bt_OpenStat", "Bt_SaveBattery"}) {
+  for (std::string_view name : {"Bt_OpenVillage", "Bt_OpenOption", "Bt_OpenStat", "Bt_SaveBattery"}) {
     game.Ui().Find<engine::Button>(name)->AddOnClick([row] {
       if (UIManager* hub = UIManager::TryInstance()) hub->ButtonTab_Close();
       row->SetActive(false);
@@ -293,7 +311,10 @@ constexpr engine::LayoutEntry kBag[] = {
     At("ShowOnlyEtcButton", {308, 44, 72, 40}, 13),
     At("ShowOnlyTradeButton", {384, 44, 76, 40}, 13),
     Layered(At("ShowButtonHighlight*", {0, 36, 72, 4})),
-    engine::Grid("InvenScroll", {0, 88, kBodyW, kBodyH - 88}, 5, kCell),
+    engine::Grid("InvenScroll", {0, 88, kBodyW, kBodyH - 88 - 48}, 5, kCell),
+    // Under the grid: breaking several items at once.
+    At("Bt_DestroyedAll", {252, kBodyH - 44, 104, 40}, 13),
+    At("DestroyAllCancelButton", {360, kBodyH - 44, 100, 40}, 13),
     At("InvenSlotButton*", {0, 0, kCell, kCell}),
     Layered(At("InvenSlotFrame*", {0, 0, kCell, kCell})),
     Layered(At("InvenSlotIcon*", {8, 8, kCell - 16, kCell - 16})),
@@ -478,6 +499,9 @@ void LayOutMainScenePanels(engine::Game& game) {
   ApplyTo(game, "SkillPanel", kSkills);
   ApplyTo(game, "SpecPanel", kSpecs);
   ApplyTo(game, "MapPanel", kMap);
+  LayOutQuestPanels(game);
+  LayOutItemPanels(game);
+  LayOutVillage(game);
   // The "?" of each stat line, beside it.
   for (int i = 0; i < UIManager::kStatInfoCount; ++i) {
     if (engine::Widget* b = game.Ui().Find("Bt_ShowStat" + std::to_string(i))) {

@@ -7,7 +7,8 @@
 #include "core/decimal.h"
 #include "core/text.h"
 #include "modes/dungeon_collection_holder.h"
-#include "modes/quest_progress_holder.h"
+#include "modes/quest_manager.h"
+#include "modes/quest_state.h"
 #include "platform/engine/game.h"
 #include "platform/engine/prefs.h"
 #include "player/altar_level_holder.h"
@@ -110,11 +111,14 @@ void SaveAndLoad::SaveAvarta() {
 }
 
 void SaveAndLoad::SaveQuest() {
-  const QuestProgressHolder& q = engine::CurrentService<QuestProgressHolder>();
-  Prefs::SetInt(Key("MainQuestID"), q.MainQuestSlot.QuestID);
-  Prefs::SetFloat(Key("MainQuestH"), q.MainQuestSlot.Nowcount);
-  Prefs::SetInt(Key("ReQuestID"), q.RepeatQuestSlot.QuestID);
-  Prefs::SetFloat(Key("ReQuestH"), q.RepeatQuestSlot.Nowcount);
+  // A scene without the quest slots has nothing of theirs to write.
+  const QuestManager* quests = QuestManager::TryInstance();
+  if (quests == nullptr) return;
+  const QuestSlot& repeat = *quests->RepeatQuestPanel[0];
+  Prefs::SetInt(Key("MainQuestID"), quests->NowMainQuestID[0]);
+  Prefs::SetFloat(Key("MainQuestH"), quests->MainQuestPanel[0]->Nowcount);
+  Prefs::SetInt(Key("ReQuestID"), repeat.QuestID);
+  Prefs::SetFloat(Key("ReQuestH"), repeat.Nowcount);
 }
 
 void SaveAndLoad::SaveMoney() {
@@ -314,17 +318,17 @@ void SaveAndLoad::LoadInven() {
 }
 
 void SaveAndLoad::LoadQuest() {
-  QuestProgressHolder& q = engine::CurrentService<QuestProgressHolder>();
-  StartUpSeams& seams = engine::CurrentService<StartUpSeams>();
+  QuestState& q = engine::CurrentService<QuestState>();
+  QuestManager* quests = QuestManager::TryInstance();
   if (Prefs::HasKey(Key("ReQuestID"))) {
     q.NowReapeatQuestID[0] = Prefs::GetInt(Key("ReQuestID"));
-    q.RepeatQuestSlot.Nowcount = Prefs::GetFloat(Key("ReQuestH"));
-    if (q.NowReapeatQuestID[0] != 0) seams.LoadQuests(0);
+    if (quests != nullptr) quests->RepeatQuestPanel[0]->Nowcount = Prefs::GetFloat(Key("ReQuestH"));
+    if (q.NowReapeatQuestID[0] != 0 && quests != nullptr) quests->LoadQuests(0);
   }
   if (Prefs::HasKey(Key("MainQuestID"))) {
     q.NowMainQuestID[0] = Prefs::GetInt(Key("MainQuestID"));
-    q.MainQuestSlot.Nowcount = Prefs::GetFloat(Key("MainQuestH"));
-    if (q.NowMainQuestID[0] != 0) seams.LoadMainQuests(0);
+    if (quests != nullptr) quests->MainQuestPanel[0]->Nowcount = Prefs::GetFloat(Key("MainQuestH"));
+    if (q.NowMainQuestID[0] != 0 && quests != nullptr) quests->LoadMainQuests(0);
   }
 }
 

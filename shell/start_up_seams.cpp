@@ -6,7 +6,6 @@
 #include "data/tables/dungeon_correct_db.h"
 #include "economy/slot_enchant_holder.h"
 #include "modes/dungeon_collection_holder.h"
-#include "modes/quest_progress_holder.h"
 #include "platform/engine/game.h"
 
 namespace game {
@@ -43,16 +42,6 @@ StartUpSeams::StartUpSeams() {
   VillageRefreshTimer = [] {};
   PVPInitSpec = [] {};
   ArenaGetRating = [] {};
-  LoadQuests = [](int slot) {
-    QuestProgressHolder& q = engine::CurrentService<QuestProgressHolder>();
-    if (slot >= 0 && static_cast<std::size_t>(slot) < q.NowReapeatQuestID.size()) {
-      q.RepeatQuestSlot.QuestID = q.NowReapeatQuestID[static_cast<std::size_t>(slot)];
-    }
-  };
-  LoadMainQuests = [](int) {
-    QuestProgressHolder& q = engine::CurrentService<QuestProgressHolder>();
-    q.MainQuestSlot.QuestID = q.NowMainQuestID[0];
-  };
   ShowRefrshCheckdmg = [] {};
   SaveVillageTime = [] {};
 }

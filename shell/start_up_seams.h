@@ -1,6 +1,6 @@
 #pragma once
 // The main-scene start's calls into subsystems that are built later, and the
-// loads' calls into quest and village code. Each hook has a neutral default
+// loads' calls into village code. Each hook has a neutral default
 // (or the little the holders allow); the owning subsystem installs its real
 // call (game.Service<StartUpSeams>().LoadMap = ...). The order in which the
 // main scene calls them stays in InitManager.
@@ -34,8 +34,6 @@ struct StartUpSeams {
   std::function<void()> ArenaGetRating;         // ArenaManager.GetRating
 
   // ---- Loads and saves -------------------------------------------------------------------
-  std::function<void(int slot)> LoadQuests;      // QuestManager.LoadQuests
-  std::function<void(int slot)> LoadMainQuests;  // QuestManager.LoadMainQuests
   std::function<void()> ShowRefrshCheckdmg;      // Skill.ShowRefrshCheckdmg
   std::function<void()> SaveVillageTime;         // VilageContent.SaveVillageTime
 

@@ -1,10 +1,25 @@
 // The toast lines of the UI hub.
 #include <string>
 
+#include "platform/engine/image.h"
 #include "shell/screen_layers.h"
 #include "shell/ui_manager.h"
 
 namespace game {
+
+namespace {
+
+// A dark band behind the line, so the toast reads over any panel; it lets
+// taps through like the rest of the toast.
+void AddToastBackdrop(engine::Panel& panel, engine::Rect rect) {
+  auto& back = panel.Add<engine::Image>(panel.Name() + "_Back");
+  back.SetRect(rect);
+  back.SetColor(engine::Color{0.05F, 0.06F, 0.1F, 0.82F});
+  back.SetPassesTaps(true);
+  back.SetLayered(true);
+}
+
+}  // namespace
 
 void UIManager::Awake() { BuildToastWidgets(); }
 
@@ -15,15 +30,20 @@ void UIManager::BuildToastWidgets() {
   root_->SetLayer(screen_layers::kToast);
   root_->SetLayered(true);
   AlertPanel = &root_->Add<engine::Panel>("AlertPanel");
+  AddToastBackdrop(*AlertPanel, engine::Rect{0, 0, 432, 64});
   AlertText = &AlertPanel->Add<engine::Text>("AlertText");
   ani = &AlertPanel->Add<engine::Animator>("AlertAnimator");
   AlertPanel_Sub = &root_->Add<engine::Panel>("AlertPanel_Sub");
+  AddToastBackdrop(*AlertPanel_Sub, engine::Rect{0, 0, 432, 56});
   AlertSubText = &AlertPanel_Sub->Add<engine::Text>("AlertSubText");
   anisub = &AlertPanel_Sub->Add<engine::Animator>("AlertSubAnimator");
   AlertPanel->SetRect(engine::Rect{24, 160, 432, 64});
-  AlertText->SetRect(engine::Rect{0, 0, 432, 64});
+  // Inset from the band's ends, in a size that sits the line in its middle.
+  AlertText->SetRect(engine::Rect{16, 0, 400, 64});
+  AlertText->SetFontSize(18);
   AlertPanel_Sub->SetRect(engine::Rect{24, 232, 432, 56});
-  AlertSubText->SetRect(engine::Rect{0, 0, 432, 56});
+  AlertSubText->SetRect(engine::Rect{16, 0, 400, 56});
+  AlertSubText->SetFontSize(16);
   AlertPanel->SetActive(false);
   AlertPanel_Sub->SetActive(false);
 }

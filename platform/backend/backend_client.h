@@ -29,8 +29,10 @@ class BackendClient {
   // What the service sends the logged-in account unasked (chat lines,
   // notices), handed over on a thread of the client's own: the game posts
   // it to its main-thread queue. One handler; setting another replaces it.
+  // A decorator passes it on to the client it wraps; a client that never
+  // receives pushes keeps the default.
   using PushHandler = std::function<void(const Json& push)>;
-  virtual void SetPushHandler(PushHandler handler) = 0;
+  virtual void SetPushHandler(PushHandler /*handler*/) {}
 
 #define BACKEND_CLIENT_METHOD(name, ...)                                               \
   template <class... A>                                                                \

@@ -24,11 +24,16 @@ class Image : public Widget {
   float FillAmount() const { return fill_amount_; }
   // Kept within 0..1 (NaN counts as 0).
   void SetFillAmount(float amount);
+  // A picture that lets taps through to what lies under it, as a toast's
+  // backdrop must: toasts show over buttons the player is pressing.
+  bool PassesTaps() const { return passes_taps_; }
+  void SetPassesTaps(bool passes) { passes_taps_ = passes; }
 
  private:
   std::optional<std::string> sprite_;
   Color color_ = Color::White();
   float fill_amount_ = 1;
+  bool passes_taps_ = false;
 };
 
 }  // namespace engine

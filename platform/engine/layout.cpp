@@ -46,7 +46,11 @@ bool TakesTaps(const Widget& w) {
          dynamic_cast<const Slider*>(&w) != nullptr || dynamic_cast<const InputField*>(&w) != nullptr;
 }
 
-bool StopsTaps(const Widget& w) { return TakesTaps(w) || dynamic_cast<const Image*>(&w) != nullptr; }
+bool StopsTaps(const Widget& w) {
+  if (TakesTaps(w)) return true;
+  const auto* image = dynamic_cast<const Image*>(&w);
+  return image != nullptr && !image->PassesTaps();
+}
 
 bool IsScrollView(const Widget& w) { return dynamic_cast<const ScrollView*>(&w) != nullptr; }
 

@@ -141,6 +141,9 @@ TEST(LayoutTest, HitTestFindsWhatATapReaches) {
   under.SetRect(Rect{0, 200, 200, 50});
   auto& modal = tree.AddRoot<engine::Image>("Backdrop");
   modal.SetRect(Rect{0, 190, 480, 100});
+  auto& toast = tree.AddRoot<engine::Image>("ToastBack");
+  toast.SetRect(Rect{0, 0, 480, 30});
+  toast.SetPassesTaps(true);
 
   engine::Layout layout;
   layout.Compute(tree);
@@ -149,7 +152,7 @@ TEST(LayoutTest, HitTestFindsWhatATapReaches) {
     const engine::Widget* expected;
   };
   const Case cases[] = {
-      {100, 25, &button},  // the button itself
+      {100, 25, &button},  // the button itself, under a toast's backdrop
       {10, 10, &button},   // its icon passes the tap to it
       {100, 120, nullptr}, // a text takes no taps
       {100, 220, nullptr}, // the backdrop above swallows it

@@ -53,6 +53,24 @@ TEST_F(PlayScriptTest, AFirstHuntFromSignUpToTheOptionsByTapsAPlayerCouldMake) {
   EXPECT_NE(out_.str().find("script passed"), std::string::npos);
 }
 
+TEST_F(PlayScriptTest, TheFirstMainQuestFromItsPanelToItsFinishWhateverTheSeed) {
+  for (const char* seed : {"1", "8"}) {
+    SCOPED_TRACE(seed);
+    std::filesystem::remove_all(dir_);
+    ASSERT_EQ(Main({"--script", APP_TEST_SCRIPTS "/first_quest.play", "--seed", seed}), 0) << err_.str() << out_.str();
+  }
+}
+
+TEST_F(PlayScriptTest, AWeaponPickedFromTheStarterBoxIsReadAndBrokenByTaps) {
+  ASSERT_EQ(Main({"--script", APP_TEST_SCRIPTS "/starter_boxes.play", "--seed", "5"}), 0) << err_.str() << out_.str();
+  EXPECT_NE(out_.str().find("script passed"), std::string::npos);
+}
+
+TEST_F(PlayScriptTest, ANewPlayerVisitsTheTrainingGroundAndTheMarket) {
+  ASSERT_EQ(Main({"--script", APP_TEST_SCRIPTS "/village.play", "--seed", "5"}), 0) << err_.str() << out_.str();
+  EXPECT_NE(out_.str().find("script passed"), std::string::npos);
+}
+
 TEST_F(PlayScriptTest, TheBuiltInDemoPlaysHeadless) {
   ASSERT_EQ(Main({"--headless"}), 0) << err_.str() << out_.str();
   const std::string shown = out_.str();

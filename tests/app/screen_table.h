@@ -41,6 +41,14 @@ inline const std::string kToMain = kToWelcome + "click OverlayClose\n";
 inline const std::string kToMoreMenu = kToMain + "click Bt_ButtonTab\n";
 inline const std::string kToBag = kToMain + "click OpenInventory\n";
 inline const std::string kToOptions = kToMoreMenu + "click Bt_OpenOption\n";
+inline const std::string kToQuests = kToMain + "click Bt_OpenQuestPanel\n";
+inline const std::string kToRepeatQuest = kToQuests + "click Bt_RepeatQuestDetail0\n";
+// The new player's starter weapon box opened in its box view.
+inline const std::string kToBoxView = kToMain + "wait 3\nclick OpenInventory\nclick InvenSlotButton1\nclick InfoConsumeButton\n";
+// The weapon picked from it, claimed, and its panel open.
+inline const std::string kToWeaponInfo =
+    kToBoxView + "click PackTileToggle0\nclick SelectChoiceEarnButton\nback\nclick InvenSlotButton1\n";
+inline const std::string kToVillage = kToMoreMenu + "click Bt_OpenVillage\n";
 
 }  // namespace screen_roads
 
@@ -63,6 +71,12 @@ inline std::vector<Screen> Screens() {
       // The new player's gift in the bag, and its tile tapped.
       {"item_tiles", "4.Main", kToMain + "wait 3\nclick OpenInventory\n"},
       {"item_info", "4.Main", kToMain + "wait 3\nclick OpenInventory\nclick InvenSlotButton0\n"},
+      {"box_view", "4.Main", kToBoxView},
+      {"box_contents", "4.Main", kToMain + "wait 3\nclick OpenInventory\nclick InvenSlotButton0\nclick InfoShowBoxInfoButton\n"},
+      {"item_detail", "4.Main", kToBoxView + "click PackTileInfo2\n"},
+      {"weapon_info", "4.Main", kToWeaponInfo},
+      {"destroy_dialog", "4.Main", kToWeaponInfo + "click InfoDestroyButton\n"},
+      {"destroy_done", "4.Main", kToWeaponInfo + "click InfoDestroyButton\nclick Buttonyes_Destroy\n"},
       {"skills", "4.Main", kToMain + "click Bt_OpenSkillPanel\n"},
       {"map", "4.Main", kToMain + "click Bt_OpenMap\n"},
       {"map_fields", "4.Main", kToMain + "click Bt_OpenMap\nclick Region_0\n"},
@@ -78,6 +92,19 @@ inline std::vector<Screen> Screens() {
       {"battery_saving", "4.Main", kToMoreMenu + "click Bt_SaveBattery\n"},
       {"altar", "4.Main", kToMain + "click Button_OpenTotemPanel\n"},
       {"passive", "4.Main", kToMain + "click Bt_OpenPassive\n"},
+      {"quests", "4.Main", kToQuests},
+      {"quest_detail", "4.Main", kToQuests + "click Bt_MainQuestDetail0\n"},
+      {"repeat_quest_detail", "4.Main", kToRepeatQuest},
+      {"quest_double_reward", "4.Main", kToRepeatQuest + "click FastClearButton\n"},
+      {"quest_reset", "4.Main", kToQuests + "click Bt_OpenResetQuest\n"},
+      {"current_quests", "4.Main",
+       kToQuests + "click Bt_MainQuestDetail0\nclick Bt_GoQuestMap\nwait 2\nclick Bt_ContinueQuest\n"},
+      {"village", "4.Main", kToVillage},
+      {"training", "4.Main", kToVillage + "click Bt_OpenTraining\n"},
+      {"mine", "4.Main", kToVillage + "click Bt_OpenMine\nclick MineTile0\n"},
+      {"dismantling", "4.Main", kToVillage + "click Bt_OpenDismantle\n"},
+      {"kitchen", "4.Main", kToVillage + "click Bt_OpenKitchen\nclick Food4\n"},
+      {"market", "4.Main", kToVillage + "click Bt_OpenMarket\n"},
   };
 }
 

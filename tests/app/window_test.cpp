@@ -27,8 +27,9 @@
 #include "player/inventory.h"
 #include "player/inventory_manager.h"
 #include "player/player.h"
-#include "shell/save_and_load.h"
 #include "shell/game_setup.h"
+#include "shell/save_and_load.h"
+#include "shell/ui_manager.h"
 #include "virtual_display.h"
 
 // The system's message bus library keeps a buffer for the life of the
@@ -277,6 +278,9 @@ TEST_F(WindowTest, BagTilesShowTheirItemsPictures) {
   auto& bag = game::Inventory::Instance();
   for (int id : kShownItems) bag.AddtoInventory(id, 1);
   game::InventoryManager::Instance().RefreshAllInvenItem();
+  // The start's toasts lie over the top rows; the rings are read under none.
+  game::UIManager::Instance().RemoveAlert();
+  game::UIManager::Instance().RemoveAlert_Sub();
   Frames(window, 2);
   const auto file = PictureFile("item_tiles");
   ASSERT_TRUE(window.SaveScreenshot(file));

@@ -677,6 +677,46 @@ Problems CheckQuests() {
   return problems;
 }
 
+// Where each quest counts and what it pays: the package walk of the quest
+// grants, the map that a hunt, gather or dungeon quest sends the player to,
+// and a repeatable quest for every level.
+Problems CheckQuestPlaces() {
+  Problems problems;
+  const ItemPackageDB& packages = Tables().Get<ItemPackageDB>();
+  const MapDB& maps = Tables().Get<MapDB>();
+  const MonSpawnDB& spawns = Tables().Get<MonSpawnDB>();
+  const DungeonDB& dungeons = Tables().Get<DungeonDB>();
+  const auto& quests = Rows<QuestDB>();
+  const int n = static_cast<int>(quests.size());
+  std::vector<bool> fitted(1401, false);
+  for (int k = 0; k < n; ++k) {
+    const auto& q = quests[static_cast<std::size_t>(k)];
+    const ItemPackageDB::Row* first = packages.Find_ID(q.RewardIDNum);
+    if (first == nullptr || first == &packages.GetRowList().back()) {
+      problems.push_back(fmt::format("quest {}: package {} does not start before the last row", q.ID, q.RewardIDNum));
+    }
+    const int kind = Int(q.QuesType);
+    const MapDB::Row* map = maps.Find_mapID(q.Mapnum1);
+    const int type = map == nullptr ? -1 : Int(map->MapType);
+    const bool field = (type == 1 || type == 2) && !spawns.FindAll_SpawnMapID(q.Mapnum1).empty();
+    const bool dungeon = type == 4 && dungeons.Find_MapID(q.Mapnum1) != nullptr;
+    if (kind == 0 && !field && !dungeon) problems.push_back(fmt::format("hunt quest {}: map {} hunts nothing", q.ID, q.Mapnum1));
+    if (kind == 1 && type != 3) problems.push_back(fmt::format("gather quest {}: map {} gathers nothing", q.ID, q.Mapnum1));
+    if (kind == 2) {
+      const auto rows = dungeons.FindAll_MapID(q.Mapnum1);
+      const bool held = std::any_of(rows.begin(), rows.end(), [&q](const DungeonDB::Row* r) { return r->MonID == q.TargetID1; });
+      if (!held) problems.push_back(fmt::format("dungeon quest {}: {} is no monster of map {}", q.ID, q.TargetID1, q.Mapnum1));
+    }
+    if (q.QuestType == "반복" && k <= n - 6) {
+      for (int lv = std::max(1, Int(q.MinLv)); lv <= std::min(1400, Int(q.MaxLv)); ++lv) fitted[static_cast<std::size_t>(lv)] = true;
+    }
+  }
+  for (int lv = 1; lv <= 1400; ++lv) {
+    if (!fitted[static_cast<std::size_t>(lv)]) problems.push_back(fmt::format("level {} fits no repeatable quest", lv));
+  }
+  return problems;
+}
+
 // Ids and counts that the game's code and scenes name.
 struct Required {
   std::string_view table;
@@ -1063,6 +1103,84 @@ Problems CheckItemsSkillsAvatars() {
   return problems;
 }
 
+// What the item panel, the box view and disassembly rely on.
+Problems CheckItemServices() {
+  Problems problems;
+  const ItemPackageDB& packages = Tables().Get<ItemPackageDB>();
+  // The box view has 16 row tiles and 16 tally tiles.
+  constexpr std::size_t kTiles = 16;
+  for (const auto& item : Rows<ITEMDB>()) {
+    if (item.ItemType != "4" || (item.ItemSecondType != "4" && item.ItemSecondType != "8")) continue;
+    const auto rows = packages.FindAll_ID(item.Skill1);
+    if (rows.size() > kTiles) {
+      problems.push_back(fmt::format("box {}: package {} has {} rows for {} tiles", item.Id, item.Skill1, rows.size(), kTiles));
+    }
+  }
+  for (const auto& row : Rows<DestroyDB>()) {
+    const std::string_view groups[4][3] = {{row.GIveItemID1, row.HowmanyMin1, row.GivePercent1},
+                                           {row.GIveItemID2, row.HowmanyMin2, row.GivePercent2},
+                                           {row.GIveItemID3, row.HowmanyMin3, row.GivePercent3},
+                                           {row.GIveItemID4, row.HowmanyMin4, row.GivePercent4}};
+    for (const auto& g : groups) {
+      if (g[0] == "0") continue;
+      if (Int(g[1]) < 1) problems.push_back(fmt::format("disassembly {}: item {} gives {} at least", row.ID, g[0], g[1]));
+      if (Int(g[2]) < 0 || Int(g[2]) > 100) problems.push_back(fmt::format("disassembly {}: chance {}", row.ID, g[2]));
+    }
+  }
+  const ITEMDB& items = Tables().Get<ITEMDB>();
+  for (const auto& item : Rows<ITEMDB>()) {
+    // Extraction gives back the base item, which has no enchant level of its own.
+    if (item.EnchantMotherID != "0") {
+      const ITEMDB::Row* base = items.Find_Id(item.EnchantMotherID);
+      if (base != nullptr && base->Enhancement != "0") {
+        problems.push_back(fmt::format("item {}: extracts to {}, an enchanted item", item.Id, item.EnchantMotherID));
+      }
+    }
+    // Every set bonus can be reached with the set's pieces.
+    if (item.SetID == "0") continue;
+    for (std::string_view count : {item.Set1Count, item.Set2Count, item.Set3Count}) {
+      if (Int(count) > Int(item.MaxSetGearnum)) {
+        problems.push_back(fmt::format("set item {}: a bonus needs {} of {} pieces", item.Id, count, item.MaxSetGearnum));
+      }
+    }
+  }
+  // The new player's weapon box offers gear that breaks.
+  for (const ItemPackageDB::Row* row : packages.FindAll_ID("9002")) {
+    const ITEMDB::Row* weapon = items.Find_Id(row->ITemID);
+    if (row->isChoice != "True" || weapon == nullptr || weapon->DestroyResultID == "0") {
+      problems.push_back(fmt::format("starter weapon box row {}: not a choice of gear that breaks", row->num));
+    }
+  }
+  return problems;
+}
+
+// The village and the market: goods are trade goods with a price, every
+// summoning scroll dismantles into something, and what the facilities pay
+// (the mine's ores, the summon stone) stacks onto one entry.
+Problems CheckVillageAndMarket() {
+  Problems problems;
+  const ITEMDB& items = Tables().Get<ITEMDB>();
+  for (const auto& goods : Rows<TradingDB>()) {
+    const ITEMDB::Row* item = items.Find_Id(goods.itemid);
+    if (item == nullptr || Int(item->ItemType) != 8 || Int(item->SellPrice) <= 0) {
+      problems.push_back(fmt::format("trade good {}: item {} is no priced trade good", goods.id, goods.itemid));
+    }
+    if (Int(goods.mincount) < 1) problems.push_back(fmt::format("trade good {}: takes no units", goods.id));
+  }
+  for (const auto& item : items.GetRowList()) {
+    if (Int(item.ItemType) != 4 || Int(item.ItemSecondType) != 6) continue;
+    const MonDB::Row* monster = Tables().Get<MonDB>().Find_Id(item.Skill1);
+    if (monster == nullptr || Int(monster->Exp) <= 0 || Int(item.Skill2) <= 0) {
+      problems.push_back(fmt::format("summoning scroll {} dismantles into nothing", item.Id));
+    }
+  }
+  for (int id : {1001, 1002, 1003, 1013}) {
+    const ITEMDB::Row* item = items.Find_Id(Key(id));
+    if (item == nullptr || item->CanStack != "True") problems.push_back(fmt::format("village pay {} does not stack", id));
+  }
+  return problems;
+}
+
 struct DataCheck {
   const char* name;
   Problems (*check)();
@@ -1076,6 +1194,7 @@ const DataCheck kChecks[] = {
     {"ReferencesResolve", &CheckReferences},
     {"ItemUsesNameWhatTheyUse", &CheckItemUses},
     {"QuestWalksFindTheirQuests", &CheckQuests},
+    {"QuestsPayAndCountWhereTheySend", &CheckQuestPlaces},
     {"FixedIdsArePresent", &CheckRequiredIds},
     {"LevelTableBlocksReachTheCap", &CheckLevelTable},
     {"AltarAndGuildLevelsAreConsecutive", &CheckAltarAndGuild},
@@ -1083,6 +1202,8 @@ const DataCheck kChecks[] = {
     {"MapsSpawnsAndDungeons", &CheckWorld},
     {"ShopsBoxesAndRanges", &CheckShopsBoxesAndRanges},
     {"ItemsSkillsAndAvatars", &CheckItemsSkillsAvatars},
+    {"ItemServices", &CheckItemServices},
+    {"VillageAndMarketPay", &CheckVillageAndMarket},
 };
 
 void PrintTo(const DataCheck& c, std::ostream* os) { *os << c.name; }

@@ -18,6 +18,7 @@
 #include "player/inventory.h"
 #include "player/inventory_manager.h"
 #include "player/player.h"
+#include "shell/backend_in_game.h"
 #include "shell/encrypted_player_prefs.h"
 #include "shell/main_scene.h"
 #include "shell/save_and_load.h"
@@ -46,6 +47,7 @@ class BagSceneTest : public TestGameTest {
     InstallTables();
     T().CreateAccount(kId, kPassword, "가방주인");
     const std::string row = T().AddCharacterRow(kId, kPassword);
+    characterRow_ = row;
     // The cloud-save counters of a row that was never saved from another
     // device, so the single-device guard lets this one through.
     backend::EmbeddedClient client(T().SharedService());
@@ -105,6 +107,15 @@ class BagSceneTest : public TestGameTest {
     return out;
   }
 
+  // Another device loaded the account's row last: the single-device guard refuses this one.
+  void LoseTheDevice() {
+    backend::EmbeddedClient client(T().SharedService());
+    client.CustomLogin(kId, kPassword, "");
+    client.Update("character", characterRow_, backend::Param().Add("CloudCount", 3));
+    BackendInGame::Instance().isCheckRealID = false;
+  }
+
+  std::string characterRow_;
   TempDir dir_;
   std::shared_ptr<engine::MemoryPrefsStorage> prefs_ = std::make_shared<engine::MemoryPrefsStorage>();
 };

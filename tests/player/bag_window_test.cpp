@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "economy/item_panel_seam.h"
+#include "economy/items/info_slot.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/image.h"
 #include "shell/ui_manager.h"
@@ -173,14 +174,15 @@ TEST_F(BagWindowTest, CellsShowCountsAndClearPastTheEntries) {
 }
 
 TEST_F(BagWindowTest, TapOpensThePanelOrMarksForDisassembly) {
-  ItemPanelSeam& panel = T().Game().Service<ItemPanelSeam>();
-  std::vector<std::tuple<int, int, int, bool>> opened;
-  panel.showInfo = [&](int id, int howmany, int invennum, bool lock) { opened.emplace_back(id, howmany, invennum, lock); };
+  InfoSlot& panel = InfoSlot::Instance();
   Give(kOldSword, 1);
   Give(kIronOre, 4);
   Tap(1);
-  EXPECT_EQ(opened, (std::vector<std::tuple<int, int, int, bool>>{{kIronOre, 4, 1, false}}));
+  EXPECT_EQ(panel.ItemID, kIronOre);
+  EXPECT_EQ(panel.Itemhowmany, 4);
+  EXPECT_TRUE(T().IsActive("InvenInfoPanel"));
   EXPECT_EQ(Window().NowselectInvennum, 1);
+  T().Game().Ui().Find("InvenInfoPanel")->SetActive(false);
 
   panel.isChooseDestroyAll = true;
   Tap(0);
@@ -191,24 +193,22 @@ TEST_F(BagWindowTest, TapOpensThePanelOrMarksForDisassembly) {
   Tap(0);
   EXPECT_TRUE(panel.DestroyAllItemIDs.empty());
   EXPECT_FALSE(T().IsActive("InvenSlotDisable0"));
-  EXPECT_EQ(opened.size(), 1U);
+  EXPECT_EQ(panel.ItemID, kIronOre);  // marking opens no panel
 }
 
-TEST_F(BagWindowTest, GiftsGoThroughThePackageGrantAndGiftsFromTheWindowAreSaved) {
+TEST_F(BagWindowTest, GiftsGrantTheWholePackageAndGiftsFromTheWindowAreSaved) {
   ItemPanelSeam& panel = T().Game().Service<ItemPanelSeam>();
-  std::vector<int> granted;
-  panel.GiveGiftToInvenTory_Lobby = [&](int id) {
-    granted.push_back(id);
-    Give(kIronOre, 2);
-  };
   int mailChecks = 0;
   panel.CheckPostCR = [&] { ++mailChecks; };
-  Window().GiveGift(77);
+  Window().GiveGift(13203);  // the material box: 20 each of three materials
   WaitForFlush();
-  EXPECT_TRUE(Flushed("InvenH", "2,"));
+  EXPECT_TRUE(Flushed("Inven", "1001,1002,1003,"));
+  EXPECT_TRUE(Flushed("InvenH", "20,20,20,"));
+  // Whatever it is handed, the lobby gift is package 1000: gold and red potions.
   Window().giveitemfromlobby(5);
-  EXPECT_EQ(granted, (std::vector<int>{77, InventoryManager::kLobbyGift}));
-  EXPECT_EQ(T().TextOf("InvenNumText"), "1 / " + std::to_string(Bag().MaxInventoryNum));
+  EXPECT_EQ(Bag().isCheckHaveItem_find(kRedPotion), 10);
+  EXPECT_EQ(P().GetMoney(), core::Decimal(10000));
+  EXPECT_EQ(T().TextOf("InvenNumText"), "4 / " + std::to_string(Bag().MaxInventoryNum));
   T().Click("OpenInventory");
   EXPECT_EQ(mailChecks, 1);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/decimal.h"
+#include "economy/items/shop_manager.h"
 #include "platform/engine/animator.h"
 #include "player/inventory.h"
 #include "player/inventory_seams.h"
@@ -120,6 +121,37 @@ TEST_F(InventoryTest, RemovalsByIdAndAmount) {
   }
 }
 
+TEST_F(InventoryTest, ACostIsTakenWholeAcrossTheIdsEntriesOrNotAtAll) {
+  struct Case {
+    const char* name;
+    int howmany;
+    bool done;
+    std::vector<int> ids;
+    std::vector<int> counts;
+  };
+  // Two entries of the stackable id: 3 and 5 pieces, 8 in all.
+  const std::vector<Case> cases = {
+      {"from the first entry", 2, true, {kStackable, kSingle, kStackable}, {1, 1, 5}},
+      {"the first entry and part of the second", 4, true, {kSingle, kStackable}, {1, 4}},
+      {"everything held", 8, true, {kSingle}, {1}},
+      {"one more than held", 9, false, {kStackable, kSingle, kStackable}, {3, 1, 5}},
+      {"zero", 0, false, {kStackable, kSingle, kStackable}, {3, 1, 5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bag_->SetInven({kStackable, kSingle, kStackable}, {3, 1, 5});
+    EXPECT_EQ(bag_->CountHeld(kStackable), 8);
+    EXPECT_EQ(bag_->TakeCost(kStackable, c.howmany), c.done);
+    EXPECT_EQ(bag_->GetInvenList(), c.ids);
+    EXPECT_EQ(bag_->GetInvenStackList(), c.counts);
+  }
+  // A picked cell gives from itself, and only what it holds.
+  bag_->SetInven({kStackable, kSingle, kStackable}, {3, 1, 5});
+  EXPECT_TRUE(bag_->TakeFromEntry(2, 5));
+  EXPECT_FALSE(bag_->TakeFromEntry(0, 4));
+  EXPECT_EQ(bag_->GetInvenStackList(), (std::vector<int>{3, 1}));
+}
+
 TEST_F(InventoryTest, ChangesAndIndexOperationsOnMissingEntriesChangeNothing) {
   bag_->SetInven({kSingle, kStackable}, {1, 5});
   EXPECT_FALSE(bag_->ChangeInventoryItem(424242, kOtherSingle));
@@ -186,12 +218,9 @@ TEST_F(InventoryTest, ItemTileShowsCountOrEnchantAndOpensThePopup) {
   EXPECT_EQ(tile.ItemRareImage->GetColor(), (engine::Color{0, 1, 0, 1}));  // rarity 1
   tile.ShowItem(30002, 0);                                                 // enchant level 2
   EXPECT_EQ(tile.ItemNumText->GetText(), "+2");
-  std::vector<std::pair<int, int>> opened;
-  T().Game().Service<InventorySeams>().ShowPackInfo_Book = [&opened](int id, int n) {
-    opened.emplace_back(id, n);
-  };
+  ShopManager& shop = T().Game().Create<ShopManager>("ShopManager");
   T().Click("Tile_Button");
-  EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{30002, 1}}));
+  EXPECT_EQ(shop.nowitem, 30002);  // opened through the book entry
 }
 
 TEST(InventoryColours, NamePrefixesByRarity) {

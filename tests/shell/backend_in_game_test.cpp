@@ -9,7 +9,7 @@
 #include "economy/slot_enchant_holder.h"
 #include "economy/village_holder.h"
 #include "modes/arena_spec_holder.h"
-#include "modes/quest_progress_holder.h"
+#include "modes/quest_manager.h"
 #include "platform/backend/embedded_client.h"
 #include "platform/backend/typed_value.h"
 #include "player/altar_level_holder.h"
@@ -143,9 +143,10 @@ TEST_F(BackendInGameTest, UploadColumnsFollowTheState) {
       {"bag, running quests and one arena loadout",
        [] {
          Inventory::Instance().AddtoInventory_Lobby(1001, 3);
-         QuestProgressHolder& q = engine::Game::Current().Service<QuestProgressHolder>();
-         q.NowReapeatQuestID[0] = 5;
-         q.NowMainQuestID[0] = 9;
+         QuestManager& q = QuestManager::Instance();
+         q.NowReapeatQuestID[0] = 101;
+         q.RepeatQuestPanel[0]->GetQuest(101);
+         q.NowMainQuestID[0] = 2;
          engine::Game::Current().Service<ArenaSpecHolder>().PlayerSpec[1] = "1,0,0,0,0,0,0,0";
        },
        {"인벤토리", "인벤토리개수", "반복퀘스트번호", "반복퀘스트개수", "반복퀘스트끝", "메인퀘스트번호",

@@ -31,6 +31,8 @@ class EventLogTest : public testing::MainSceneTest {
  protected:
   void SetUp() override {
     Enter();
+    // Past the hourly snapshot's first send, so each case sees only its own log.
+    T().AdvanceGame(BackendInGame::kTimeSaveFirst);
     T().Settle();
     Player::Instance().Money = 1234;
     Player::Instance().Cash_fire2 = 56;

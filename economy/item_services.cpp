@@ -1,0 +1,14 @@
+#include "economy/item_services.h"
+
+#include "economy/gift_event.h"
+#include "economy/items/item_action_hooks.h"
+#include "economy/items/item_panels_builder.h"
+
+namespace game {
+
+void BuildItemServices(engine::Game& game) {
+  game.Create<GiftEvent>("GiftEvent");
+  BuildItemPanels(game);
+}
+
+}  // namespace game
