@@ -20,6 +20,7 @@
 #include "data/tables/item_db.h"
 #include "data/tables/mon_db.h"
 #include "data/tables/mon_drop_db.h"
+#include "modes/raid/raid_manager.h"
 #include "platform/engine/game.h"
 #include "platform/engine/random.h"
 #include "player/inventory.h"
@@ -77,7 +78,7 @@ void Monsterslot::EarnReward() {
     battle.RaidEndTime = player.GetServerTime();
     UIManager::Toast(Player::Localization("SystemMassage/토벌완료"), true);
     battle.GiveDropToInvenTory_Lobby(dropId);
-    hooks.FinishRaid();
+    if (RaidManager* raid = RaidManager::TryInstance()) raid->FinishRaid();
     if (BackendInGame* backend = BackendInGame::TryInstance()) backend->SaveRaidClearTime();
     hooks.CountGuildQuest("레이드");
   } else if (Montype == "신의길") {

@@ -1,8 +1,8 @@
 #pragma once
 // Where a kill reports besides experience and the bag: quest progress, the
-// guild quest, the guild raid and the daily raid. The quest calls are
-// QuestManager's, installed by it (empty in a scene without quests); the
-// others do nothing until built (no guild).
+// guild quest and the guild raid. The quest calls are QuestManager's,
+// installed by it (empty in a scene without quests); the others do nothing
+// until built (no guild).
 #include <functional>
 #include <string>
 
@@ -17,8 +17,6 @@ struct KillRewardHooks {
   std::function<void(const std::string& kind)> CountGuildQuest = [](const std::string&) {};
   // GuildRaidManager.TotalDmgToRaid: the damage of one guild-raid fight.
   std::function<void(float damage)> TotalDmgToRaid = [](float) {};
-  // RaidManager.FinishRaid: the daily raid is over.
-  std::function<void()> FinishRaid = [] {};
   // GuildFunction.EarnGuildexp (the dungeon clear's guild experience).
   std::function<void(int amount)> EarnGuildexp = [](int) {};
 };

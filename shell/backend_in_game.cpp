@@ -13,8 +13,8 @@
 #include "core/text.h"
 #include "economy/slot_enchant_holder.h"
 #include "economy/village_holder.h"
-#include "modes/arena_spec_holder.h"
-#include "modes/dungeon_collection_holder.h"
+#include "modes/dungeon/dungeon_correct_system.h"
+#include "modes/pvp_content.h"
 #include "modes/quest_manager.h"
 #include "modes/quest_state.h"
 #include "platform/backend/typed_value.h"
@@ -127,7 +127,8 @@ void AddGearToAvatars(backend::Param& p) {
   p.Add("장착스킬", engine::CurrentService<SkillHolder>().Equip_Skills);
   p.Add("패시브", player.PassiveID);
   p.Add("장착아바타", gear.GetAvarta());
-  p.Add("수집", engine::CurrentService<DungeonCollectionHolder>().DungeonCorrectCount);
+  const DungeonCorrectSystem* collection = DungeonCorrectSystem::TryInstance();
+  p.Add("수집", collection != nullptr ? collection->DungeonCorrectCount : std::vector<int>());
   p.Add("제단", AltarRowToSend());
   p.Add("제단경험치", engine::CurrentService<AltarLevelHolder>().curExp);
   p.Add("인벤스킬", engine::CurrentService<SkillHolder>().InventorySkills);
@@ -245,9 +246,10 @@ backend::Param BackendInGame::UploadColumns() {
   // Only while a repeatable quest runs.
   if (const QuestSlot* slot = RepeatSlot(); slot != nullptr && slot->QuestID != 0) AddRepeatQuest(p, slot->QuestID);
   if (q.NowMainQuestID[0] != 0) AddMainQuest(p);
-  const ArenaSpecHolder& arena = engine::CurrentService<ArenaSpecHolder>();
-  for (std::size_t i = 0; i < arena.PlayerSpec.size(); ++i) {
-    if (!arena.PlayerSpec[i].empty()) p.Add("PVPSpec" + std::to_string(i), arena.PlayerSpec[i]);
+  if (const PVPContent* arena = PVPContent::TryInstance()) {
+    for (std::size_t i = 0; i < arena->PlayerSpec.size(); ++i) {
+      if (!arena->PlayerSpec[i].empty()) p.Add("PVPSpec" + std::to_string(i), arena->PlayerSpec[i]);
+    }
   }
   const PveSpecHolder& pve = engine::CurrentService<PveSpecHolder>();
   for (std::size_t i = 0; i < pve.savespecs.size(); ++i) {
@@ -381,8 +383,9 @@ bool BackendInGame::GetPlayerMainStat() {
       gear.EquipAvarta_Start();
     }
     // 9. Collection, 10. owned avatars (added to what is owned).
-    FillPositions(engine::CurrentService<DungeonCollectionHolder>().DungeonCorrectCount,
-                  ReadWholeList(row, "수집"));
+    if (DungeonCorrectSystem* collection = DungeonCorrectSystem::TryInstance()) {
+      FillPositions(collection->DungeonCorrectCount, ReadWholeList(row, "수집"));
+    }
     for (const auto& id : ReadWholeList(row, "아바타인벤")) {
       if (!id || !KeepStoredId(StoredIdKind::kAvatar, *id, "아바타인벤")) continue;
       if (Inventory* bag = Inventory::TryInstance()) {
@@ -427,11 +430,14 @@ bool BackendInGame::GetPlayerMainStat() {
       player.isAdsSkip_Reward = core::ParseBoolText(*text).value_or(false);
     }
     // 16, 17. Spec texts, up to the first missing one.
-    ArenaSpecHolder& arena = engine::CurrentService<ArenaSpecHolder>();
-    for (std::size_t i = 0; i < arena.PlayerSpec.size(); ++i) {
-      auto text = backend::ReadText(row, "PVPSpec" + std::to_string(i));
-      if (!text) break;
-      arena.PlayerSpec[i] = *text;
+    if (PVPContent* arena = PVPContent::TryInstance()) {
+      for (std::size_t i = 0; i < arena->PlayerSpec.size(); ++i) {
+        auto text = backend::ReadText(row, "PVPSpec" + std::to_string(i));
+        if (!text) break;
+        arena->PlayerSpec[i] = *text;
+      }
+      // The arena screen shows what now fights.
+      arena->RefreshSpecUI();
     }
     PveSpecHolder& pve = engine::CurrentService<PveSpecHolder>();
     for (std::size_t i = 0; i < pve.savespecs.size(); ++i) {
@@ -476,8 +482,10 @@ int BackendInGame::GetDataInt_MakeParam(std::string_view dataname, int falseRetu
       if (auto value = ReadWhole(row, dataname)) return *value;
       continue;
     }
-    if (auto in_date = backend::ReadText(row, "inDate")) {
-      UpdateRow(*in_date, backend::Param().Add(dataname, falseReturn));
+    // The default just written is the column's value now.
+    if (auto in_date = backend::ReadText(row, "inDate");
+        in_date && UpdateRow(*in_date, backend::Param().Add(dataname, falseReturn)).success) {
+      return falseReturn;
     }
   }
   return 0;

@@ -7,7 +7,7 @@
 
 #include "data/cell.h"
 #include "data/tables/item_db.h"
-#include "modes/tower_floor_holder.h"
+#include "modes/tower/infinity_tower_system.h"
 #include "platform/engine/device.h"
 #include "platform/engine/game.h"
 #include "player/altar_level_holder.h"
@@ -232,10 +232,11 @@ void BackendInGame::Log_Ads_Coupon(std::string_view name) {
 }
 
 void BackendInGame::Log_DojunTower() {
-  Guarded(GetGame(), "Dojun", false, [this] {
+  Guarded(GetGame(), "Dojun", false, [] {
+    const InfinityTowerSystem* tower = InfinityTowerSystem::TryInstance();
     backend::Param p;
     p.Add(kLogType, "도전타워");
-    p.Add("층번호", GetGame().Service<TowerFloorHolder>().INFITOWERLEVEL);
+    p.Add("층번호", tower != nullptr ? tower->INFITOWERLEVEL : 0);
     return p;
   });
 }

@@ -3,6 +3,8 @@
 #include "combat/combat_scene.h"
 #include "economy/item_services.h"
 #include "economy/town/village_builder.h"
+#include "modes/arena/arena_screen.h"
+#include "modes/modes_scene.h"
 #include "modes/quest_builder.h"
 #include "platform/engine/button.h"
 #include "platform/engine/game.h"
@@ -73,6 +75,8 @@ void MainScene::Build(engine::Game& game) {
   AddShellServices(game);
 
   CombatScene::Build(game);
+  ModesScene::Build(game);
+  ArenaScene::Build(game);
   SkillScene::Build(game);
 
   BuildBagWindow(game);

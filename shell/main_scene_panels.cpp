@@ -8,6 +8,8 @@
 #include "combat/battle_manager.h"
 #include "economy/items/item_panels_builder.h"
 #include "economy/town/village_builder.h"
+#include "modes/arena/arena_screen.h"
+#include "modes/contents_layout.h"
 #include "modes/quest_builder.h"
 #include "platform/engine/button.h"
 #include "platform/engine/game.h"
@@ -64,6 +66,13 @@ constexpr PanelEntry kPanels[] = {
     {"QuestDetailPanel", "QuestDetail", false, ""},
     {"FireSkipPanel", "QuestDouble", false, ""},
     {"ResetQuestPanel", "QuestReset", false, ""},
+    {"AutoDungeonCheckPanel", "AutoCheck", false, ""},
+    {"DojunRewardPanel", "TowerReward", false, ""},
+    {"InfinityFieldPanel", "InfinityField", false, ""},
+    {"DungeonInfoPanel", "DungeonGuide", false, ""},
+    {"CorrectPanel", "Collection", false, "Bt_CloseCorrectPanel"},
+    {"RaidInfoPanel", "RaidInfo", false, ""},
+    {"GodPanel", "GodBoss", false, ""},
     {"PackageInfoPanel", "BoxView", false, ""},
     {"DestroyPanel", "Destroy", false, ""},
     {"DestroyResulRealPanel", "DestroyDone", false, ""},
@@ -98,6 +107,7 @@ constexpr MenuEntry kTab[] = {
     {"Bt_OpenStat", "Stats", "MainStat"},
     {"Bt_SaveBattery", "SaveBattery", ""},
     {"Bt_Dps", "Dps", ""},
+    {"Bt_OpenDungeonInfo", "DungeonGuide", "DungeonInfoPanel"},
 };
 
 engine::Button& EnsureButton(engine::Widget& parent, std::string_view name, std::string_view caption_key) {
@@ -210,7 +220,7 @@ void BuildMenus(engine::Game& game) {
     }
   });
   // A tab button does its thing and folds the tab away.
-  for (std::string_view name : {"Bt_OpenVillage", "Bt_OpenOption", "Bt_OpenStat", "Bt_SaveBattery"}) {
+  for (std::string_view name : {"Bt_OpenVillage", "Bt_OpenOption", "Bt_OpenStat", "Bt_SaveBattery", "Bt_OpenDungeonInfo"}) {
     game.Ui().Find<engine::Button>(name)->AddOnClick([row] {
       if (UIManager* hub = UIManager::TryInstance()) hub->ButtonTab_Close();
       row->SetActive(false);
@@ -280,6 +290,10 @@ void DeclarePanels(engine::Game& game) {
     engine::Widget* panel = game.Ui().Find(e.panel);
     if (panel == nullptr || stack->Declared(*panel)) continue;
     stack->Declare(*panel, UiText(e.title), e.menu, e.close);
+  }
+  for (const ArenaPanelEntry& e : ArenaPanels()) {
+    engine::Widget* panel = game.Ui().Find(e.panel);
+    if (panel != nullptr && !stack->Declared(*panel)) stack->Declare(*panel, UiText(e.title), false);
   }
 }
 
@@ -500,6 +514,8 @@ void LayOutMainScenePanels(engine::Game& game) {
   ApplyTo(game, "SpecPanel", kSpecs);
   ApplyTo(game, "MapPanel", kMap);
   LayOutQuestPanels(game);
+  LayOutContents(game);
+  LayOutArenaPanels(game, kBodyW, kBodyH);
   LayOutItemPanels(game);
   LayOutVillage(game);
   // The "?" of each stat line, beside it.

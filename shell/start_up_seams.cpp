@@ -3,9 +3,7 @@
 #include <cstddef>
 
 #include "combat/battle_state_holder.h"
-#include "data/tables/dungeon_correct_db.h"
 #include "economy/slot_enchant_holder.h"
-#include "modes/dungeon_collection_holder.h"
 #include "platform/engine/game.h"
 
 namespace game {
@@ -17,11 +15,7 @@ constexpr std::size_t kEngravingSlots = 13;
 }  // namespace
 
 StartUpSeams::StartUpSeams() {
-  InitDungeonCollect = [] {
-    DungeonCollectionHolder& d = engine::CurrentService<DungeonCollectionHolder>();
-    d.DungeonCorrectCount.assign(static_cast<std::size_t>(DungeonCorrectDB::Instance().NumRows()), 0);
-    d.DungeonStat.fill(0);
-  };
+  InitDungeonCollect = [] {};
   AwakeSkillInven = [] {};
   InitInventory = [] {};
   LoadPrefSkils = [] {};
@@ -40,8 +34,6 @@ StartUpSeams::StartUpSeams() {
   InfinityFieldRefreshPanel = [] {};
   InfinityTowerGetLevel = [] {};
   VillageRefreshTimer = [] {};
-  PVPInitSpec = [] {};
-  ArenaGetRating = [] {};
   ShowRefrshCheckdmg = [] {};
   SaveVillageTime = [] {};
 }

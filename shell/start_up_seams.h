@@ -10,9 +10,7 @@ namespace game {
 
 struct StartUpSeams {
   // ---- When the main scene's objects are created ---------------------------------
-  // DungeonCorrectSystem.InitDungeonCollect. Default: sizes the counts to the
-  // collection table's rows and clears the bonuses.
-  std::function<void()> InitDungeonCollect;
+  std::function<void()> InitDungeonCollect;  // DungeonCorrectSystem.InitDungeonCollect
   // Skill.AwakeSkillInven. Default: nothing.
   std::function<void()> AwakeSkillInven;
 
@@ -28,10 +26,8 @@ struct StartUpSeams {
   std::function<void()> SlotEnchantRefreshAll;      // SlotEnchant.RefreshAll
   std::function<void()> InitMonlevel;               // NewBattleManager.InitMonlevel. Default: MonLevel = 1
   std::function<void()> InfinityFieldRefreshPanel;  // InfinityField.RefreshPanel
-  std::function<void()> InfinityTowerGetLevel;  // InfinityTowerSystem.GetLevel. Default: "DojunLevel" read
+  std::function<void()> InfinityTowerGetLevel;  // InfinityTowerSystem.GetLevel
   std::function<void()> VillageRefreshTimer;    // VilageContent.RefreshTimer
-  std::function<void()> PVPInitSpec;            // PVPContent.InitSpec
-  std::function<void()> ArenaGetRating;         // ArenaManager.GetRating
 
   // ---- Loads and saves -------------------------------------------------------------------
   std::function<void()> ShowRefrshCheckdmg;      // Skill.ShowRefrshCheckdmg

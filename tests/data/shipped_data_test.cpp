@@ -27,6 +27,7 @@
 #include "data/csv_parser.h"
 #include "data/table_set.h"
 #include "data/tables.h"
+#include "modes/contents_config.h"
 #include "platform/engine/resources.h"
 
 namespace game {
@@ -1103,6 +1104,60 @@ Problems CheckItemsSkillsAvatars() {
   return problems;
 }
 
+// The contents' scene configuration names shipped monsters, skills, drops and
+// pictures, and the terms they look up are in the term list.
+Problems CheckContents() {
+  namespace cfg = contents_config;
+  Problems problems;
+  const MonDB& monsters = Tables().Get<MonDB>();
+  const auto monster = [&](int id, const char* what) -> const MonDB::Row* {
+    const MonDB::Row* row = monsters.Find_Id(std::to_string(id));
+    if (row == nullptr) problems.push_back(fmt::format("{} {} is no monster", what, id));
+    return row;
+  };
+  for (int id : cfg::kRaidMainMonNumber) monster(id, "raid main monster");
+  for (int id : cfg::kRaidHeadMonNumber) monster(id, "raid head");
+  for (int id : cfg::kRaidBodyMonNumber) monster(id, "raid body");
+  for (int id : cfg::kRaidWingMonNumber) monster(id, "raid wing");
+  if (cfg::kRaidHead.size() != cfg::kRaidHeadMonNumber.size() ||
+      cfg::kRaidBodyChest.size() != cfg::kRaidBodyMonNumber.size() ||
+      cfg::kRaidBodyPants.size() != cfg::kRaidBodyMonNumber.size() || cfg::kRaidWing.size() != cfg::kRaidWingMonNumber.size()) {
+    problems.push_back("a raid part's pictures and ids differ in number");
+  }
+  const MonItemSkillDB& skills = Tables().Get<MonItemSkillDB>();
+  const MonDropDB& drops = Tables().Get<MonDropDB>();
+  for (int id : cfg::kGodMonId) {
+    const MonDB::Row* god = monster(id, "weekday boss");
+    if (god == nullptr) continue;
+    if (god->Skill1 == "0") problems.push_back(fmt::format("weekday boss {} has no first skill", id));
+    for (const std::string* skill : {&god->Skill1, &god->Skill2, &god->Skill3, &god->Skill4, &god->Skill5}) {
+      if (*skill != "0" && skills.Find_Id(*skill) == nullptr) {
+        problems.push_back(fmt::format("weekday boss {}: skill {} has no row", id, *skill));
+      }
+    }
+    if (drops.FindAll_ID(god->DropID).empty()) problems.push_back(fmt::format("weekday boss {} drops nothing", id));
+  }
+  if (cfg::kCheckPictures.size() < static_cast<std::size_t>(cfg::kCheckButtons)) {
+    problems.push_back("the picture check has fewer pictures than buttons");
+  }
+  std::set<std::string_view> itemPictures;
+  for (const auto& item : Rows<ITEMDB>()) itemPictures.insert(item.ItemSprite);
+  for (std::string_view picture : cfg::kCheckPictures) {
+    if (itemPictures.count(picture) == 0) problems.push_back(fmt::format("check picture {} is no item's", picture));
+  }
+  const std::optional<std::string> terms = engine::Resources(ShippedRoot()).LoadText("Localization/SystemMassage");
+  std::set<std::string> keys;
+  if (terms) {
+    for (const CsvRecord& record : CsvParser2::Parse(*terms)) {
+      if (record.size() > 1 && !record[1].empty()) keys.insert(record[0]);
+    }
+  }
+  for (const char* key : {"SystemMassage/도전의탑", "SystemMassage/도전의탑보상지급", "SystemMassage/항마력설명"}) {
+    if (keys.count(key) == 0) problems.push_back(fmt::format("no text for {}", key));
+  }
+  return problems;
+}
+
 // What the item panel, the box view and disassembly rely on.
 Problems CheckItemServices() {
   Problems problems;
@@ -1202,6 +1257,7 @@ const DataCheck kChecks[] = {
     {"MapsSpawnsAndDungeons", &CheckWorld},
     {"ShopsBoxesAndRanges", &CheckShopsBoxesAndRanges},
     {"ItemsSkillsAndAvatars", &CheckItemsSkillsAvatars},
+    {"ContentsConfigurationAndTerms", &CheckContents},
     {"ItemServices", &CheckItemServices},
     {"VillageAndMarketPay", &CheckVillageAndMarket},
 };
