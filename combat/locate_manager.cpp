@@ -9,6 +9,7 @@
 #include "combat/new_battle_manager.h"
 #include "data/cell.h"
 #include "data/tables/map_db.h"
+#include "modes/arena/arena_manager.h"
 #include "modes/dungeon/dungeon_manager.h"
 #include "modes/raid/godmodemanager.h"
 #include "modes/tower/infinity_tower_system.h"
@@ -19,6 +20,7 @@
 #include "player/player.h"
 #include "shell/backend_link.h"
 #include "shell/save_and_load.h"
+#include "shell/time_manager.h"
 #include "shell/ui_manager.h"
 
 namespace game {
@@ -169,8 +171,8 @@ void LocateManager::ShowMapType(int Type) {
 }
 
 void LocateManager::ArenaStart() {
-  ModeHooks& modes = engine::CurrentService<ModeHooks>();
-  modes.ArenaGetRating();
+  ArenaManager* arena = ArenaManager::TryInstance();
+  if (arena != nullptr) arena->GetRating();
   try {
     const backend::Reply reply = BackendLink::Client(GetGame()).GetMyPrivateRows("PVPRANK");
     const backend::Json& rows = reply.Rows();
@@ -181,7 +183,9 @@ void LocateManager::ArenaStart() {
   } catch (const std::exception&) {
     // The rating row's id is read again at the next arena visit.
   }
-  modes.ArenaRefreshCount();
+  if (TimeManager* counts = TimeManager::TryInstance(); counts != nullptr && arena != nullptr) {
+    counts->RefreshCount(arena->ArenaCount, ArenaManager::kDailyCounter);
+  }
 }
 
 bool LocateManager::isDungeon() const {

@@ -13,8 +13,8 @@
 #include "core/text.h"
 #include "economy/slot_enchant_holder.h"
 #include "economy/village_holder.h"
-#include "modes/arena_spec_holder.h"
 #include "modes/dungeon/dungeon_correct_system.h"
+#include "modes/pvp_content.h"
 #include "modes/quest_manager.h"
 #include "modes/quest_state.h"
 #include "platform/backend/typed_value.h"
@@ -246,9 +246,10 @@ backend::Param BackendInGame::UploadColumns() {
   // Only while a repeatable quest runs.
   if (const QuestSlot* slot = RepeatSlot(); slot != nullptr && slot->QuestID != 0) AddRepeatQuest(p, slot->QuestID);
   if (q.NowMainQuestID[0] != 0) AddMainQuest(p);
-  const ArenaSpecHolder& arena = engine::CurrentService<ArenaSpecHolder>();
-  for (std::size_t i = 0; i < arena.PlayerSpec.size(); ++i) {
-    if (!arena.PlayerSpec[i].empty()) p.Add("PVPSpec" + std::to_string(i), arena.PlayerSpec[i]);
+  if (const PVPContent* arena = PVPContent::TryInstance()) {
+    for (std::size_t i = 0; i < arena->PlayerSpec.size(); ++i) {
+      if (!arena->PlayerSpec[i].empty()) p.Add("PVPSpec" + std::to_string(i), arena->PlayerSpec[i]);
+    }
   }
   const PveSpecHolder& pve = engine::CurrentService<PveSpecHolder>();
   for (std::size_t i = 0; i < pve.savespecs.size(); ++i) {
@@ -429,11 +430,14 @@ bool BackendInGame::GetPlayerMainStat() {
       player.isAdsSkip_Reward = core::ParseBoolText(*text).value_or(false);
     }
     // 16, 17. Spec texts, up to the first missing one.
-    ArenaSpecHolder& arena = engine::CurrentService<ArenaSpecHolder>();
-    for (std::size_t i = 0; i < arena.PlayerSpec.size(); ++i) {
-      auto text = backend::ReadText(row, "PVPSpec" + std::to_string(i));
-      if (!text) break;
-      arena.PlayerSpec[i] = *text;
+    if (PVPContent* arena = PVPContent::TryInstance()) {
+      for (std::size_t i = 0; i < arena->PlayerSpec.size(); ++i) {
+        auto text = backend::ReadText(row, "PVPSpec" + std::to_string(i));
+        if (!text) break;
+        arena->PlayerSpec[i] = *text;
+      }
+      // The arena screen shows what now fights.
+      arena->RefreshSpecUI();
     }
     PveSpecHolder& pve = engine::CurrentService<PveSpecHolder>();
     for (std::size_t i = 0; i < pve.savespecs.size(); ++i) {

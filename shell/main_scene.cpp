@@ -4,8 +4,9 @@
 #include "economy/item_services.h"
 #include "economy/rewards/mailbox_builder.h"
 #include "economy/town/village_builder.h"
-#include "modes/quest_builder.h"
+#include "modes/arena/arena_screen.h"
 #include "modes/modes_scene.h"
+#include "modes/quest_builder.h"
 #include "platform/engine/button.h"
 #include "platform/engine/game.h"
 #include "platform/engine/input_field.h"
@@ -76,6 +77,7 @@ void MainScene::Build(engine::Game& game) {
 
   CombatScene::Build(game);
   ModesScene::Build(game);
+  ArenaScene::Build(game);
   SkillScene::Build(game);
 
   BuildBagWindow(game);

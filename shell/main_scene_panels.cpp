@@ -9,8 +9,9 @@
 #include "economy/items/item_panels_builder.h"
 #include "economy/rewards/mailbox_builder.h"
 #include "economy/town/village_builder.h"
-#include "modes/quest_builder.h"
+#include "modes/arena/arena_screen.h"
 #include "modes/contents_layout.h"
+#include "modes/quest_builder.h"
 #include "platform/engine/button.h"
 #include "platform/engine/game.h"
 #include "platform/engine/image.h"
@@ -292,6 +293,10 @@ void DeclarePanels(engine::Game& game) {
     if (panel == nullptr || stack->Declared(*panel)) continue;
     stack->Declare(*panel, UiText(e.title), e.menu, e.close);
   }
+  for (const ArenaPanelEntry& e : ArenaPanels()) {
+    engine::Widget* panel = game.Ui().Find(e.panel);
+    if (panel != nullptr && !stack->Declared(*panel)) stack->Declare(*panel, UiText(e.title), false);
+  }
 }
 
 // ---- Inside the panels (the body is 464 x 648) -----------------------------------------
@@ -515,6 +520,7 @@ void LayOutMainScenePanels(engine::Game& game) {
   ApplyTo(game, "MapPanel", kMap);
   LayOutQuestPanels(game);
   LayOutContents(game);
+  LayOutArenaPanels(game, kBodyW, kBodyH);
   LayOutItemPanels(game);
   LayOutVillage(game);
   LayOutMailbox(game);

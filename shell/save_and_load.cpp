@@ -1,6 +1,8 @@
 #include "shell/save_and_load.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <span>
 #include <stdexcept>
 
 #include "core/date_time.h"
@@ -67,19 +69,36 @@ std::vector<std::optional<int>> SaveAndLoad::ParsePositions(std::string_view tex
 
 // ---- Saves ------------------------------------------------------------------------
 
+const std::string& SaveAndLoad::SavedKey(std::string_view word) {
+  const std::string& name = Player::Instance().PlayerName;
+  if (name != keyName_) {
+    keyName_ = name;
+    keys_.clear();
+  }
+  for (const auto& [known, key] : keys_) {
+    if (known == word) return key;
+  }
+  return keys_.emplace_back(std::string(word), Key(word)).second;
+}
+
 void SaveAndLoad::SaveInven() {
-  Strinven.clear();
-  StrinvenStack.clear();
   StrinvenLock.clear();
   if (const Inventory* bag = Inventory::TryInstance()) {
-    for (int i = 0; i < bag->GetInvenCount(); ++i) {
-      Strinven += std::to_string(bag->GetInvenIndexID(i));
-      Strinven += ',';
-      StrinvenStack += std::to_string(bag->GetInvenStackIndexHowmany(i));
-      StrinvenStack += ',';
+    if (!textValid_ || bag->Inven != textInven_ || bag->InvenStack != textStack_) {
+      // A count for every entry, the counts being as long as the ids.
+      const std::span<const int> counts(bag->InvenStack);
+      Strinven = ListText(bag->Inven);
+      StrinvenStack = core::JoinList(counts.first(std::min(counts.size(), bag->Inven.size())));
+      textInven_ = bag->Inven;
+      textStack_ = bag->InvenStack;
+      textValid_ = true;
     }
-    Prefs::SetString(Key("Inven"), Strinven);
-    Prefs::SetString(Key("InvenH"), StrinvenStack);
+    Prefs::SetString(SavedKey("Inven"), Strinven);
+    Prefs::SetString(SavedKey("InvenH"), StrinvenStack);
+  } else {
+    Strinven.clear();
+    StrinvenStack.clear();
+    textValid_ = false;
   }
   SaveGear();
   SavePlayerStat();
@@ -87,23 +106,23 @@ void SaveAndLoad::SaveInven() {
 
 void SaveAndLoad::SaveGear() {
   GearSeams& gear = engine::CurrentService<GearSeams>();
-  Prefs::SetString(Key("PlayerGear"), ListText(gear.GetGears()));
-  Prefs::SetInt(Key("PlayerAvarta"), gear.GetAvarta());
+  Prefs::SetString(SavedKey("PlayerGear"), ListText(gear.GetGears()));
+  Prefs::SetInt(SavedKey("PlayerAvarta"), gear.GetAvarta());
 }
 
 void SaveAndLoad::SavePlayerStat() {
   const Player& p = Player::Instance();
-  Prefs::SetInt(Key("Racenum"), p.Racenum);
-  Prefs::SetInt(Key("Raceskillnum"), p.Raceskillnum);
-  Prefs::SetInt(Key("SexNum"), p.SexNum);
-  Prefs::SetInt(Key("JobID"), p.JobID);
-  Prefs::SetInt(Key("hairNum"), p.hairNum);
-  Prefs::SetInt(Key("BeardNum"), p.BeardNum);
-  Prefs::SetString(Key("Money"), p.GetMoney().ToString());
-  Prefs::SetString(Key("CashFire"), p.GetFire().ToString());
-  Prefs::SetString(Key("Cur_Exp"), p.EXP.ToString());
-  Prefs::SetInt(Key("HaveSave"), 1);
-  Prefs::SetInt(Key("CloudTime"), p.CloudTime);
+  Prefs::SetInt(SavedKey("Racenum"), p.Racenum);
+  Prefs::SetInt(SavedKey("Raceskillnum"), p.Raceskillnum);
+  Prefs::SetInt(SavedKey("SexNum"), p.SexNum);
+  Prefs::SetInt(SavedKey("JobID"), p.JobID);
+  Prefs::SetInt(SavedKey("hairNum"), p.hairNum);
+  Prefs::SetInt(SavedKey("BeardNum"), p.BeardNum);
+  Prefs::SetString(SavedKey("Money"), p.GetMoney().ToString());
+  Prefs::SetString(SavedKey("CashFire"), p.GetFire().ToString());
+  Prefs::SetString(SavedKey("Cur_Exp"), p.EXP.ToString());
+  Prefs::SetInt(SavedKey("HaveSave"), 1);
+  Prefs::SetInt(SavedKey("CloudTime"), p.CloudTime);
 }
 
 void SaveAndLoad::SaveAvarta() {
@@ -123,8 +142,8 @@ void SaveAndLoad::SaveQuest() {
 
 void SaveAndLoad::SaveMoney() {
   const Player& p = Player::Instance();
-  Prefs::SetString(Key("Money"), p.GetMoney().ToString());
-  Prefs::SetString(Key("CashFire"), p.GetFire().ToString());
+  Prefs::SetString(SavedKey("Money"), p.GetMoney().ToString());
+  Prefs::SetString(SavedKey("CashFire"), p.GetFire().ToString());
 }
 
 void SaveAndLoad::SaveSkill() {

@@ -34,8 +34,6 @@ StartUpSeams::StartUpSeams() {
   InfinityFieldRefreshPanel = [] {};
   InfinityTowerGetLevel = [] {};
   VillageRefreshTimer = [] {};
-  PVPInitSpec = [] {};
-  ArenaGetRating = [] {};
   ShowRefrshCheckdmg = [] {};
   SaveVillageTime = [] {};
 }

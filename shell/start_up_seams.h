@@ -28,8 +28,6 @@ struct StartUpSeams {
   std::function<void()> InfinityFieldRefreshPanel;  // InfinityField.RefreshPanel
   std::function<void()> InfinityTowerGetLevel;  // InfinityTowerSystem.GetLevel
   std::function<void()> VillageRefreshTimer;    // VilageContent.RefreshTimer
-  std::function<void()> PVPInitSpec;            // PVPContent.InitSpec
-  std::function<void()> ArenaGetRating;         // ArenaManager.GetRating
 
   // ---- Loads and saves -------------------------------------------------------------------
   std::function<void()> ShowRefrshCheckdmg;      // Skill.ShowRefrshCheckdmg

@@ -1,6 +1,9 @@
 #include "app/backend_admin/admin_commands.h"
 
 #include <exception>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <ostream>
 #include <string_view>
 #include <utility>
@@ -10,6 +13,7 @@
 #include "app/backend_admin/post_commands.h"
 #include "platform/backend/chart_files.h"
 #include "platform/backend/embedded_service.h"
+#include "platform/backend/ranking_store.h"
 #include "platform/backend/server_clock.h"
 #include "platform/backend/typed_value.h"
 
@@ -28,10 +32,14 @@ constexpr const char* kUsage = R"(usage: backend_admin [--db FILE] COMMAND [ARGS
   logs ID                  list the account's event logs
   tables                   list the server tables
   table NAME public|private  define a server table
+  settle RANKING FILE      give each account ranked in a range of the reward table FILE (lines
+                           "from,to,item,count") its reward, all in one transaction
   post send ID|--all TITLE ITEM COUNT [--content T] [--days N]
                            mail COUNT of ITEM to the account with login id ID, or to every account
                            (each receives it once), kept N days (default 7)
   post user FROM TO ITEM   one ITEM from the account FROM to the account TO
+  rankreward send ID TITLE ITEM COUNT
+                           a rank reward of COUNT of ITEM for the account ID, kept 30 days
   posts ID                 list the mail waiting for the account
 )";
 
@@ -97,6 +105,17 @@ int Run(EmbeddedService& service, const std::vector<std::string>& cmd, const Adm
   if (name == "table" && argc == 2 && (cmd[2] == "public" || cmd[2] == "private")) {
     service.DefineTable(cmd[1], cmd[2] == "private" ? TableVisibility::kPrivate : TableVisibility::kPublic);
     out << fmt::format("table {} {}\n", cmd[1], cmd[2]);
+    return 0;
+  }
+  if (name == "settle" && argc == 2) {
+    std::ifstream file(cmd[2], std::ios::binary);
+    if (!file) {
+      err << fmt::format("backend_admin: cannot read '{}'\n", cmd[2]);
+      return 1;
+    }
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const int made = service.SettleRanking(cmd[1], ParseRankRewards(text));
+    out << fmt::format("ranking {} settled: {} rewards\n", cmd[1], made);
     return 0;
   }
   if (auto done = RunPostCommand(service, cmd, paths.items_table, out, err)) return *done;

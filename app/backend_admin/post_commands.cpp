@@ -108,10 +108,18 @@ std::optional<int> RunPostCommand(EmbeddedService& service, const std::vector<st
     out << fmt::format("post {} from {} to {}: {}\n", id, cmd[2], cmd[3], item.item);
     return 0;
   }
+  if (cmd[0] == "rankreward" && argc == 5 && cmd[1] == "send") {
+    const ItemArgs item = CheckItem(items_table, cmd[4], cmd[5]);
+    if (!item.problem.empty()) return Refuse(err, item.problem);
+    const std::string id = service.SendRankReward(cmd[2], cmd[3], item.item, item.count);
+    out << fmt::format("rank reward {} to {}: {} x {}\n", id, cmd[2], item.item, item.count);
+    return 0;
+  }
   if (cmd[0] == "posts" && argc == 1) {
     for (const WaitingPost& p : service.WaitingPostsOf(cmd[1])) {
-      out << fmt::format("{} {}{} \"{}\" {} x {} until {}\n", p.post_id, p.kind == PostKind::kAdmin ? "admin" : "user",
-                         p.to_all ? " (to all)" : "", p.title, p.item, p.count, TimeText(p.expires_ms));
+      const char* kind = p.rank ? "rank" : p.kind == PostKind::kAdmin ? "admin" : "user";
+      out << fmt::format("{} {}{} \"{}\" {} x {} until {}\n", p.post_id, kind, p.to_all ? " (to all)" : "", p.title,
+                         p.item, p.count, TimeText(p.expires_ms));
     }
     return 0;
   }

@@ -1,5 +1,5 @@
 #pragma once
-// The operator tool's mail commands: "post send", "post user" and "posts".
+// The operator tool's mail commands: "post send", "post user", "rankreward send" and "posts".
 #include <filesystem>
 #include <iosfwd>
 #include <optional>

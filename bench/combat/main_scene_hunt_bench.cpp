@@ -43,6 +43,11 @@ class CountingStorage : public engine::PrefsStorage {
     ++stores_;
     return inner_->Store(entries);
   }
+  bool StoreChanges(const engine::PrefsMap& entries, const engine::PrefsKeys& changed) override {
+    ++stores_;
+    return inner_->StoreChanges(entries, changed);
+  }
+  bool HoldsChanges() const override { return inner_->HoldsChanges(); }
   int Stores() const { return stores_; }
 
  private:

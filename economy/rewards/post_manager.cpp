@@ -21,6 +21,12 @@ std::string AdminItemId(const backend::Json& post, bool olderItemKey) {
   return olderItemKey ? backend::ReadText(backend::Field(*item, "itemid")).value_or("") : "";
 }
 
+// A number sent as text or as a number.
+std::string TextOrNumber(const backend::Json* value) {
+  if (auto text = backend::ReadText(value)) return *text;
+  return backend::ReadNumberText(value).value_or("");
+}
+
 std::string CountText(const backend::Json& post) {
   return backend::ReadNumberText(backend::Field(post, "itemCount")).value_or("0");
 }
@@ -43,6 +49,10 @@ void PostManager::CheckPostCR() {
   BackendLink::Async(game).Run([client] { return client->GetPostList(); },
                                [waiting](const backend::Reply& reply) {
                                  if (reply.success && !ListOf(reply.body, "fromAdmin").empty()) *waiting = true;
+                               });
+  BackendLink::Async(game).Run([client] { return client->GetRankRewardList(); },
+                               [waiting](const backend::Reply& reply) {
+                                 if (reply.success && !reply.Rows().empty()) *waiting = true;
                                });
   StartSequence(WaitAndShowBadge(waiting));
 }
@@ -79,13 +89,28 @@ std::size_t PostManager::ShowPosts(const backend::Json& body, bool olderItemKey)
 
 void PostManager::ShowPostList() {
   std::size_t count = 0;
-  const backend::Reply posts = BackendLink::Client(GetGame()).GetPostList();
+  backend::BackendClient& client = BackendLink::Client(GetGame());
+  const backend::Reply posts = AskPostServer([&] { return client.GetPostList(); });
   if (posts.success) count += ShowPosts(posts.body, true);
+  const backend::Reply rewards = AskPostServer([&] { return client.GetRankRewardList(); });
+  if (rewards.success) {
+    for (auto& slot : RankPost) slot->Hide();
+    std::size_t at = 0;
+    for (const backend::Json& row : rewards.Rows()) {
+      ++count;
+      if (at >= RankPost.size()) continue;
+      const backend::Json* item = backend::ReadMap(row, "item");
+      const std::string id = item == nullptr ? "" : TextOrNumber(backend::Field(*item, "itemid"));
+      RankPost[at++]->Refresh(TextOf(row, "title"), TextOf(row, "expirationDate"), id,
+                              TextOrNumber(backend::Field(row, "itemCount")), TextOf(row, "inDate"), "", "Rank");
+    }
+  }
   if (PostCount != nullptr) PostCount->SetText(std::to_string(count) + "개 수령가능");
 }
 
 void PostManager::ShowPostList_NEW() {
-  const backend::Reply posts = BackendLink::Client(GetGame()).GetPostList();
+  backend::BackendClient& client = BackendLink::Client(GetGame());
+  const backend::Reply posts = AskPostServer([&] { return client.GetPostList(); });
   if (!posts.success) return;
   const std::size_t count = ShowPosts(posts.body, false);
   if (PostCount != nullptr) PostCount->SetText(std::to_string(count) + "개 수령가능");

@@ -23,18 +23,10 @@ namespace {
 
 constexpr std::string_view kReceived = "우편 수령 완료";
 constexpr std::string_view kAlreadyReceived = "이미 수령한 우편입니다";
+constexpr std::string_view kRankReceived = "랭크보상 수령 완료";
+constexpr std::string_view kBadReward = "잘못된 보상정보 입니다.";
 
 backend::BackendClient& Client() { return BackendLink::Client(engine::Game::Current()); }
-
-// A backend call that throws answers as a failed reply: the post stays.
-template <class F>
-backend::Reply Ask(F&& call) {
-  try {
-    return call();
-  } catch (const std::exception& e) {
-    return backend::Reply::Fail("", backend::errors::kClient, e.what());
-  }
-}
 
 }  // namespace
 
@@ -84,7 +76,13 @@ void PostSlot::Hide() {
 
 bool PostSlot::Shown() const { return root != nullptr && root->ActiveSelf(); }
 
-void PostSlot::Claim() { Bt_GetItem(); }
+void PostSlot::Claim() {
+  if (type == "Rank") {
+    Bt_GetItem_Rank();
+  } else {
+    Bt_GetItem();
+  }
+}
 
 bool PostSlot::MayClaim() const {
   if (!DeviceGuardPasses()) return false;
@@ -107,7 +105,7 @@ void PostSlot::Bt_GetItem() {
   if (!MayClaim()) return;
   backend::BackendClient& client = Client();
   const bool user = type == "User";
-  bro = Ask([&] { return user ? client.ReceiveUserPost(postinDate) : client.ReceiveAdminPost(postinDate); });
+  bro = AskPostServer([&] { return user ? client.ReceiveUserPost(postinDate) : client.ReceiveAdminPost(postinDate); });
   if (bro.success) {
     UIManager::Toast(kReceived, true);
     GrantReply();
@@ -116,8 +114,23 @@ void PostSlot::Bt_GetItem() {
   } else {
     return;
   }
-  if (user) Ask([&] { return client.DeleteUserPost(postinDate); });
+  if (user) AskPostServer([&] { return client.DeleteUserPost(postinDate); });
   Hide();
+}
+
+void PostSlot::Bt_GetItem_Rank() {
+  if (!MayClaim()) return;
+  backend::BackendClient& client = Client();
+  bro = AskPostServer([&] { return client.ReceiveRankReward(postinDate); });
+  if (bro.success) {
+    UIManager::Toast(kRankReceived, true);
+    GrantReply();
+    Hide();
+  } else if (bro.status_code == "404") {
+    UIManager::Toast(kBadReward, false);
+    Hide();
+    AskPostServer([&] { return client.DeleteRankReward(postinDate); });
+  }
 }
 
 void PostSlot::EarnItem(int id, int howmany) {

@@ -3,6 +3,7 @@
 // widgets that show it, and its claim. A claim asks the server to hand the
 // post over and grants exactly the item and count of the server's reply,
 // saving the bag at once; a claim that would not fit the bag asks nothing.
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,16 @@
 #include "platform/engine/widget.h"
 
 namespace game {
+
+// A mailbox call; one that throws answers as a failed reply, so the post stays.
+template <class F>
+backend::Reply AskPostServer(F&& call) {
+  try {
+    return call();
+  } catch (const std::exception& e) {
+    return backend::Reply::Fail("", backend::errors::kClient, e.what());
+  }
+}
 
 class PostSlot {
  public:
@@ -44,6 +55,8 @@ class PostSlot {
   // The claim button: an operator or user post, or a rank reward.
   void Claim();
   void Bt_GetItem();
+  // A rank reward the server no longer knows is told in red and deleted.
+  void Bt_GetItem_Rank();
   // Fire goes to the balance, anything else into the bag.
   static void EarnItem(int id, int howmany);
 

@@ -37,6 +37,7 @@ struct WaitingPost {
   std::int64_t count = 0;
   std::int64_t expires_ms = 0;
   bool to_all = false;
+  bool rank = false;  // a rank reward
 };
 
 class PostStore {

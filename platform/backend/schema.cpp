@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "platform/backend/ranking_store.h"
 #include "platform/backend/sqlite_database.h"
 #include "platform/backend/storage_error.h"
 #include "platform/backend/typed_value.h"
@@ -54,9 +55,7 @@ CREATE TABLE charts(
 
 // Each step takes a database of the version before it one version up; a new
 // database is made at version 1 and goes through them all.
-constexpr const char* kMigrations[] = {
-    // 2: mail.
-    R"sql(
+constexpr const char* kMailSchema = R"sql(
 CREATE TABLE posts(
   post_id TEXT PRIMARY KEY,
   kind TEXT NOT NULL,
@@ -74,7 +73,21 @@ CREATE TABLE post_receipts(
   account TEXT NOT NULL REFERENCES accounts(account_id),
   received_at INTEGER NOT NULL,
   PRIMARY KEY(post_id, account));
-)sql",
+)sql";
+
+// Rank rewards read as mail: a title, and an end (none: the store's default span).
+constexpr const char* kRankRewardMail = R"sql(
+ALTER TABLE rank_rewards ADD COLUMN title TEXT NOT NULL DEFAULT '랭킹 보상';
+ALTER TABLE rank_rewards ADD COLUMN expires_at INTEGER;
+)sql";
+
+using Migration = void (*)(Database&);
+constexpr Migration kMigrations[] = {
+    [](Database& db) { db.Exec(kMailSchema); },  // 2
+    [](Database& db) {                           // 3: a file from before the rankings gains them first
+      RankingStore::EnsureSchema(db);
+      db.Exec(kRankRewardMail);
+    },
 };
 static_assert(std::size(kMigrations) + 1 == kSchemaVersion, "one migration per version after the first");
 
@@ -85,7 +98,7 @@ void SetVersion(Database& db, std::int64_t version) {
 }
 
 void Migrate(Database& db, std::int64_t from) {
-  for (std::int64_t v = from; v < kSchemaVersion; ++v) db.Exec(kMigrations[v - 1]);
+  for (std::int64_t v = from; v < kSchemaVersion; ++v) kMigrations[v - 1](db);
   SetVersion(db, kSchemaVersion);
 }
 

@@ -14,6 +14,7 @@
 #include "shell/game_setup.h"
 #include "shell/game_clock.h"
 #include "shell/local_clock.h"
+#include "tests/app/arena_seed.h"
 
 namespace {
 
@@ -88,6 +89,12 @@ TEST_F(PlayScriptTest, ANewPlayerClaimsFireByPostAndSpendsItInTheVillage) {
             0)
       << admin_err.str();
   ASSERT_EQ(Main({"--script", APP_TEST_SCRIPTS "/village_and_mail.play", "--seed", "5"}), 0) << err_.str() << out_.str();
+  EXPECT_NE(out_.str().find("script passed"), std::string::npos);
+}
+
+TEST_F(PlayScriptTest, TheArenaFromTheMapToTheEndOfADuel) {
+  app_test::SeedArena(dir_);
+  ASSERT_EQ(Main({"--script", APP_TEST_SCRIPTS "/arena.play", "--seed", "6"}), 0) << err_.str() << out_.str();
   EXPECT_NE(out_.str().find("script passed"), std::string::npos);
 }
 

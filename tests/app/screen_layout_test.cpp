@@ -36,6 +36,7 @@ TEST_P(ScreenLayoutTest, OpensByTapsAndKeepsToTheLayoutRules) {
   options.data_dir = dir_;
   options.headless = true;
   options.seed = 11;
+  if (screen.seed) screen.seed(dir_);
   game_app::GameApp app(options);
   app.Start();
   const frontend::Script script = frontend::ParseScript(screen.script);

@@ -3,9 +3,13 @@
 // the layout check and the window's pictures. A screen's script plays from
 // the logo on an empty data folder, by taps the hit test allows, and leaves
 // that screen on top.
+#include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "tests/app/arena_seed.h"
 
 namespace app_test {
 
@@ -16,6 +20,8 @@ struct Screen {
   // Above 0: the data folder first holds a character of this level (the
   // script then starts with its automatic login).
   int level = 0;
+  // What the data folder holds before the start; none: it is empty.
+  std::function<void(const std::filesystem::path&)> seed = {};
 };
 
 namespace screen_roads {
@@ -60,6 +66,18 @@ inline const std::string kThreeRuns = [] {
   }
   return runs;
 }();
+// On a folder of SeedArena: the challenger logs in and opens the arena.
+inline const std::string kToArena = kToStart +
+                                    "click LoginTab\n"
+                                    "type IDInput arena01\n"
+                                    "type PWInput arena-pw\n"
+                                    "click YesButton\n"
+                                    "wait_for scene 4.Main 10\n"
+                                    "click Bt_OpenMap\n"
+                                    "click Region_5\n"
+                                    "click Map_5001\n"
+                                    "wait 2\n"
+                                    "click Bt_OpenArena\n";
 // The new player's starter weapon box opened in its box view.
 inline const std::string kToBoxView = kToMain + "wait 3\nclick OpenInventory\nclick InvenSlotButton1\nclick InfoConsumeButton\n";
 // The weapon picked from it, claimed, and its panel open.
@@ -126,6 +144,10 @@ inline std::vector<Screen> Screens() {
       {"god_boss", "4.Main", kToRaids + "click Map_7002\nwait 2\nclick Bt_OpenGodPanel\n", 100},
       {"infinity_field", "4.Main",
        kBack + "click Bt_OpenMap\nclick Region_3\nclick Map_9002\nwait 2\nclick Bt_OpenInfinityField\n", 400},
+      {"arena", "4.Main", kToArena, 0, SeedArena},
+      {"arena_duel", "4.Main", kToArena + "click Bt_StartMatching\nwait 6.5\n", 0, SeedArena},
+      {"arena_loadouts", "4.Main",
+       kToArena + "click Bt_OpenPVPSpec\nclick Bt_PVPSpecSlot0\nclick PVPTrait01000\n", 0, SeedArena},
       {"village", "4.Main", kToVillage},
       {"training", "4.Main", kToVillage + "click Bt_OpenTraining\n"},
       {"mine", "4.Main", kToVillage + "click Bt_OpenMine\nclick MineTile0\n"},

@@ -253,6 +253,7 @@ class ScreenPictureTest : public WindowTest, public ::testing::WithParamInterfac
 TEST_P(ScreenPictureTest, IsDrawnWithTextsThatFitAndNoMissingPicture) {
   const app_test::Screen& screen = GetParam();
   if (screen.level > 0) app_test::SeedPlayerOfLevel(dir_, screen.level);
+  if (screen.seed) screen.seed(dir_);
   ASSERT_NO_FATAL_FAILURE(PlayInWindow(screen.script));
   frontend::WindowFrontEnd& window = *window_;
   ASSERT_EQ(app_->GetGame().CurrentSceneName(), screen.scene);

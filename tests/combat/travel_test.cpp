@@ -129,8 +129,6 @@ TEST(Travel, EachMapTypeShowsItsButtonBar) {
     links.ButtonTab_Close = [&calls] { calls.push_back("ButtonTab_Close"); };
     links.ChangeBackground = [&calls] { calls.push_back("ChangeBackground"); };
     ModeHooks& modes = h.G().Service<ModeHooks>();
-    modes.ArenaGetRating = [&calls] { calls.push_back("ArenaGetRating"); };
-    modes.ArenaRefreshCount = [&calls] { calls.push_back("ArenaRefreshCount"); };
     modes.RefreshGuildinfov2 = [&calls] {
       calls.push_back("RefreshGuildinfov2");
       return true;
@@ -161,7 +159,6 @@ TEST(Travel, EachMapTypeShowsItsButtonBar) {
     EXPECT_EQ(called("CloseContinueQuestPanel"), c.bar == 0);
     EXPECT_EQ(called("TotemRefreshImage"), c.bar == 5);
     EXPECT_EQ(InfinityTowerSystem::Instance().INFITOWERLEVEL != -1, c.bar == 8);
-    EXPECT_EQ(called("ArenaRefreshCount"), c.bar == 11);
     EXPECT_EQ(called("RefreshRaidMonSter"), c.bar == 12);
     EXPECT_EQ(!h.T().TextOf("GodCountText").value_or("").empty(), c.bar == 13);
   }

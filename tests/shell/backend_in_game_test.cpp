@@ -8,7 +8,7 @@
 #include "core/decimal.h"
 #include "economy/slot_enchant_holder.h"
 #include "economy/village_holder.h"
-#include "modes/arena_spec_holder.h"
+#include "modes/pvp_content.h"
 #include "modes/quest_manager.h"
 #include "platform/backend/embedded_client.h"
 #include "platform/backend/typed_value.h"
@@ -137,9 +137,9 @@ TEST_F(BackendInGameTest, UploadColumnsFollowTheState) {
        [] {},
        {"Name", "레벨번호", "종족", "성별", "골드", "불꽃", "경험치", "프리미엄구매시간", "프리미엄만료시간",
         "장착아이템", "전투력", "장착스킬", "패시브", "장착아바타", "수집", "제단", "제단경험치", "인벤스킬",
-        "아바타인벤"},
+        "아바타인벤", "PVPSpec0"},  // the start gives every arena loadout eight empty slots
        {"인벤토리", "인벤토리개수", "반복퀘스트번호", "메인퀘스트번호", "메인퀘스트개수", "머리", "수염",
-        "배너광고없애기", "보상광고없애기", "PVPSpec0", "PVESpec0", "CloudTime", "CloudCount"}},
+        "배너광고없애기", "보상광고없애기", "PVESpec0", "CloudTime", "CloudCount"}},
       {"bag, running quests and one arena loadout",
        [] {
          Inventory::Instance().AddtoInventory_Lobby(1001, 3);
@@ -147,7 +147,7 @@ TEST_F(BackendInGameTest, UploadColumnsFollowTheState) {
          q.NowReapeatQuestID[0] = 101;
          q.RepeatQuestPanel[0]->GetQuest(101);
          q.NowMainQuestID[0] = 2;
-         engine::Game::Current().Service<ArenaSpecHolder>().PlayerSpec[1] = "1,0,0,0,0,0,0,0";
+         PVPContent::Instance().PlayerSpec = {"", "1,0,0,0,0,0,0,0", ""};
        },
        {"인벤토리", "인벤토리개수", "반복퀘스트번호", "반복퀘스트개수", "반복퀘스트끝", "메인퀘스트번호",
         "메인퀘스트개수", "PVPSpec1"},
@@ -200,7 +200,10 @@ TEST_F(BackendInGameTest, WholeLoadReadsWhatIsThereAndSkipsWhatDoesNotRead) {
   // The third id has no count: left out, the two lists stay side by side.
   EXPECT_EQ(Inventory::Instance().GetInvenList(), (std::vector<int>{1001, 30000}));
   EXPECT_EQ(Inventory::Instance().GetInvenStackList(), (std::vector<int>{4, 1}));
-  const ArenaSpecHolder& arena = T().Game().Service<ArenaSpecHolder>();
+  // The start's loadout set-up comes after the load; the cloud load button reads them again.
+  PVPContent& arena = PVPContent::Instance();
+  arena.PlayerSpec = {"", "", ""};
+  ASSERT_TRUE(BackendInGame::Instance().GetPlayerMainStat());
   EXPECT_EQ(arena.PlayerSpec[0], "a");
   EXPECT_EQ(arena.PlayerSpec[2], "");  // stops at the missing loadout 1
   EXPECT_EQ(T().Game().Service<AltarLevelHolder>().TotemLvID, 1003);

@@ -45,6 +45,38 @@ TEST_F(SaveAndLoadTest, ListsAreDecimalsEachFollowedByAComma) {
   EXPECT_EQ(P::GetInt("acctAHaveSave"), 1);
 }
 
+// Saves at every kill reuse the bag's text and the keys while nothing
+// changed; each change here, made straight on the bag between two saves,
+// must still reach the store.
+TEST_F(SaveAndLoadTest, EveryBagChangeBetweenSavesReachesTheStore) {
+  struct Step {
+    const char* what;
+    void (*change)(Inventory&, Player&);
+    const char* key;
+    const char* ids;
+    const char* counts;
+  };
+  const Step steps[] = {
+      {"filled", [](Inventory& b, Player&) { b.SetInven({101, 205}, {5, 1}); }, "acctA", "101,205,", "5,1,"},
+      {"nothing changed", [](Inventory&, Player&) {}, "acctA", "101,205,", "5,1,"},
+      {"count in place", [](Inventory& b, Player&) { b.InvenStack[0] = 9; }, "acctA", "101,205,", "9,1,"},
+      {"id in place", [](Inventory& b, Player&) { b.Inven[1] = 300; }, "acctA", "101,300,", "9,1,"},
+      {"added", [](Inventory& b, Player&) { b.AddtoInventory(400, 1); }, "acctA", "101,300,400,", "9,1,1,"},
+      {"removed", [](Inventory& b, Player&) { b.removeSelectItem(0); }, "acctA", "300,400,", "1,1,"},
+      {"other account", [](Inventory&, Player& p) { p.PlayerName = "acctB"; }, "acctB", "300,400,", "1,1,"},
+      {"emptied", [](Inventory& b, Player&) { b.ResetInventory(); }, "acctB", "", ""},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change(*bag_, Player::Instance());
+    save_->SaveInven();
+    EXPECT_EQ(P::GetString(std::string(step.key) + "Inven", "x"), step.ids);
+    EXPECT_EQ(P::GetString(std::string(step.key) + "InvenH", "x"), step.counts);
+    EXPECT_EQ(P::GetInt(std::string(step.key) + "HaveSave"), 1);
+    EXPECT_EQ(save_->Strinven, step.ids);
+  }
+}
+
 TEST_F(SaveAndLoadTest, WholeStateComesBack) {
   Player& p = Player::Instance();
   p.Racenum = 2;

@@ -11,7 +11,7 @@
 namespace backend::testing {
 namespace {
 
-class MailTest : public BackendTest {
+class MailTest : public OverBothClients<BackendTest> {
  protected:
   std::string AdminPost(const std::optional<std::string>& to, std::int64_t item = 1002, std::int64_t count = 3,
                         int days = 7) {
@@ -26,8 +26,9 @@ class MailTest : public BackendTest {
            ReadInt(reply.body, "itemCount").value_or(-1);
   }
 };
+BACKEND_ON_BOTH_CLIENTS(MailTest);
 
-TEST_F(MailTest, OnlyTheAddresseeReceivesOrDeletesAndOnlyOnce) {
+TEST_P(MailTest, OnlyTheAddresseeReceivesOrDeletesAndOnlyOnce) {
   auto alice = Player("alice");
   auto bob = Player("bob");
   const std::string admin = AdminPost("alice");
@@ -57,11 +58,11 @@ TEST_F(MailTest, OnlyTheAddresseeReceivesOrDeletesAndOnlyOnce) {
   EXPECT_FALSE(NewClient()->GetPostList().success);  // no session
 }
 
-TEST_F(MailTest, APostToAllIsReceivedOncePerAccountEvenByALaterOne) {
+TEST_P(MailTest, APostToAllIsReceivedOncePerAccountEvenByALaterOne) {
   auto alice = Player("alice");
   const std::string all = AdminPost(std::nullopt, 10002, 2000);
   auto carol = Player("carol");
-  for (EmbeddedClient* c : {alice.get(), carol.get()}) {
+  for (BackendClient* c : {alice.get(), carol.get()}) {
     ASSERT_EQ(c->GetPostList().body["fromAdmin"].size(), 1U);
     EXPECT_EQ(Granted(c->ReceiveAdminPost(all)), 10002 * 1000 + 2000);
     EXPECT_EQ(c->ReceiveAdminPost(all).status_code, "404");
@@ -69,7 +70,7 @@ TEST_F(MailTest, APostToAllIsReceivedOncePerAccountEvenByALaterOne) {
   }
 }
 
-TEST_F(MailTest, TwoDevicesOfOneAccountGetOneReward) {
+TEST_P(MailTest, TwoDevicesOfOneAccountGetOneReward) {
   auto first = Player("alice");
   auto second = NewClient();
   ASSERT_TRUE(second->CustomLogin("alice", "pw-alice", "").success);
@@ -78,7 +79,7 @@ TEST_F(MailTest, TwoDevicesOfOneAccountGetOneReward) {
   EXPECT_EQ(second->ReceiveAdminPost(post).status_code, "404");
 }
 
-TEST_F(MailTest, AnExpiredPostIsNeitherListedNorReceived) {
+TEST_P(MailTest, AnExpiredPostIsNeitherListedNorReceived) {
   auto alice = Player("alice");
   const std::string post = AdminPost("alice", 1002, 1, 1);
   clock_->Advance(std::chrono::hours(24));
@@ -86,7 +87,7 @@ TEST_F(MailTest, AnExpiredPostIsNeitherListedNorReceived) {
   EXPECT_EQ(alice->ReceiveAdminPost(post).status_code, "404");
 }
 
-TEST_F(MailTest, TheListIsTypedAsTheMailboxReadsIt) {
+TEST_P(MailTest, TheListIsTypedAsTheMailboxReadsIt) {
   auto alice = Player("alice");
   NewPost post;
   post.title = "환영";

@@ -239,22 +239,27 @@ TEST_F(StorageTest, AForeignFileOrAnotherSchemaIsRefused) {
   }
 }
 
-// A file of the first version, from before mail: it opens with its accounts
-// and rows, and gains the mail tables.
+// A file of the first version, from before mail: it opens with its accounts,
+// rows and rank rewards, and gains the mail tables and the rewards' titles.
 TEST_F(StorageTest, AnOlderSchemaIsMigratedWithItsData) {
   auto hero = Player("hero");
   const Reply row = hero->Insert("character", Param().Add("Lv", 7));
+  Service().SendRankReward("hero", "주간 보상", 1002, 4);
   hero.reset();
   CloseService();
   {
     RawConnection raw(DbPath());
     ASSERT_EQ(raw.Exec("DROP TABLE post_receipts; DROP TABLE posts; "
+                       "ALTER TABLE rank_rewards DROP COLUMN title; ALTER TABLE rank_rewards DROP COLUMN expires_at; "
                        "UPDATE meta SET value = '1' WHERE key = 'schema_version'"),
               SQLITE_OK);
   }
   auto again = NewClient();
   ASSERT_TRUE(again->CustomLogin("hero", "pw-hero", "").success);
   EXPECT_EQ(again->GetMyPrivateRows("character").Rows().size(), 1U);
+  const Reply rewards = again->GetRankRewardList();
+  ASSERT_EQ(rewards.Rows().size(), 1U);
+  EXPECT_EQ(ReadText(rewards.Rows()[0], "title"), "랭킹 보상");
   NewPost post;
   post.title = "t";
   post.item = 1002;
