@@ -385,7 +385,8 @@ std::vector<WaitingPost> EmbeddedService::WaitingPostsOf(std::string_view custom
   return Operate(false, [&] {
     const std::string account = AccountIdOf(custom_id);
     std::vector<WaitingPost> out = PostStore(*db_).Waiting(account, NowMs());
-    for (const Json& row : RankingStore(*db_).Rewards(account, NowMs())["rows"]) {
+    const Json rewards = RankingStore(*db_).Rewards(account, NowMs());
+    for (const Json& row : rewards["rows"]) {
       WaitingPost reward;
       reward.post_id = ReadText(row, "inDate").value_or("");
       reward.rank = true;

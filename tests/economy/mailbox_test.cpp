@@ -10,6 +10,7 @@
 #include "data/tables/item_db.h"
 #include "platform/backend/typed_value.h"
 #include "shell/local_clock.h"
+#include "shell/ui_manager.h"
 #include "tests/economy/mailbox_scene.h"
 
 namespace game::testing {
@@ -129,16 +130,24 @@ TEST_F(MailboxTest, TheBadgeShowsASecondAfterTheBagOpensForOperatorMailOnly) {
   EXPECT_FALSE(T().IsActive("PostNew"));  // the reply came after the wait
   openBag(true);
   EXPECT_TRUE(T().IsActive("PostNew"));
+  // A rank reward alone shows it too.
+  OtherDevice()->ReceiveAdminPost(T().SharedService()->WaitingPostsOf(kId).front().post_id);
+  openBag(true);
+  EXPECT_FALSE(T().IsActive("PostNew"));
+  T().SharedService()->SendRankReward(kId, "주간 보상", 1002, 1);
+  openBag(true);
+  EXPECT_TRUE(T().IsActive("PostNew"));
 }
 
 // One claim of each kind and outcome; "another device" claims first.
 struct ClaimCase {
   const char* name;
-  bool user;
+  enum { kAdmin, kUser, kRank } kind;
   int item;
   int count;
   enum { kNone, kFail, kThrow, kOtherDevice } before;
   const char* toast;
+  bool red;
   bool granted;
   bool hidden;
 };
@@ -147,48 +156,67 @@ class MailClaimTest : public MailboxSceneTest, public ::testing::WithParamInterf
 
 TEST_P(MailClaimTest, GrantsTheServersReplyOnceAndHidesTheSlot) {
   const ClaimCase& c = GetParam();
-  const std::string id = c.user ? SendUser(c.item) : SendAdmin(c.item, c.count);
-  const auto call = c.user ? "ReceiveUserPost" : "ReceiveAdminPost";
+  const bool user = c.kind == ClaimCase::kUser;
+  const bool rank = c.kind == ClaimCase::kRank;
+  const std::string id = user   ? SendUser(c.item)
+                         : rank ? T().SharedService()->SendRankReward(kId, "주간 보상", c.item, c.count)
+                                : SendAdmin(c.item, c.count);
+  const auto call = user ? "ReceiveUserPost" : rank ? "ReceiveRankReward" : "ReceiveAdminPost";
   // Both devices list the post; this one claims second.
   OpenMailbox();
+  const std::string slot = rank ? std::to_string(PostManager::kPostSlots) : "0";
   if (c.before == ClaimCase::kFail) Faulty().Inject(call, backend::Fault::Fail("503"));
   if (c.before == ClaimCase::kThrow) Faulty().Inject(call, backend::Fault::Throw());
   if (c.before == ClaimCase::kOtherDevice) {
     auto other = OtherDevice();
-    ASSERT_TRUE(c.user ? other->ReceiveUserPost(id).success : other->ReceiveAdminPost(id).success);
+    ASSERT_TRUE(user   ? other->ReceiveUserPost(id).success
+                : rank ? other->ReceiveRankReward(id).success
+                       : other->ReceiveAdminPost(id).success);
   }
   const std::int64_t fire = P().GetFire().ToInt64();
   const int held = Inventory::Instance().GetInvenHowmanyItem(c.item);
-  ASSERT_TRUE(T().IsActive("PostSlot0"));
-  ASSERT_TRUE(T().Click("Bt_GetPost0"));
+  ASSERT_TRUE(T().IsActive("PostSlot" + slot));
+  ASSERT_TRUE(T().Click("Bt_GetPost" + slot));
 
   EXPECT_EQ(T().Toast().value_or(""), c.toast);
+  if (T().Toast()) {
+    EXPECT_EQ(UIManager::Instance().AlertText->GetColor(), c.red ? engine::Color::Red() : engine::Color::Cyan());
+  }
   const int gain = c.granted ? c.count : 0;
   if (c.item == PostSlot::kFireId) {
     EXPECT_EQ(P().GetFire().ToInt64(), fire + gain);
   } else {
     EXPECT_EQ(Inventory::Instance().GetInvenHowmanyItem(c.item), held + gain);
   }
-  EXPECT_EQ(T().IsActive("PostSlot0"), !c.hidden);
-  // A hidden slot's post has left the server (a user post by its delete).
+  EXPECT_EQ(T().IsActive("PostSlot" + slot), !c.hidden);
+  // A hidden slot's post has left the server (a user post or a rank reward by its delete).
   EXPECT_EQ(WaitingOnServer(), c.hidden || c.before == ClaimCase::kOtherDevice ? 0U : 1U);
-  if (c.user) {
+  if (rank) {
+    // A reward the server refused is deleted; a claimed one stays claimed.
+    EXPECT_EQ(OtherDevice()->DeleteRankReward(id).success, c.before != ClaimCase::kOtherDevice);
+  }
+  if (user) {
     EXPECT_EQ(OtherDevice()->GetPostList().body["fromUser"].empty(), c.hidden);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MailClaimTest,
-    ::testing::Values(ClaimCase{"Admin", false, 1002, 5, ClaimCase::kNone, "우편 수령 완료", true, true},
-                      ClaimCase{"AdminFire", false, PostSlot::kFireId, 500, ClaimCase::kNone, "우편 수령 완료", true,
+    ::testing::Values(ClaimCase{"Admin", ClaimCase::kAdmin, 1002, 5, ClaimCase::kNone, "우편 수령 완료", false, true, true},
+                      ClaimCase{"AdminFire", ClaimCase::kAdmin, PostSlot::kFireId, 500, ClaimCase::kNone, "우편 수령 완료", false,
+                                true, true},
+                      ClaimCase{"AdminFailed", ClaimCase::kAdmin, 1002, 5, ClaimCase::kFail, "", false, false, false},
+                      ClaimCase{"AdminThrown", ClaimCase::kAdmin, 1002, 5, ClaimCase::kThrow, "", false, false, false},
+                      ClaimCase{"AdminOnAnotherDevice", ClaimCase::kAdmin, 1002, 5, ClaimCase::kOtherDevice, "", false, false, false},
+                      ClaimCase{"User", ClaimCase::kUser, 1001, 1, ClaimCase::kNone, "우편 수령 완료", false, true, true},
+                      ClaimCase{"UserFailed", ClaimCase::kUser, 1001, 1, ClaimCase::kFail, "", false, false, false},
+                      ClaimCase{"UserOnAnotherDevice", ClaimCase::kUser, 1001, 1, ClaimCase::kOtherDevice,
+                                "이미 수령한 우편입니다", false, false, true},
+                      ClaimCase{"Rank", ClaimCase::kRank, 1013, 20, ClaimCase::kNone, "랭크보상 수령 완료", false, true,
                                 true},
-                      ClaimCase{"AdminFailed", false, 1002, 5, ClaimCase::kFail, "", false, false},
-                      ClaimCase{"AdminThrown", false, 1002, 5, ClaimCase::kThrow, "", false, false},
-                      ClaimCase{"AdminOnAnotherDevice", false, 1002, 5, ClaimCase::kOtherDevice, "", false, false},
-                      ClaimCase{"User", true, 1001, 1, ClaimCase::kNone, "우편 수령 완료", true, true},
-                      ClaimCase{"UserFailed", true, 1001, 1, ClaimCase::kFail, "", false, false},
-                      ClaimCase{"UserOnAnotherDevice", true, 1001, 1, ClaimCase::kOtherDevice,
-                                "이미 수령한 우편입니다", false, true}),
+                      ClaimCase{"RankFailed", ClaimCase::kRank, 1013, 20, ClaimCase::kFail, "", false, false, false},
+                      ClaimCase{"RankOnAnotherDevice", ClaimCase::kRank, 1013, 20, ClaimCase::kOtherDevice,
+                                "잘못된 보상정보 입니다.", true, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The server's reply decides what is granted, not the listing.

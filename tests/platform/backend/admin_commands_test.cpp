@@ -176,6 +176,8 @@ TEST_F(AdminCommandsTest, MailIsSentToOneOrAllAndListedPerAccount) {
       << err_.str();
   ASSERT_EQ(Admin({"post", "send", "--all", "불꽃", "10002", "2000"}), 0) << err_.str();
   ASSERT_EQ(Admin({"post", "user", "bob", "alice", "1001"}), 0) << err_.str();
+  ASSERT_EQ(Admin({"rankreward", "send", "alice", "주간 1위", "1013", "5"}), 0) << err_.str();
+  EXPECT_EQ(alice->GetRankRewardList().Rows().size(), 1U);
   const Json list = alice->GetPostList().body;
   ASSERT_EQ(list["fromAdmin"].size(), 2U);
   EXPECT_EQ(ReadText(list["fromAdmin"][0], "content"), "어서 오세요");
@@ -187,6 +189,7 @@ TEST_F(AdminCommandsTest, MailIsSentToOneOrAllAndListedPerAccount) {
   EXPECT_NE(shown.find("admin \"환영\" 1013 x 20 until "), std::string::npos) << shown;
   EXPECT_NE(shown.find("admin (to all) \"불꽃\" 10002 x 2000"), std::string::npos) << shown;
   EXPECT_NE(shown.find("user \"bob\" 1001 x 1"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("rank \"주간 1위\" 1013 x 5"), std::string::npos) << shown;
 }
 
 TEST_F(AdminCommandsTest, MailOfAnUnknownItemOrAccountOrTooFewIsRefused) {
@@ -201,6 +204,9 @@ TEST_F(AdminCommandsTest, MailOfAnUnknownItemOrAccountOrTooFewIsRefused) {
       {"post", "user", "alice", "nobody", "1002"},
       {"post", "user", "alice", "alice", "999999"},
       {"posts", "nobody"},
+      {"rankreward", "send", "alice", "t", "999999", "1"},
+      {"rankreward", "send", "alice", "t", "1002", "0"},
+      {"rankreward", "send", "nobody", "t", "1002", "1"},
   };
   for (const auto& args : refused) {
     SCOPED_TRACE(fmt::format("{}", fmt::join(args, " ")));
@@ -209,6 +215,7 @@ TEST_F(AdminCommandsTest, MailOfAnUnknownItemOrAccountOrTooFewIsRefused) {
   }
   EXPECT_TRUE(alice->GetPostList().body["fromAdmin"].empty());
   EXPECT_TRUE(alice->GetPostList().body["fromUser"].empty());
+  EXPECT_TRUE(alice->GetRankRewardList().Rows().empty());
 }
 
 }  // namespace

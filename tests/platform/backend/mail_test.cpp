@@ -112,5 +112,28 @@ TEST_P(MailTest, TheListIsTypedAsTheMailboxReadsIt) {
   EXPECT_TRUE(ReadText(user, "inDate").has_value());
 }
 
+// A rank reward the operator sends: listed with its title and end, received
+// once by its owner, deleted only by its owner, refused after its end.
+TEST_P(MailTest, ARankRewardIsTheOwnersOnceAndUntilItsEnd) {
+  auto alice = Player("alice");
+  auto bob = Player("bob");
+  const std::string first = Service().SendRankReward("alice", "주간 1위", 1013, 20);
+  const std::string second = Service().SendRankReward("alice", "주간 보상", 1002, 2);
+  const Reply list = alice->GetRankRewardList();
+  ASSERT_EQ(list.Rows().size(), 2U);
+  EXPECT_EQ(ReadText(list.Rows()[0], "title"), "주간 1위");
+  EXPECT_EQ(ReadText(list.Rows()[0], "expirationDate"), "2024-05-31T10:00:00.000Z");
+  EXPECT_TRUE(bob->GetRankRewardList().Rows().empty());
+  EXPECT_EQ(bob->ReceiveRankReward(first).status_code, "404");
+  EXPECT_EQ(bob->DeleteRankReward(first).status_code, "404");
+  EXPECT_EQ(Granted(alice->ReceiveRankReward(first)), 1013 * 1000 + 20);
+  EXPECT_EQ(alice->ReceiveRankReward(first).status_code, "404");
+  EXPECT_TRUE(alice->DeleteRankReward(first).success);
+  EXPECT_EQ(alice->DeleteRankReward(first).status_code, "404");
+  clock_->Advance(std::chrono::milliseconds(kRankRewardKeptMs));
+  EXPECT_TRUE(alice->GetRankRewardList().Rows().empty());
+  EXPECT_EQ(alice->ReceiveRankReward(second).status_code, "404");
+}
+
 }  // namespace
 }  // namespace backend::testing
