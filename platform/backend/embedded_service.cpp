@@ -377,8 +377,7 @@ std::string EmbeddedService::SendUserPost(std::string_view from_custom_id, std::
   if (!from) throw ServiceError("404", errors::kNotFound, fmt::format("no account '{}'", from_custom_id));
   post.sender = from->account_id;
   post.title = from->nickname.value_or(from->custom_id);
-  const std::string id = SendPost(std::string(to_custom_id), std::move(post), days);
-  return id;
+  return SendPost(std::string(to_custom_id), std::move(post), days);
 }
 
 std::vector<WaitingPost> EmbeddedService::WaitingPostsOf(std::string_view custom_id) {
