@@ -1,6 +1,7 @@
 #include "shell/main_scene.h"
 
 #include "combat/combat_scene.h"
+#include "economy/crafting/crafting_services.h"
 #include "economy/item_services.h"
 #include "economy/town/village_builder.h"
 #include "platform/engine/button.h"
@@ -77,6 +78,7 @@ void MainScene::Build(engine::Game& game) {
   BuildBagWindow(game);
   BuildItemServices(game);
   BuildVillage(game);
+  BuildCraftingServices(game);
 
   // Last: its creation-time steps run after every other object's Awake.
   game.Create<InitManager>("InitManager");

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "combat/battle_manager.h"
+#include "economy/crafting/crafting_services.h"
 #include "economy/items/item_panels_builder.h"
 #include "economy/town/village_builder.h"
 #include "platform/engine/button.h"
@@ -69,6 +70,7 @@ constexpr PanelEntry kPanels[] = {
     {"DismantlePanel", "Dismantling", false, ""},
     {"KitchenPanel", "Kitchen", false, ""},
     {"Tradingpanel", "Market", false, ""},
+    {"EnchantPanel", "EnchantTitle", false, "Bt_CloseEnchant"},
 };
 
 // The menu bar, left to right: the button's name, its caption when it has
@@ -496,6 +498,7 @@ void LayOutMainScenePanels(engine::Game& game) {
   ApplyTo(game, "MapPanel", kMap);
   LayOutItemPanels(game);
   LayOutVillage(game);
+  LayOutCraftingPanels(game);
   // The "?" of each stat line, beside it.
   for (int i = 0; i < UIManager::kStatInfoCount; ++i) {
     if (engine::Widget* b = game.Ui().Find("Bt_ShowStat" + std::to_string(i))) {
