@@ -71,6 +71,7 @@ constexpr PanelEntry kPanels[] = {
     {"KitchenPanel", "Kitchen", false, ""},
     {"Tradingpanel", "Market", false, ""},
     {"EnchantPanel", "EnchantTitle", false, "Bt_CloseEnchant"},
+    {"ReturnPanel", "RestoreTitle", false, "Bt_CloseReturn"},
 };
 
 // The menu bar, left to right: the button's name, its caption when it has
