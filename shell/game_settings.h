@@ -38,6 +38,8 @@ struct GameSettings {
   std::string feedback_field_player = "player";
   std::string feedback_field_contact = "contact";
   std::string feedback_field_text = "text";
+  // RankingSystem.ArenaUUIDRTR: the arena's real-time ranking.
+  std::string arena_ranking_uuid = "arena-rtr";
 
   // Where the app keeps prefs, credentials, the install id and the backend
   // database. Empty: whatever the game already has (the in-memory test services).

@@ -30,7 +30,7 @@ namespace {
 backend::ServiceOptions ServiceOptionsFor(const GameSettings& settings) {
   backend::ServiceOptions options;
   options.initial_latest_version = settings.app_version;
-  options.tables = ServerTables();
+  AddServerRules(options, settings.arena_ranking_uuid);
   return options;
 }
 
@@ -75,6 +75,14 @@ std::vector<std::pair<std::string, backend::TableVisibility>> ServerTables() {
           {"PVPRANK", backend::TableVisibility::kPrivate},
           {"lifesystem", backend::TableVisibility::kPublic},
           {"Guild", backend::TableVisibility::kPublic}};
+}
+
+void AddServerRules(backend::ServiceOptions& options, const std::string& arena_ranking) {
+  options.tables = ServerTables();
+  options.rankings = {{arena_ranking, "PVPRANK", "PVPRATING2"}};
+  // An opponent's copy in the arena needs its looks, gear and loadouts; never
+  // its device, currencies or bag.
+  options.shared_columns["character"] = {"장착아바타", "종족", "성별", "장착아이템", "PVPSpec0", "PVPSpec1"};
 }
 
 void SetUpGame(engine::Game& game, const GameSettings& settings) {

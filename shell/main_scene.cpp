@@ -4,6 +4,9 @@
 #include "economy/crafting/crafting_services.h"
 #include "economy/item_services.h"
 #include "economy/town/village_builder.h"
+#include "modes/arena/arena_screen.h"
+#include "modes/modes_scene.h"
+#include "modes/quest_builder.h"
 #include "platform/engine/button.h"
 #include "platform/engine/game.h"
 #include "platform/engine/input_field.h"
@@ -73,10 +76,13 @@ void MainScene::Build(engine::Game& game) {
   AddShellServices(game);
 
   CombatScene::Build(game);
+  ModesScene::Build(game);
+  ArenaScene::Build(game);
   SkillScene::Build(game);
 
   BuildBagWindow(game);
   BuildItemServices(game);
+  BuildQuests(game);
   BuildVillage(game);
   BuildCraftingServices(game);
 
