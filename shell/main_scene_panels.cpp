@@ -86,6 +86,7 @@ constexpr PanelEntry kPanels[] = {
     {"Tradingpanel", "Market", false, ""},
     {"EnchantPanel", "EnchantTitle", false, "Bt_CloseEnchant"},
     {"ReturnPanel", "RestoreTitle", false, "Bt_CloseReturn"},
+    {"MonDetailIfoPanel", "MonsterBook", false, ""},
 };
 
 // The menu bar, left to right: the button's name, its caption when it has

@@ -1,6 +1,6 @@
 #pragma once
 // The main scene's item-improving services: enchanting, slot engraving,
-// restoration and crafting, with their panels.
+// restoration and crafting, with their panels, and the monster book.
 namespace engine {
 class Game;
 }
