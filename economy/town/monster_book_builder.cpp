@@ -17,6 +17,7 @@ using engine::At;
 using engine::Layered;
 
 constexpr int kDropTiles = 12;
+constexpr float kTile = 72;
 
 // The label term of each stat text, in text order.
 constexpr std::string_view kLabels[MonsterBookManager::kTexts] = {
@@ -31,10 +32,6 @@ constexpr engine::LayoutEntry kView[] = {
     engine::Row("MonSkillpanel", {8, 408, 448, 72}, 8),
     Layered(At("MonSkillIcon*", {0, 0, 64, 64})),
     engine::Grid("ItemDropPanel", {8, 488, 448, 2 * 76}, 6, 72),
-    Layered(At("MonDrop*_Rare", {0, 0, 72, 72})),
-    Layered(At("MonDrop*_Icon", {4, 4, 64, 64})),
-    Layered(At("MonDrop*_Num", {28, 48, 40, 20}, 12)),
-    Layered(At("MonDrop*_Button", {0, 0, 72, 72})),
 };
 
 }  // namespace
@@ -69,6 +66,9 @@ void BuildMonsterBook(engine::Game& game) {
     const std::string name = "MonDrop" + std::to_string(i);
     ItemBookInfoSlot& slot = game.Create<ItemBookInfoSlot>(name);
     slot.BuildTile(drops, name);
+    // The icon on the button, so the button shows what it opens.
+    slot.ItemImage->MoveTo(*slot.InvenSlotButton);
+    slot.ItemRareImage->SetSprite(std::string("UI/ItemFrame"));
     book.ItemDropPanel.push_back(&slot);
   }
   game.Service<FightLinks>().ShowMonsterData = [](int monster, const std::string& sprite) {
@@ -77,8 +77,20 @@ void BuildMonsterBook(engine::Game& game) {
 }
 
 void LayOutMonsterBook(engine::Game& game) {
-  if (engine::Widget* w = game.Ui().Find("MonDetailIfoPanel")) {
-    engine::ApplyLayout(*w, kView, OverlayStack::kBody.width, OverlayStack::kBody.height);
+  MonsterBookManager* book = MonsterBookManager::TryInstance();
+  engine::Widget* w = game.Ui().Find("MonDetailIfoPanel");
+  if (book == nullptr || w == nullptr) return;
+  engine::ApplyLayout(*w, kView, OverlayStack::kBody.width, OverlayStack::kBody.height);
+  // Each drop tile: the frame under its button, the icon on it, the count in a corner.
+  for (ItemBookInfoSlot* tile : book->ItemDropPanel) {
+    constexpr engine::Rect kWhole{0, 0, kTile, kTile};
+    tile->ItemRareImage->SetRect(kWhole);
+    tile->InvenSlotButton->SetRect(kWhole);
+    tile->InvenSlotButton->SetLayered(true);
+    tile->ItemImage->SetRect(engine::Rect{4, 4, kTile - 8, kTile - 8});
+    tile->ItemNumText->SetRect(engine::Rect{kTile - 44, kTile - 24, 40, 20});
+    tile->ItemNumText->SetLayered(true);
+    tile->ItemNumText->SetFontSize(12);
   }
 }
 
