@@ -87,6 +87,8 @@ constexpr PanelEntry kPanels[] = {
     {"EnchantPanel", "EnchantTitle", false, "Bt_CloseEnchant"},
     {"ReturnPanel", "RestoreTitle", false, "Bt_CloseReturn"},
     {"MonDetailIfoPanel", "MonsterBook", false, ""},
+    {"SlotEnchantPanel", "SlotEnchant", true, ""},
+    {"SlotEnchantChangePanel", "SlotEnchantChange", false, ""},
 };
 
 // The menu bar, left to right: the button's name, its caption when it has
@@ -107,6 +109,7 @@ constexpr MenuEntry kMenu[] = {
 // The tab row the "more" button opens, over the tools of the content bar.
 constexpr MenuEntry kTab[] = {
     {"Bt_OpenVillage", "Village", "VillagePanel"},
+    {"Bt_OpenSlotEnchant", "SlotEnchant", "SlotEnchantPanel"},
     {"Bt_OpenOption", "Options", "OptionPanel"},
     {"Bt_OpenStat", "Stats", "MainStat"},
     {"Bt_SaveBattery", "SaveBattery", ""},
