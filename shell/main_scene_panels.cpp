@@ -88,6 +88,7 @@ constexpr PanelEntry kPanels[] = {
     {"ReturnPanel", "RestoreTitle", false, "Bt_CloseReturn"},
     {"MonDetailIfoPanel", "MonsterBook", false, ""},
     {"SlotEnchantPanel", "SlotEnchant", true, ""},
+    {"CraftPanel", "Crafting", true, ""},
     {"SlotEnchantChangePanel", "SlotEnchantChange", false, ""},
 };
 
@@ -110,6 +111,7 @@ constexpr MenuEntry kMenu[] = {
 constexpr MenuEntry kTab[] = {
     {"Bt_OpenVillage", "Village", "VillagePanel"},
     {"Bt_OpenSlotEnchant", "SlotEnchant", "SlotEnchantPanel"},
+    {"Bt_OpenCraft", "Crafting", "CraftPanel"},
     {"Bt_OpenOption", "Options", "OptionPanel"},
     {"Bt_OpenStat", "Stats", "MainStat"},
     {"Bt_SaveBattery", "SaveBattery", ""},

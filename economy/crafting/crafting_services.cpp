@@ -1,5 +1,6 @@
 #include "economy/crafting/crafting_services.h"
 
+#include "economy/crafting/craft_builder.h"
 #include "economy/crafting/enchant_builder.h"
 #include "economy/crafting/return_builder.h"
 #include "economy/crafting/slot_enchant_builder.h"
@@ -11,6 +12,7 @@ void BuildCraftingServices(engine::Game& game) {
   BuildEnchantPanel(game);
   BuildReturnPanel(game);
   BuildSlotEnchant(game);
+  BuildCraftPanel(game);
   BuildMonsterBook(game);
 }
 
@@ -18,6 +20,7 @@ void LayOutCraftingPanels(engine::Game& game) {
   LayOutEnchantPanel(game);
   LayOutReturnPanel(game);
   LayOutSlotEnchant(game);
+  LayOutCraftPanel(game);
   LayOutMonsterBook(game);
 }
 

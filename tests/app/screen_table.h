@@ -154,6 +154,7 @@ inline std::vector<Screen> Screens() {
       {"arena_loadouts", "4.Main",
        kToArena + "click Bt_OpenPVPSpec\nclick Bt_PVPSpecSlot0\nclick PVPTrait01000\n", 0, SeedArena},
       {"slot_enchant", "4.Main", kToMoreMenu + "click Bt_OpenSlotEnchant\n"},
+      {"crafting", "4.Main", kToMoreMenu + "click Bt_OpenCraft\nclick Bt_CraftRecipe0\n"},
       {"village", "4.Main", kToVillage},
       {"training", "4.Main", kToVillage + "click Bt_OpenTraining\n"},
       {"mine", "4.Main", kToVillage + "click Bt_OpenMine\nclick MineTile0\n"},
