@@ -19,6 +19,7 @@
 #include "platform/engine/prefs_auto_flush.h"
 #include "platform/engine/random.h"
 #include "platform/engine/resources.h"
+#include "platform/engine/system_opener.h"
 #include "shell/game_settings.h"
 #include "shell/game_setup.h"
 #include "shell/local_clock.h"
@@ -97,6 +98,8 @@ int GameApp::RunScript(const frontend::Script& script, std::ostream& out, std::o
 
 int GameApp::RunWindow(std::ostream& err) {
   frontend::WindowFrontEnd window(*game_, frontend::WindowOptions{});
+  // In a window, addresses open in the desktop's browser.
+  game_->Service<engine::Device>().SetOpener([](const std::string& url) { engine::OpenWithSystemOpener(url); });
   if (!window.Open()) {
     err << "no window: " << window.Error() << '\n';
     return 2;
