@@ -41,6 +41,9 @@ struct GameSettings {
   // RankingSystem.ArenaUUIDRTR: the arena's real-time ranking.
   std::string arena_ranking_uuid = "arena-rtr";
 
+  // The game server to play on ("http://HOST:PORT"); empty: the embedded service.
+  std::string server_url;
+
   // Where the app keeps prefs, credentials, the install id and the backend
   // database. Empty: whatever the game already has (the in-memory test services).
   std::filesystem::path data_dir;

@@ -54,6 +54,8 @@ void InstallBackend(engine::Game& game, const GameSettings& settings) {
   }
   link->worker = settings.worker ? settings.worker : std::make_shared<backend::ThreadExecutor>();
   link->caller = std::make_unique<backend::AsyncCaller>(*link->worker, link->queue);
+  link->pushes = std::make_shared<backend::PushInbox>(link->queue);
+  link->client->SetPushHandler(link->pushes->Handler());
 
   game.SetService<BackendLink>(link);
   InstallPart<backend::BackendClient>(game, link, link->client.get());
@@ -61,6 +63,7 @@ void InstallBackend(engine::Game& game, const GameSettings& settings) {
   InstallPart<backend::Executor>(game, link, link->worker.get());
   InstallPart<backend::MainThreadQueue>(game, link, &link->queue);
   InstallPart<backend::AsyncCaller>(game, link, link->caller.get());
+  InstallPart<backend::PushInbox>(game, link, link->pushes.get());
 
   backend::MainThreadQueue* queue = &link->queue;
   game.AddFrameHook(

@@ -25,6 +25,9 @@ struct AppOptions {
   // The players' time zone as an offset from UTC, for the game's calendar and
   // the device's local clock; none: the game's setting (UTC+9) and the system's zone.
   std::optional<core::TimeSpan> utc_offset;
+  // The game server to play on ("http://HOST:PORT"); empty: the settings
+  // file's "server_url", else the embedded service.
+  std::string server;
   bool headless = false;
   // A play script for the headless front end; empty: the built-in demo.
   std::filesystem::path script;

@@ -17,6 +17,7 @@
 #include "platform/backend/log_store.h"
 #include "platform/backend/member_store.h"
 #include "platform/backend/password_hasher.h"
+#include "platform/backend/push_hub.h"
 #include "platform/backend/reply.h"
 #include "platform/backend/row_cache.h"
 #include "platform/backend/ranking_store.h"
@@ -106,6 +107,9 @@ class EmbeddedService {
   int SettleRanking(std::string_view ranking, const std::vector<RankReward>& rewards);
   std::vector<Standing> RankingStandings(std::string_view ranking);
 
+  // Pushes to accounts; a server hands them to the accounts' push channels.
+  PushHub& Pushes() { return pushes_; }
+
   const ServerClock& Clock() const { return *clock_; }
   const std::string& Path() const { return path_; }
 
@@ -125,6 +129,7 @@ class EmbeddedService {
   std::mutex mutex_;
   std::unique_ptr<Database> db_;
   RowCache row_cache_;  // guarded by mutex_, like db_
+  PushHub pushes_;
   std::vector<RankingTable> rankings_;
   std::map<std::string, std::vector<std::string>, std::less<>> shared_columns_;
   int ranking_puts_per_minute_;

@@ -37,7 +37,7 @@ class FilePrefsStorage : public PrefsStorage {
   std::size_t LogBytes() const { return log_size_; }
   PrefsLoadOutcome LastLoad() const override { return outcome_; }
 
-  static constexpr std::size_t kLogBound = 256 * 1024;
+  static constexpr std::size_t kLogBound = std::size_t{256} * 1024;
 
   FilePrefsStorage(const FilePrefsStorage&) = delete;
   FilePrefsStorage& operator=(const FilePrefsStorage&) = delete;

@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kRanking = "arena-rtr";
 
-class RankingTest : public BackendTest {
+class RankingTest : public OverBothClients<BackendTest> {
  protected:
   void SetUp() override {
     ServiceOptions options = Options();
@@ -25,7 +25,7 @@ class RankingTest : public BackendTest {
     service_ = EmbeddedService::Open(DbPath(), std::move(options));
   }
   // A player with a rating row of that score; returns the row id.
-  std::string Rated(EmbeddedClient& c, int score) {
+  std::string Rated(BackendClient& c, int score) {
     const Reply r = c.Insert("PVPRANK", Param().Add("PVPRATING2", score));
     EXPECT_TRUE(r.success);
     return r.body["inDate"].get<std::string>();
@@ -36,8 +36,9 @@ class RankingTest : public BackendTest {
     return out;
   }
 };
+BACKEND_ON_BOTH_CLIENTS(RankingTest);
 
-TEST_F(RankingTest, StandingIsScoreDescendingEarlierUpdateFirstWithNeighbours) {
+TEST_P(RankingTest, StandingIsScoreDescendingEarlierUpdateFirstWithNeighbours) {
   auto a = Player("rank-a");
   auto b = Player("rank-b");
   auto c = Player("rank-c");
@@ -57,7 +58,7 @@ TEST_F(RankingTest, StandingIsScoreDescendingEarlierUpdateFirstWithNeighbours) {
   EXPECT_EQ(b->GetMyRTRank(kRanking, "x").status_code, "400");
 }
 
-TEST_F(RankingTest, TheScoreIsTheRowsOwnAndOnlyTheOwnerPutsIt) {
+TEST_P(RankingTest, TheScoreIsTheRowsOwnAndOnlyTheOwnerPutsIt) {
   auto a = Player("rank-a");
   auto b = Player("rank-b");
   const std::string ra = Rated(*a, 300);
@@ -69,7 +70,7 @@ TEST_F(RankingTest, TheScoreIsTheRowsOwnAndOnlyTheOwnerPutsIt) {
   EXPECT_EQ(ReadInt(a->GetMyRTRank(kRanking, "0").Rows()[0], "score"), 777);
 }
 
-TEST_F(RankingTest, PutsPastTheAccountsRateAreRefusedUntilAMinutePasses) {
+TEST_P(RankingTest, PutsPastTheAccountsRateAreRefusedUntilAMinutePasses) {
   auto a = Player("rank-a");
   const std::string ra = Rated(*a, 300);
   for (int i = 0; i < 4; ++i) EXPECT_TRUE(a->UpdateRTRankTable(kRanking, ra).success) << i;
@@ -78,7 +79,7 @@ TEST_F(RankingTest, PutsPastTheAccountsRateAreRefusedUntilAMinutePasses) {
   EXPECT_TRUE(a->UpdateRTRankTable(kRanking, ra).success);
 }
 
-TEST_F(RankingTest, AnotherPlayersPublicRowShowsOnlyTheSharedColumns) {
+TEST_P(RankingTest, AnotherPlayersPublicRowShowsOnlyTheSharedColumns) {
   auto a = Player("rank-a");
   auto b = Player("rank-b");
   ASSERT_TRUE(a->Insert("character", Param().Add("종족", 2).Add("LoadDevice", "dev-a").Add("골드", "9")).success);
@@ -92,7 +93,7 @@ TEST_F(RankingTest, AnotherPlayersPublicRowShowsOnlyTheSharedColumns) {
       << "the owner reads the whole row";
 }
 
-TEST_F(RankingTest, ASettlementRewardsRanksInOneGoAndEachRewardIsClaimedOnceByItsOwner) {
+TEST_P(RankingTest, ASettlementRewardsRanksInOneGoAndEachRewardIsClaimedOnceByItsOwner) {
   auto a = Player("rank-a");
   auto b = Player("rank-b");
   ASSERT_TRUE(a->UpdateRTRankTable(kRanking, Rated(*a, 900)).success);
