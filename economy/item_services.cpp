@@ -1,6 +1,8 @@
 #include "economy/item_services.h"
 
+#include "economy/consum_system.h"
 #include "economy/craft_system.h"
+#include "economy/luckbox_manager.h"
 #include "economy/gift_event.h"
 #include "economy/items/item_action_hooks.h"
 #include "economy/items/item_panels_builder.h"
@@ -10,6 +12,8 @@ namespace game {
 void BuildItemServices(engine::Game& game) {
   game.Create<GiftEvent>("GiftEvent");
   game.Create<CraftSystem>("CraftSystem");
+  game.Create<Luckboxmanager>("Luckboxmanager");
+  InstallConsumSystem(game);
   BuildItemPanels(game);
 }
 
