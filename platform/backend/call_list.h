@@ -26,6 +26,7 @@ namespace backend {
 inline constexpr std::size_t kMaxRowIdBytes = 64;
 inline constexpr std::size_t kMaxChartIdBytes = 64;
 inline constexpr std::size_t kMaxIgnoredTextBytes = 1024;
+inline constexpr std::size_t kMaxCouponCodeBytes = 64;
 // Nicknames are counted in code points; a code point is at most 4 bytes.
 inline constexpr std::size_t kMaxNicknameBytes = kMaxNicknameLength * 4;
 
@@ -74,5 +75,8 @@ inline constexpr std::size_t kMaxNicknameBytes = kMaxNicknameLength * 4;
   /* "rows": {"chartName": S, "selectedChartFileId": N, "selectedChartFile": M{"uuid": S}}. */              \
   CALL(GetChartList, kNeeded, kRead)                                                                        \
   /* "rows" of the chart with that file id (or uuid); every cell "S". */                                    \
-  CALL(GetChartContents, kNeeded, kRead, Text("fileId", kMaxChartIdBytes))
+  CALL(GetChartContents, kNeeded, kRead, Text("fileId", kMaxChartIdBytes))                                  \
+  /* Spends a code of the server's own "Coupon" chart, matched as typed, once per account; body the */     \
+  /* reward, "Itemid" and "howmany" ("S"). "404" unknown code, "409" used by this account, "410" expired. */ \
+  CALL(RedeemCoupon, kNeeded, kWrite, Text("code", kMaxCouponCodeBytes))
 // clang-format on

@@ -86,4 +86,8 @@ Reply GetChartContents(EmbeddedService& service, Session& session, const CallReq
   return service.ChartContents(session, request.TextAt(0));
 }
 
+Reply RedeemCoupon(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.RedeemCoupon(session, request.TextAt(0));
+}
+
 }  // namespace backend::ops

@@ -34,6 +34,8 @@ struct ServiceOptions {
   bool create_missing = true;                  // false: a missing file is an error, never made anew
   // Tables made sure of at open (an existing table keeps its rows).
   std::vector<std::pair<std::string, TableVisibility>> tables;
+  // Charts a database without any starts with (the shipped ones).
+  std::vector<std::pair<std::string, Json>> initial_charts;
 };
 
 struct LoginResult {
@@ -69,6 +71,7 @@ class EmbeddedService {
   Reply InsertLog(const Session& session, std::string_view log_type, const Param& fields);
   Reply ChartList(const Session& session);
   Reply ChartContents(const Session& session, std::string_view file_id);
+  Reply RedeemCoupon(const Session& session, std::string_view code);
 
   // Operator calls; they throw ServiceError or StorageError.
   void DefineTable(std::string_view name, TableVisibility visibility);
