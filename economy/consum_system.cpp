@@ -10,6 +10,7 @@
 #include "data/tables/item_db.h"
 #include "data/tables/skill_db.h"
 #include "economy/craft_system.h"
+#include "economy/daily_reward_system.h"
 #include "economy/gift_event.h"
 #include "economy/item_panel_seam.h"
 #include "economy/items/shop_manager.h"
@@ -204,7 +205,8 @@ void ConsumSystem::UsingBoostItem(int SkillID, int itemID) {
 
 void ConsumSystem::UsingDailyCheckItem(int itemID) {
   if (!Guard()) return;
-  if (EarnDailyCheck()) RemoveOneAndSave(itemID);
+  DailyRewardSystem* calendar = DailyRewardSystem::TryInstance();
+  if (calendar != nullptr && calendar->EarnDailyCheck()) RemoveOneAndSave(itemID);
 }
 
 void ConsumSystem::UsingLevelBook(int level, int itemID) {

@@ -2,7 +2,6 @@
 // What a consumable does when it is used: from the item panel
 // (InfoSlot::ConsumeUsing) and from the quick slots (through ItemPanelSeam).
 // ConsumSystem::Instance().
-#include <functional>
 #include <vector>
 
 #include "platform/engine/game.h"
@@ -14,9 +13,6 @@ class ConsumSystem : public engine::SceneSingleton<ConsumSystem> {
  public:
   static constexpr int kSummonAltarMap = 6001;
   static constexpr int kArenaRefillBelow = 120;
-
-  // DailyRewardSystem.EarnDailyCheck, set by the calendar: true when a tile was claimed.
-  std::function<bool()> EarnDailyCheck = [] { return false; };
 
   // The item's non-zero Skill1..Skill5 cells, in order; empty without a row.
   static std::vector<int> Arguments(int itemID);

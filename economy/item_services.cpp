@@ -1,7 +1,9 @@
 #include "economy/item_services.h"
 
 #include "economy/consum_system.h"
+#include "economy/coupon_system.h"
 #include "economy/craft_system.h"
+#include "economy/daily_reward_system.h"
 #include "economy/luckbox_manager.h"
 #include "economy/gift_event.h"
 #include "economy/items/item_action_hooks.h"
@@ -13,6 +15,8 @@ void BuildItemServices(engine::Game& game) {
   game.Create<GiftEvent>("GiftEvent");
   game.Create<CraftSystem>("CraftSystem");
   game.Create<Luckboxmanager>("Luckboxmanager");
+  game.Create<DailyRewardSystem>("DailyRewardSystem");
+  game.Create<CouponSystem>("CouponSystem");
   InstallConsumSystem(game);
   BuildItemPanels(game);
 }
