@@ -5,6 +5,7 @@
 #include "economy/craft_system.h"
 #include "economy/daily_reward_system.h"
 #include "economy/luckbox_manager.h"
+#include "economy/rewarded_ads.h"
 #include "economy/gift_event.h"
 #include "economy/items/item_action_hooks.h"
 #include "economy/items/item_panels_builder.h"
@@ -17,6 +18,8 @@ void BuildItemServices(engine::Game& game) {
   game.Create<Luckboxmanager>("Luckboxmanager");
   game.Create<DailyRewardSystem>("DailyRewardSystem");
   game.Create<CouponSystem>("CouponSystem");
+  game.Create<RewardedAds>("RewardedAds");
+  game.Create<addmob>("addmob");
   InstallConsumSystem(game);
   BuildItemPanels(game);
 }

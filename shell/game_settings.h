@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/ad_service.h"
 #include "shell/prefs_integrity_keys.h"
 
 namespace backend {
@@ -38,6 +39,9 @@ struct GameSettings {
   std::string feedback_field_player = "player";
   std::string feedback_field_contact = "contact";
   std::string feedback_field_text = "text";
+
+  // The rewarded-video service: its game id, and how the local one behaves.
+  engine::AdSettings ads;
 
   // Where the app keeps prefs, credentials, the install id and the backend
   // database. Empty: whatever the game already has (the in-memory test services).

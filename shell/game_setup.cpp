@@ -9,6 +9,7 @@
 #include "platform/backend/database_path.h"
 #include "platform/backend/embedded_client.h"
 #include "platform/backend/thread_executor.h"
+#include "platform/engine/ad_service.h"
 #include "platform/engine/app_services.h"
 #include "platform/engine/device.h"
 #include "platform/engine/game.h"
@@ -109,6 +110,7 @@ void SetUpGame(engine::Game& game, const GameSettings& settings) {
     if (auto terms = game.Service<engine::Resources>().LoadText(list)) game.Service<LocalizationTerms>().Load(*terms);
   }
   InstallBackend(game, settings);
+  game.SetService<engine::AdService>(std::make_shared<engine::AdService>(game.Timers(), settings.ads));
   InstallPlayerHooks(game);
   InstallPlayerStats(game);
 
