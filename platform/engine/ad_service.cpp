@@ -7,6 +7,13 @@
 
 namespace engine {
 
+std::optional<AdSettings::Mode> ParseAdMode(std::string_view text) {
+  if (text == "works") return AdSettings::Mode::kWorks;
+  if (text == "fails") return AdSettings::Mode::kFails;
+  if (text == "not-ready") return AdSettings::Mode::kNotReady;
+  return std::nullopt;
+}
+
 AdService::AdService(Game& game) : timers_(game.Timers()) {}
 
 void AdService::Initialize(std::string game_id) {

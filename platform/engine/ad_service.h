@@ -5,6 +5,7 @@
 // a video: watched through it answers finished, closed early skipped. Nothing
 // reaches a network.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,9 @@ struct AdSettings {
   Mode mode = Mode::kWorks;
   double placeholder_seconds = 5;
 };
+
+// "works", "fails" or "not-ready" (the setting "ad_mode" and the option --ads).
+std::optional<AdSettings::Mode> ParseAdMode(std::string_view text);
 
 class AdService {
  public:
