@@ -6,6 +6,7 @@
 #include "economy/daily_reward_system.h"
 #include "economy/luckbox_manager.h"
 #include "economy/rewarded_ads.h"
+#include "economy/trade_shop.h"
 #include "economy/gift_event.h"
 #include "economy/items/item_action_hooks.h"
 #include "economy/items/item_panels_builder.h"
@@ -20,6 +21,7 @@ void BuildItemServices(engine::Game& game) {
   game.Create<CouponSystem>("CouponSystem");
   game.Create<RewardedAds>("RewardedAds");
   game.Create<addmob>("addmob");
+  game.Create<TredeManager>("TredeManager");
   InstallConsumSystem(game);
   BuildItemPanels(game);
 }
