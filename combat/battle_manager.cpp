@@ -5,10 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "combat/dungeon_hooks.h"
 #include "combat/fight_links.h"
 #include "combat/kill_reward_hooks.h"
-#include "combat/mode_hooks.h"
 #include "combat/new_battle_manager.h"
 #include "combat/table_reads.h"
 #include "core/text.h"
@@ -16,6 +14,8 @@
 #include "data/tables/dungeon_db.h"
 #include "data/tables/item_db.h"
 #include "data/tables/map_db.h"
+#include "modes/dungeon/dungeon_manager.h"
+#include "modes/raid/raid_manager.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/device.h"
 #include "platform/engine/game.h"
@@ -51,12 +51,8 @@ void BattleManager::Awake() {
   NowFloorPanel->SetActive(false);
   DungeonTotalRewardPanel = &root.Add<engine::Panel>("DungeonTotalRewardPanel");
   for (int i = 0; i < kRewardSlots; ++i) {
-    RewardSlot& slot = DungeonTotalpanel_Script[static_cast<std::size_t>(i)];
-    const std::string name = "DungeonRewardSlot" + std::to_string(i);
-    slot.panel = &DungeonTotalRewardPanel->Add<engine::Panel>(name);
-    slot.icon = &slot.panel->Add<engine::Image>(name + "_Icon");
-    slot.count = &slot.panel->Add<engine::Text>(name + "_Count");
-    slot.panel->SetActive(false);
+    DungeonTotalpanel_Script[static_cast<std::size_t>(i)].Build(*DungeonTotalRewardPanel,
+                                                                 "DungeonRewardSlot" + std::to_string(i));
   }
   DungeonTotalRewardPanel->Add<engine::Button>("Bt_CloseDungeonReward").AddOnClick([this] {
     DungeonTotalRewardPanel->SetActive(false);
@@ -177,7 +173,7 @@ void BattleManager::EarnTotalReward_Dungeon() {
 void BattleManager::ShowDungeonReward() {
   if (DungeonTotalRewardID.empty()) return;
   DungeonTotalRewardPanel->SetActive(true);
-  for (RewardSlot& slot : DungeonTotalpanel_Script) slot.panel->SetActive(false);
+  for (DungeonAllRewardSlot& slot : DungeonTotalpanel_Script) slot.ClosePanel();
   earnitemnum = 0;
   StartSequence(RewardSlots());
 }
@@ -188,18 +184,13 @@ engine::Sequence BattleManager::RewardSlots() {
     const int k = earnitemnum;
     const int entries = static_cast<int>(DungeonTotalRewardID.size());
     if (k >= entries) break;
-    RewardSlot& slot = DungeonTotalpanel_Script[static_cast<std::size_t>(k)];
+    DungeonAllRewardSlot& slot = DungeonTotalpanel_Script[static_cast<std::size_t>(k)];
     if (k == kRewardSlots - 1) {
-      slot.panel->SetActive(true);
-      slot.icon->SetSprite(std::nullopt);
-      slot.count->SetText("+" + std::to_string(entries - (kRewardSlots - 1)));
+      slot.ShwoLastPanel(entries - (kRewardSlots - 1));
       break;
     }
-    const int id = DungeonTotalRewardID[static_cast<std::size_t>(k)];
-    const ITEMDB::Row* item = ITEMDB::Instance().Find_Id(Key(id));
-    slot.panel->SetActive(true);
-    slot.icon->SetSprite(item != nullptr ? std::optional<std::string>(item->ItemSprite) : std::nullopt);
-    slot.count->SetText(std::to_string(DungeonTotalRewardHowmany[static_cast<std::size_t>(k)]));
+    slot.RefrestPanel(DungeonTotalRewardID[static_cast<std::size_t>(k)],
+                      DungeonTotalRewardHowmany[static_cast<std::size_t>(k)]);
     earnitemnum = k + 1;
   }
   ResetDungeonEarnedReward();
@@ -211,10 +202,10 @@ void BattleManager::ResetDungeonEarnedReward() {
 }
 
 void BattleManager::RefreshAndShowFloor() const {
-  DungeonHooks& dungeon = engine::CurrentService<DungeonHooks>();
+  const DungeonManager* dungeon = DungeonManager::TryInstance();
   NowFloorPanel->SetActive(true);
-  NowFloorText->SetText(std::to_string(dungeon.DungeonCurRound()) + "/" +
-                        std::to_string(dungeon.DungeonMaxRound()) + " Stage");
+  NowFloorText->SetText(std::to_string(dungeon != nullptr ? dungeon->DungeonCurRound : 1) + "/" +
+                        std::to_string(dungeon != nullptr ? dungeon->DungeonMaxRound : 1) + " Stage");
 }
 
 void BattleManager::ClosePanel() const {
@@ -234,7 +225,7 @@ void BattleManager::FinishSaveBattery() {
 }
 
 void BattleManager::StartingRaid_button() {
-  engine::CurrentService<ModeHooks>().SpawnRaidMob();
+  if (RaidManager* raid = RaidManager::TryInstance()) raid->SpawnRaidMob();
 }
 
 }  // namespace game

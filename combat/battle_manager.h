@@ -10,6 +10,7 @@
 
 #include "combat/battle_state_holder.h"
 #include "core/text_builder.h"
+#include "modes/dungeon/dungeon_all_reward_slot.h"
 #include "platform/engine/image.h"
 #include "platform/engine/scene_singleton.h"
 #include "platform/engine/sequence.h"
@@ -50,12 +51,7 @@ class BattleManager : public engine::SceneSingleton<BattleManager> {
   engine::Panel* NowFloorPanel = nullptr;
   engine::Text* NowFloorText = nullptr;
   engine::Panel* DungeonTotalRewardPanel = nullptr;
-  struct RewardSlot {
-    engine::Panel* panel = nullptr;
-    engine::Image* icon = nullptr;
-    engine::Text* count = nullptr;
-  };
-  std::array<RewardSlot, kRewardSlots> DungeonTotalpanel_Script{};
+  std::array<DungeonAllRewardSlot, kRewardSlots> DungeonTotalpanel_Script{};
   engine::Panel* SavePanel = nullptr;
 
   // ---- Operations --------------------------------------------------------------------

@@ -19,8 +19,8 @@ struct FightLinks {
   std::function<int()> SpecMode = [] { return 0; };
   // TotemSystem.RefreshImage.
   std::function<void()> TotemRefreshImage = [] {};
-  // QuestManager.CloseContinueQuestPanel.
-  std::function<void()> CloseContinueQuestPanel = [] {};
+  // QuestManager.CloseContinueQuestPanel, installed by it (empty without quests).
+  std::function<void()> CloseContinueQuestPanel;
   // MonsterBookManager.ShowMonsterData(monster, sprite).
   std::function<void(int monster, const std::string& sprite)> ShowMonsterData = [](int, const std::string&) {
   };

@@ -356,7 +356,7 @@ engine::Sequence BattleGathering::AfterTime() {
 
 void BattleGathering::DropSteps(int item, int count) {
   if (Inventory* bag = Inventory::TryInstance()) bag->AddtoInventory_Lobby(item, count);
-  engine::CurrentService<KillRewardHooks>().Quest_GatherCheck(item, count);
+  if (const auto& gather = engine::CurrentService<KillRewardHooks>().Quest_GatherCheck) gather(item, count);
   Shared().SaveEarnDungeonItem(item, count);
   const ITEMDB::Row* row = ITEMDB::Instance().Find_Id(Key(item));
   if (row != nullptr && row->EarnAlert == "True") {

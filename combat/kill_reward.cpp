@@ -20,6 +20,7 @@
 #include "data/tables/item_db.h"
 #include "data/tables/mon_db.h"
 #include "data/tables/mon_drop_db.h"
+#include "modes/raid/raid_manager.h"
 #include "platform/engine/game.h"
 #include "platform/engine/random.h"
 #include "player/inventory.h"
@@ -42,7 +43,7 @@ void SaveBag() {
 // One drop paid: bag, collect quest, the dungeon tally (when asked) and a toast.
 void PayDrop(NewBattleManager& battle, int item, int count, bool tally) {
   if (Inventory* bag = Inventory::TryInstance()) bag->AddtoInventory_Lobby(item, count);
-  engine::CurrentService<KillRewardHooks>().Quest_GatherCheck(item, count);
+  if (const auto& gather = engine::CurrentService<KillRewardHooks>().Quest_GatherCheck) gather(item, count);
   if (tally) {
     if (BattleManager* bm = BattleManager::TryInstance()) bm->SaveEarnDungeonItem(item, count);
   }
@@ -61,7 +62,7 @@ void Monsterslot::EarnReward() {
   }
   NewBattleManager& battle = NewBattleManager::Instance();
   Player& player = Player::Instance();
-  hooks.Quest_KillCheck(NowMon, 1);
+  if (hooks.Quest_KillCheck) hooks.Quest_KillCheck(NowMon, 1);
   if (!player.EarnExp(MonEXP)) UIManager::Toast(Player::Localization("SystemMassage/경험치획득불가"), false);
   const MonDB::Row* row = MonDB::Instance().Find_Id(Key(NowMon));
   const int dropId = row != nullptr ? Int(*row, &MonDB::Row::DropID) : 0;
@@ -69,7 +70,7 @@ void Monsterslot::EarnReward() {
     battle.GiveDropToInvenTory_Lobby(dropId);
     hooks.CountGuildQuest("사냥");
   } else if (Montype == "던전") {
-    hooks.Quest_KillCheck_Dungeon(NowMon, 1);
+    if (hooks.Quest_KillCheck_Dungeon) hooks.Quest_KillCheck_Dungeon(NowMon, 1);
     battle.GiveDropToInvenTory_Lobby(dropId);
   } else if (Montype == "레이드") {
     // The boss's death is the end of the raid: the uploaded clear time is
@@ -77,7 +78,7 @@ void Monsterslot::EarnReward() {
     battle.RaidEndTime = player.GetServerTime();
     UIManager::Toast(Player::Localization("SystemMassage/토벌완료"), true);
     battle.GiveDropToInvenTory_Lobby(dropId);
-    hooks.FinishRaid();
+    if (RaidManager* raid = RaidManager::TryInstance()) raid->FinishRaid();
     if (BackendInGame* backend = BackendInGame::TryInstance()) backend->SaveRaidClearTime();
     hooks.CountGuildQuest("레이드");
   } else if (Montype == "신의길") {

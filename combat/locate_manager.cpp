@@ -3,13 +3,16 @@
 #include <exception>
 
 #include "combat/battle_manager.h"
-#include "combat/dungeon_hooks.h"
 #include "combat/fight_links.h"
 #include "combat/map_system.h"
 #include "combat/mode_hooks.h"
 #include "combat/new_battle_manager.h"
 #include "data/cell.h"
 #include "data/tables/map_db.h"
+#include "modes/arena/arena_manager.h"
+#include "modes/dungeon/dungeon_manager.h"
+#include "modes/raid/godmodemanager.h"
+#include "modes/tower/infinity_tower_system.h"
 #include "platform/backend/typed_value.h"
 #include "platform/engine/button.h"
 #include "platform/engine/game.h"
@@ -17,6 +20,7 @@
 #include "player/player.h"
 #include "shell/backend_link.h"
 #include "shell/save_and_load.h"
+#include "shell/time_manager.h"
 #include "shell/ui_manager.h"
 
 namespace game {
@@ -109,7 +113,7 @@ engine::Sequence LocateManager::ChangeMap(int MapID) {
   const MapDB::Row* row = MapRow(MapID);
   BattleManager* bm = BattleManager::TryInstance();
   if (MapTypeOf(row) == 4) {
-    engine::CurrentService<DungeonHooks>().SetDungeon();
+    if (DungeonManager* dungeon = DungeonManager::TryInstance()) dungeon->SetDungeon();
     if (bm != nullptr) {
       bm->resetalldungeon();
       bm->ResetDungeonEarnedReward();
@@ -134,7 +138,7 @@ void LocateManager::MapButtonSetting() {
   if (NewBattleManager* battle = NewBattleManager::TryInstance()) battle->GetMonster();
   FightLinks& links = engine::CurrentService<FightLinks>();
   if (t == 0) {
-    links.CloseContinueQuestPanel();
+    if (links.CloseContinueQuestPanel) links.CloseContinueQuestPanel();
   } else {
     if (t == 2) t = 1;
     if (t == 5) links.TotemRefreshImage();
@@ -149,7 +153,7 @@ void LocateManager::ShowMapType(int Type) {
   ModeHooks& modes = engine::CurrentService<ModeHooks>();
   switch (Type) {
     case 8:
-      modes.TowerGetLevel();
+      if (InfinityTowerSystem* tower = InfinityTowerSystem::TryInstance()) tower->GetLevel();
       break;
     case 11:
       ArenaStart();
@@ -159,7 +163,7 @@ void LocateManager::ShowMapType(int Type) {
       modes.RefreshRaidMonSter();
       break;
     case 13:
-      modes.GodRefreshCount();
+      if (Godmodemanager* god = Godmodemanager::TryInstance()) god->RefreshCount();
       break;
     default:
       break;
@@ -167,8 +171,8 @@ void LocateManager::ShowMapType(int Type) {
 }
 
 void LocateManager::ArenaStart() {
-  ModeHooks& modes = engine::CurrentService<ModeHooks>();
-  modes.ArenaGetRating();
+  ArenaManager* arena = ArenaManager::TryInstance();
+  if (arena != nullptr) arena->GetRating();
   try {
     const backend::Reply reply = BackendLink::Client(GetGame()).GetMyPrivateRows("PVPRANK");
     const backend::Json& rows = reply.Rows();
@@ -179,7 +183,9 @@ void LocateManager::ArenaStart() {
   } catch (const std::exception&) {
     // The rating row's id is read again at the next arena visit.
   }
-  modes.ArenaRefreshCount();
+  if (TimeManager* counts = TimeManager::TryInstance(); counts != nullptr && arena != nullptr) {
+    counts->RefreshCount(arena->ArenaCount, ArenaManager::kDailyCounter);
+  }
 }
 
 bool LocateManager::isDungeon() const {

@@ -6,14 +6,15 @@
 #include "combat/battle_feedback_hooks.h"
 #include "combat/battle_item_hooks.h"
 #include "combat/fight_links.h"
-#include "combat/mode_hooks.h"
 #include "combat/new_battle_manager.h"
 #include "combat/status_effect_hooks.h"
 #include "combat/table_reads.h"
 #include "core/number_format.h"
 #include "data/cell.h"
 #include "data/tables/mon_db.h"
-#include "modes/tower_floor_holder.h"
+#include "modes/infinity_field.h"
+#include "modes/raid/raid_manager.h"
+#include "modes/tower/infinity_tower_system.h"
 #include "platform/engine/game.h"
 #include "platform/engine/random.h"
 #include "player/player.h"
@@ -147,7 +148,10 @@ void Monsterslot::InitMon_FieldMon(int MonID, const std::string& type) {
 void Monsterslot::InitMon_InifinityFieldMon(int MonID, const std::string& type) {
   const MonDB::Row* row = Begin(MonID, type);
   if (row == nullptr) return;
-  const InfinityScaling infi = engine::CurrentService<ModeHooks>().Infinity();
+  // Without the field's object the monsters carry no level bonus.
+  static const InfinityField kNoField;
+  const InfinityField* found = InfinityField::TryInstance();
+  const InfinityField& infi = found != nullptr ? *found : kNoField;
   const Player& player = Player::Instance();
   Mon_maxhp = Float(*row, &MonDB::Row::HP) * 3.5F + infi.Infi_HP;
   Mon_curhp = Mon_maxhp;
@@ -179,7 +183,8 @@ void Monsterslot::InitMon_DojunTower(int MonID, const std::string& type) {
   const MonDB::Row* row = Begin(MonID, type);
   if (row == nullptr) return;
   const Player& player = Player::Instance();
-  const auto F = static_cast<float>(GetGame().Service<TowerFloorHolder>().INFITOWERLEVEL);
+  const InfinityTowerSystem* tower = InfinityTowerSystem::TryInstance();
+  const auto F = static_cast<float>(tower != nullptr ? tower->INFITOWERLEVEL : 0);
   MonsterName = Titled(*row, "orange");
   Mon_NameText->SetText(MonsterName);
   Mon_maxhp = Float(*row, &MonDB::Row::HP) * 3.5F * (1 + 0.5F * F);
@@ -219,9 +224,10 @@ void Monsterslot::InitMon_Raid(int MonID, const std::string& type, int BodyID, i
   GetMonSkill(HeadID);
   ApplyPlayerAdjustments(false);
   Finish(ResetSize, ResetSize, "IsSpawnRaid");
-  ModeHooks& modes = engine::CurrentService<ModeHooks>();
-  modes.RaidShowSkillIcon();
-  modes.RaidShowInfo(RaidBossInfo{MonsterName, MonLv, Mon_maxhp, MonDD, MonPV, MonDV, MonCrit});
+  if (RaidManager* raid = RaidManager::TryInstance()) {
+    raid->ShowSkillIcon(*this);
+    raid->ShowInfo(MonsterName, MonLv, Mon_maxhp, MonDD, MonPV, MonDV, MonCrit);
+  }
 }
 
 void Monsterslot::InitMon_GuildRaid(int MonID, const std::string& type, const std::string& bosscurhp) {

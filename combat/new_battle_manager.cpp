@@ -10,17 +10,19 @@
 #include "combat/battle_item_hooks.h"
 #include "combat/battle_manager.h"
 #include "combat/buff_manager.h"
-#include "combat/dungeon_hooks.h"
 #include "combat/fight_links.h"
 #include "combat/hud_links.h"
 #include "combat/locate_manager.h"
-#include "combat/mode_hooks.h"
 #include "combat/monsterslot.h"
 #include "core/number_format.h"
 #include "data/cell.h"
 #include "data/row_group.h"
 #include "data/tables/item_db.h"
 #include "data/tables/mon_spawn_db.h"
+#include "modes/dungeon/dungeon_auto_check.h"
+#include "modes/dungeon/dungeon_manager.h"
+#include "modes/infinity_field.h"
+#include "modes/tower/infinity_tower_system.h"
 #include "platform/engine/button.h"
 #include "platform/engine/game.h"
 #include "platform/engine/random.h"
@@ -168,16 +170,16 @@ void NewBattleManager::DungeonStartButton() {
   if (BattleManager::Instance().dungeonclearCount < 3) {
     SpawnMonster_Dungeon();
   } else {
-    engine::CurrentService<DungeonHooks>().ShwoAutoCheckPanel(true);
+    if (DungeonAutoCheck* check = DungeonAutoCheck::TryInstance()) check->ShwoAutoCheckPanel(true);
   }
 }
 
 namespace {
-// The dungeon wave's monsters (at most three); false when there are none.
+// The dungeon wave's monsters (at most three); false when the round has none.
 bool BuildDungeonWave(NewBattleManager& m) {
-  DungeonHooks& dungeon = engine::CurrentService<DungeonHooks>();
-  dungeon.SpawnInvokeDungeonMob();
-  const std::vector<int> mobs = dungeon.NowSpawnDungeonMob();
+  DungeonManager* dungeon = DungeonManager::TryInstance();
+  if (dungeon == nullptr || !dungeon->SpawnInvokeDungeonMob()) return false;
+  const std::vector<int>& mobs = dungeon->NowSpawnDungeonMob;
   m.MonHowmany = std::min(static_cast<int>(mobs.size()), NewBattleManager::kSlots);
   if (m.MonHowmany == 0) return false;
   m.Type = "던전";
@@ -391,9 +393,15 @@ void NewBattleManager::CheckDeath() {
   }
   Player& p = Player::Instance();
   if (MonDeathCount >= MonHowmany) {
-    if (Type == "던전") engine::CurrentService<DungeonHooks>().UpRound_Invoke();
-    if (p.NowLocate == kInfinityMap) engine::CurrentService<ModeHooks>().InfiReward();
-    if (Type == "도전의탑") engine::CurrentService<ModeHooks>().TowerUpLevel();
+    if (Type == "던전") {
+      if (DungeonManager* dungeon = DungeonManager::TryInstance()) dungeon->UpRound_Invoke();
+    }
+    if (p.NowLocate == kInfinityMap) {
+      if (InfinityField* field = InfinityField::TryInstance()) field->InfiReward();
+    }
+    if (Type == "도전의탑") {
+      if (InfinityTowerSystem* tower = InfinityTowerSystem::TryInstance()) tower->UpLevel();
+    }
     BattleDone();
     if (BattleManager* bm = BattleManager::TryInstance()) bm->isSkillon = false;
     return;
@@ -407,7 +415,13 @@ void NewBattleManager::CheckDeath() {
     StartSequence(LastStand());
     return;
   }
-  if (Type == "던전") engine::CurrentService<DungeonHooks>().DeathRound();
+  if (Type == "던전") {
+    if (DungeonManager* dungeon = DungeonManager::TryInstance()) dungeon->DeathRound();
+  }
+  // A lost floor stops its clock: no time-out reaches a later fight.
+  if (Type == "도전의탑") {
+    if (InfinityTowerSystem* tower = InfinityTowerSystem::TryInstance()) tower->StopTimer();
+  }
   BattleDone();
   isPlayerDie = true;
   if (BattleManager* bm = BattleManager::TryInstance()) bm->isSkillon = false;
@@ -469,7 +483,8 @@ void NewBattleManager::ShowPlayerDamagedText(const std::string& Damage, const st
 void NewBattleManager::DamageEffect_Player(const std::string& EffectID) const {
   if (engine::CurrentService<FightLinks>().Optical_Bool(0)) return;
   std::string sprite = EffectID;
-  if (sprite == "0") sprite = Rng().Range(1, 3) == 1 ? "1" : "2";
+  // The two plain hit pictures are the skill effects 1 and 2.
+  if (sprite == "0") sprite = Rng().Range(1, 3) == 1 ? "Skills/1" : "Skills/2";
   Player_DamageEffect->SetSprite(sprite);
   Player_DamageEffect_Ani->SetTrigger("IsDamaged");
 }

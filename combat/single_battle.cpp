@@ -5,11 +5,11 @@
 #include <exception>
 
 #include "combat/battle_manager.h"
-#include "combat/dungeon_hooks.h"
+#include "modes/dungeon/dungeon_auto_check.h"
+#include "modes/raid/raid_manager.h"
 #include "combat/floating_text.h"
 #include "combat/gathering.h"
 #include "combat/kill_reward_hooks.h"
-#include "combat/mode_hooks.h"
 #include "combat/monsterslot.h"
 #include "combat/new_battle_manager.h"
 #include "combat/table_reads.h"
@@ -112,9 +112,9 @@ BattleGathering& SingleBattle::Target() const {
 // ---- Handlers ---------------------------------------------------------------------------
 
 void SingleBattle::StartDungeon_Button() {
-  DungeonHooks& dungeon = engine::CurrentService<DungeonHooks>();
-  if (Rng().Range(0, 100) < 20 || dungeon.isAutoCheckPending()) {
-    dungeon.ShwoAutoCheckPanel(false);
+  DungeonAutoCheck* check = DungeonAutoCheck::TryInstance();
+  if (Rng().Range(0, 100) < 20 || (check != nullptr && check->isDoingAutoCheck)) {
+    if (check != nullptr) check->ShwoAutoCheckPanel(false);
     return;
   }
   DungeonSetting(true);
@@ -128,9 +128,9 @@ void SingleBattle::AutoDungeonSetting_Button() {
   }
   if (bm.isFight || bm.isPressFight || bm.isdungeonFight) return;
   if (!bm.CheckTicket(true)) return;
-  DungeonHooks& dungeon = engine::CurrentService<DungeonHooks>();
-  if (bm.dungeonclearCount == 10 || dungeon.isAutoCheckPending()) {
-    dungeon.ShwoAutoCheckPanel(true);
+  DungeonAutoCheck* check = DungeonAutoCheck::TryInstance();
+  if (check != nullptr && (bm.dungeonclearCount == 10 || check->isDoingAutoCheck)) {
+    check->ShwoAutoCheckPanel(true);
     return;
   }
   CheckStartAutoDungeon();
@@ -230,8 +230,9 @@ void SingleBattle::ResetAllMonster_Raid(int HeadID, int BodyID, int WingID) {
   }
   const int level = Int(*main, &MonDB::Row::Lv) + Int(*head, &MonDB::Row::Lv) + Int(*body, &MonDB::Row::Lv) +
                     Int(*wing, &MonDB::Row::Lv);
-  engine::CurrentService<ModeHooks>().RaidShowInfo(
-      RaidBossInfo{t.MonsterName, level, t.Mon_maxhp, t.MonDD, t.MonPV, t.MonDV, t.MonCrit});
+  if (RaidManager* raid = RaidManager::TryInstance()) {
+    raid->ShowInfo(t.MonsterName, level, t.Mon_maxhp, t.MonDD, t.MonPV, t.MonDV, t.MonCrit);
+  }
   t.HealthBarRefresh();
 }
 
@@ -607,7 +608,7 @@ void SingleBattle::PlayerDefeat_Raid() {
   RaidAni->SetInteger("IsSpawnRaid", 0);
   Shared().isdungeonFight = false;
   Shared().isRaid = false;
-  engine::CurrentService<KillRewardHooks>().FinishRaid();
+  if (RaidManager* raid = RaidManager::TryInstance()) raid->FinishRaid();
   t.MonsterAni->SetInteger("IsSpawn", 0);
   Shared().isSkillon = false;
   if (GameManagers* hub = GameManagers::TryInstance()) hub->SetStat();
@@ -637,7 +638,7 @@ int DropOf(int monster) {
 
 void SingleBattle::EarnReward() {
   BattleGathering& t = Target();
-  engine::CurrentService<KillRewardHooks>().Quest_KillCheck(t.NowMon, 1);
+  if (const auto& kill = engine::CurrentService<KillRewardHooks>().Quest_KillCheck) kill(t.NowMon, 1);
   PayExperience(t.NowMon);
   t.GiveDropToInvenTory_Lobby(DropOf(t.NowMon));
   t.GiveDropToInvenTory_Event("사냥");
@@ -651,7 +652,7 @@ void SingleBattle::EarnReward() {
 
 void SingleBattle::EarnReward_Dungeon() {
   BattleGathering& t = Target();
-  engine::CurrentService<KillRewardHooks>().Quest_KillCheck_Dungeon(t.NowMon, 1);
+  if (const auto& kill = engine::CurrentService<KillRewardHooks>().Quest_KillCheck_Dungeon) kill(t.NowMon, 1);
   NowDungeonMonPerFloor += 1;
   NowDungeonRounds += 1;
   PayExperience(t.NowMon);

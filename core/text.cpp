@@ -1,6 +1,7 @@
 #include "core/text.h"
 
 #include <charconv>
+#include <iterator>
 #include <limits>
 
 #include <fmt/format.h>
@@ -98,7 +99,7 @@ template <typename T>
 std::string JoinAll(std::span<const T> items, char separator) {
   std::string out;
   for (const T& item : items) {
-    out += fmt::format("{}", item);
+    fmt::format_to(std::back_inserter(out), "{}", item);
     out.push_back(separator);
   }
   return out;

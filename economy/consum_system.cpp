@@ -4,7 +4,6 @@
 #include <string>
 
 #include "combat/battle_manager.h"
-#include "combat/mode_hooks.h"
 #include "combat/new_battle_manager.h"
 #include "data/cell.h"
 #include "data/tables/item_db.h"
@@ -41,7 +40,6 @@ constexpr int kArenaRefillSlot = 11;
 bool Guard() { return BackendInGame::Instance().CheckIsRealID(); }
 void SaveInven() { SaveAndLoad::Instance().SaveInven(); }
 int Count(int slot) { return TimeManager::Instance().DailyTimeCount.at(static_cast<std::size_t>(slot)); }
-void RefreshGodCount() { engine::CurrentService<ModeHooks>().GodRefreshCount(); }
 
 bool PressFight() {
   BattleManager* battle = BattleManager::TryInstance();
@@ -57,7 +55,8 @@ void RefillWith(int slot, int refills, int itemID) {
   TimeManager& time = TimeManager::Instance();
   time.ConSumeCount(refills);
   time.IncreaseCount(slot, itemID, [refills](TimeManager& self) { self.GiveBackCount(refills); });
-  RefreshGodCount();
+  // Not Godmodemanager.RefreshCount: it reads the counters back from the server,
+  // which would undo this refill before its upload lands.
   SaveInven();
 }
 

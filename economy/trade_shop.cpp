@@ -9,7 +9,7 @@
 #include "data/tables/item_db.h"
 #include "data/tables/trade_shop_db.h"
 #include "economy/items/shop_manager.h"
-#include "economy/town/count_field.h"
+#include "player/typed_count.h"
 #include "player/bag_fit.h"
 #include "player/gear_links.h"
 #include "player/inventory.h"
@@ -95,7 +95,7 @@ void TradeShopSlot::shopbuy() {
 }
 
 void TradeShopSlot::ChangeInput(const std::string& text) {
-  const int n = ReadCount(text, static_cast<int>(kMostCount)).value_or(0);
+  const int n = ReadTypedCount(text, static_cast<int>(kMostCount)).value_or(0);
   TredeManager& panel = TredeManager::Instance();
   for (int i = 0; i < count && i < 2; ++i) {
     const auto at = static_cast<std::size_t>(i);
@@ -105,7 +105,7 @@ void TradeShopSlot::ChangeInput(const std::string& text) {
 }
 
 int TradeShopSlot::TypedCount() const {
-  return ReadCount(Countinput == nullptr ? std::string() : Countinput->GetText(), static_cast<int>(kMostCount))
+  return ReadTypedCount(Countinput == nullptr ? std::string() : Countinput->GetText(), static_cast<int>(kMostCount))
       .value_or(0);
 }
 

@@ -4,7 +4,7 @@
 
 #include "combat/battle_state_holder.h"
 #include "economy/slot_enchant_holder.h"
-#include "modes/dungeon_collection_holder.h"
+#include "modes/dungeon/dungeon_correct_system.h"
 #include "platform/engine/game.h"
 #include "player/player.h"
 #include "player/skill_holder.h"
@@ -51,6 +51,9 @@ std::vector<Engraving> Engravings() {
   return out;
 }
 
-std::array<float, 17> DungeonStat() { return G().Service<DungeonCollectionHolder>().DungeonStat; }
+std::array<float, 17> DungeonStat() {
+  const DungeonCorrectSystem* collection = DungeonCorrectSystem::TryInstance();
+  return collection != nullptr ? collection->DungeonStat : std::array<float, 17>{};
+}
 
 }  // namespace game::gear_links

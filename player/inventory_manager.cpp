@@ -50,6 +50,11 @@ void SaveBag() {
 
 ItemPanelSeam& Panel() { return engine::Game::Current().Service<ItemPanelSeam>(); }
 
+// Items left the bag: the collect quests look at it again.
+void RecountCollectQuests() {
+  if (const auto& recount = engine::CurrentService<BagWindowSeams>().Quest_BagCheck) recount(0);
+}
+
 }  // namespace
 
 void InventoryManager::Awake() {
@@ -204,7 +209,7 @@ void InventoryManager::RemovefromInventory(int invennum) {
     Window_Info_false();
     CloseBackpanel();
     RefreshAllInvenItem();
-    GetGame().Service<BagWindowSeams>().Quest_BagCheck(0);
+    RecountCollectQuests();
     SaveBag();
   } else {
     OpenInvenRemoveCal();
@@ -275,7 +280,7 @@ void InventoryManager::RemoveStackItemfromInventory_remove_Button() {
     bag.TakeFromEntry(entry, *sold);
     SellItem(id, *sold);
   }
-  GetGame().Service<BagWindowSeams>().Quest_BagCheck(0);
+  RecountCollectQuests();
   SaveBag();
   ReFreshInvenNUm();
   if (RemoveGoldText != nullptr) RemoveGoldText->SetText("");

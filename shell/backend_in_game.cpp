@@ -13,9 +13,10 @@
 #include "core/text.h"
 #include "economy/slot_enchant_holder.h"
 #include "economy/village_holder.h"
-#include "modes/arena_spec_holder.h"
-#include "modes/dungeon_collection_holder.h"
-#include "modes/quest_progress_holder.h"
+#include "modes/dungeon/dungeon_correct_system.h"
+#include "modes/pvp_content.h"
+#include "modes/quest_manager.h"
+#include "modes/quest_state.h"
 #include "platform/backend/typed_value.h"
 #include "platform/engine/credential_store.h"
 #include "platform/engine/device.h"
@@ -94,17 +95,27 @@ int AltarRowToSend() {
   return id == 0 ? kAltarFirstRow : id;
 }
 
-void AddRepeatQuest(backend::Param& p) {
-  const QuestProgressHolder& q = engine::CurrentService<QuestProgressHolder>();
-  p.Add("반복퀘스트번호", q.RepeatQuestSlot.QuestID);
-  p.Add("반복퀘스트개수", q.RepeatQuestSlot.Nowcount);
-  p.Add("반복퀘스트끝", q.RepeatQuestSlot.DoneQuest);
+// The first slot of each kind; none in a scene without quests.
+const QuestSlot* RepeatSlot() {
+  const QuestManager* quests = QuestManager::TryInstance();
+  return quests == nullptr ? nullptr : quests->RepeatQuestPanel[0];
+}
+const QuestSlot* MainSlot() {
+  const QuestManager* quests = QuestManager::TryInstance();
+  return quests == nullptr ? nullptr : quests->MainQuestPanel[0];
+}
+float CountOf(const QuestSlot* slot) { return slot == nullptr ? 0 : slot->Nowcount; }
+
+void AddRepeatQuest(backend::Param& p, int id) {
+  const QuestSlot* slot = RepeatSlot();
+  p.Add("반복퀘스트번호", id);
+  p.Add("반복퀘스트개수", CountOf(slot));
+  p.Add("반복퀘스트끝", slot != nullptr && slot->DoneQuest);
 }
 
 void AddMainQuest(backend::Param& p) {
-  const QuestProgressHolder& q = engine::CurrentService<QuestProgressHolder>();
-  p.Add("메인퀘스트번호", q.MainQuestSlot.QuestID);
-  p.Add("메인퀘스트개수", q.MainQuestSlot.Nowcount);
+  p.Add("메인퀘스트번호", engine::CurrentService<QuestState>().NowMainQuestID[0]);
+  p.Add("메인퀘스트개수", CountOf(MainSlot()));
 }
 
 // The columns the insert and the upload share after the bag, in their order.
@@ -116,7 +127,8 @@ void AddGearToAvatars(backend::Param& p) {
   p.Add("장착스킬", engine::CurrentService<SkillHolder>().Equip_Skills);
   p.Add("패시브", player.PassiveID);
   p.Add("장착아바타", gear.GetAvarta());
-  p.Add("수집", engine::CurrentService<DungeonCollectionHolder>().DungeonCorrectCount);
+  const DungeonCorrectSystem* collection = DungeonCorrectSystem::TryInstance();
+  p.Add("수집", collection != nullptr ? collection->DungeonCorrectCount : std::vector<int>());
   p.Add("제단", AltarRowToSend());
   p.Add("제단경험치", engine::CurrentService<AltarLevelHolder>().curExp);
   p.Add("인벤스킬", engine::CurrentService<SkillHolder>().InventorySkills);
@@ -191,7 +203,7 @@ bool BackendInGame::CheckUserGameInfo() {
 
 backend::Param BackendInGame::InsertColumns() {
   const Player& player = Player::Instance();
-  const QuestProgressHolder& q = engine::CurrentService<QuestProgressHolder>();
+  const QuestState& q = engine::CurrentService<QuestState>();
   const std::string empty_date = core::DateTime::Empty().ToString();
   backend::Param p;
   p.Add("Name", NicknameOrEmpty());
@@ -209,11 +221,8 @@ backend::Param BackendInGame::InsertColumns() {
   AddGearToAvatars(p);
   p.Add("프리미엄구매시간", empty_date);
   p.Add("프리미엄만료시간", empty_date);
-  p.Add("반복퀘스트번호", q.NowReapeatQuestID[0]);
-  p.Add("반복퀘스트개수", q.RepeatQuestSlot.Nowcount);
-  p.Add("반복퀘스트끝", q.RepeatQuestSlot.DoneQuest);
-  p.Add("메인퀘스트번호", q.NowMainQuestID[0]);
-  p.Add("메인퀘스트개수", q.MainQuestSlot.Nowcount);
+  AddRepeatQuest(p, q.NowReapeatQuestID[0]);
+  AddMainQuest(p);
   p.Add("배너광고없애기", core::BoolText(player.isAdsSkip));
   p.Add("보상광고없애기", core::BoolText(player.isAdsSkip_Reward));
   return p;
@@ -221,7 +230,7 @@ backend::Param BackendInGame::InsertColumns() {
 
 backend::Param BackendInGame::UploadColumns() {
   const Player& player = Player::Instance();
-  const QuestProgressHolder& q = engine::CurrentService<QuestProgressHolder>();
+  const QuestState& q = engine::CurrentService<QuestState>();
   backend::Param p;
   p.Add("Name", NicknameOrEmpty());
   p.Add("레벨번호", player.JobID);
@@ -234,11 +243,13 @@ backend::Param BackendInGame::UploadColumns() {
   p.Add("프리미엄만료시간", player.PremiumDeleteTime.ToString());
   AddBag(p);
   AddGearToAvatars(p);
-  if (q.NowReapeatQuestID[0] != 0) AddRepeatQuest(p);
+  // Only while a repeatable quest runs.
+  if (const QuestSlot* slot = RepeatSlot(); slot != nullptr && slot->QuestID != 0) AddRepeatQuest(p, slot->QuestID);
   if (q.NowMainQuestID[0] != 0) AddMainQuest(p);
-  const ArenaSpecHolder& arena = engine::CurrentService<ArenaSpecHolder>();
-  for (std::size_t i = 0; i < arena.PlayerSpec.size(); ++i) {
-    if (!arena.PlayerSpec[i].empty()) p.Add("PVPSpec" + std::to_string(i), arena.PlayerSpec[i]);
+  if (const PVPContent* arena = PVPContent::TryInstance()) {
+    for (std::size_t i = 0; i < arena->PlayerSpec.size(); ++i) {
+      if (!arena->PlayerSpec[i].empty()) p.Add("PVPSpec" + std::to_string(i), arena->PlayerSpec[i]);
+    }
   }
   const PveSpecHolder& pve = engine::CurrentService<PveSpecHolder>();
   for (std::size_t i = 0; i < pve.savespecs.size(); ++i) {
@@ -313,7 +324,6 @@ bool BackendInGame::GetPlayerMainStat() {
   player.NowLocate = Player::kTownMap;
   if (!CheckUserGameInfo() || !player.UserData.success) return false;
   GearSeams& gear = engine::CurrentService<GearSeams>();
-  StartUpSeams& seams = engine::CurrentService<StartUpSeams>();
   const Json rows = player.UserData.Rows();  // a copy: the row updates below replace the cache
   for (const Json& row : rows) {
     // 1. Identity; a missing number keeps the record's value.
@@ -373,8 +383,9 @@ bool BackendInGame::GetPlayerMainStat() {
       gear.EquipAvarta_Start();
     }
     // 9. Collection, 10. owned avatars (added to what is owned).
-    FillPositions(engine::CurrentService<DungeonCollectionHolder>().DungeonCorrectCount,
-                  ReadWholeList(row, "수집"));
+    if (DungeonCorrectSystem* collection = DungeonCorrectSystem::TryInstance()) {
+      FillPositions(collection->DungeonCorrectCount, ReadWholeList(row, "수집"));
+    }
     for (const auto& id : ReadWholeList(row, "아바타인벤")) {
       if (!id || !KeepStoredId(StoredIdKind::kAvatar, *id, "아바타인벤")) continue;
       if (Inventory* bag = Inventory::TryInstance()) {
@@ -398,17 +409,18 @@ bool BackendInGame::GetPlayerMainStat() {
       if (id && KeepStoredId(StoredIdKind::kSkill, *id, "인벤스킬")) skills.InventorySkills.push_back(*id);
     }
     // 13, 14. Quests; counts stored as floats are read as whole numbers.
-    QuestProgressHolder& q = engine::CurrentService<QuestProgressHolder>();
+    QuestState& q = engine::CurrentService<QuestState>();
+    QuestManager* quests = QuestManager::TryInstance();
     if (auto id = ReadWhole(row, "반복퀘스트번호")) q.NowReapeatQuestID[0] = *id;
-    if (auto count = backend::ReadDouble(row, "반복퀘스트개수")) {
-      q.RepeatQuestSlot.Nowcount = static_cast<float>(static_cast<std::int64_t>(*count));
+    if (auto count = backend::ReadDouble(row, "반복퀘스트개수"); count && quests != nullptr) {
+      quests->RepeatQuestPanel[0]->Nowcount = static_cast<float>(static_cast<std::int64_t>(*count));
     }
-    seams.LoadQuests(0);
+    if (quests != nullptr) quests->LoadQuests(0);
     if (auto id = ReadWhole(row, "메인퀘스트번호")) q.NowMainQuestID[0] = *id;
-    if (auto count = backend::ReadDouble(row, "메인퀘스트개수")) {
-      q.MainQuestSlot.Nowcount = static_cast<float>(static_cast<std::int64_t>(*count));
+    if (auto count = backend::ReadDouble(row, "메인퀘스트개수"); count && quests != nullptr) {
+      quests->MainQuestPanel[0]->Nowcount = static_cast<float>(static_cast<std::int64_t>(*count));
     }
-    if (q.NowMainQuestID[0] != 0) seams.LoadMainQuests(0);
+    if (q.NowMainQuestID[0] != 0 && quests != nullptr) quests->LoadMainQuests(0);
     // 15. Ad flags.
     if (auto text = backend::ReadText(row, "배너광고없애기")) {
       if (auto b = core::ParseBoolText(*text)) player.isAdsSkip = *b;
@@ -418,11 +430,14 @@ bool BackendInGame::GetPlayerMainStat() {
       player.isAdsSkip_Reward = core::ParseBoolText(*text).value_or(false);
     }
     // 16, 17. Spec texts, up to the first missing one.
-    ArenaSpecHolder& arena = engine::CurrentService<ArenaSpecHolder>();
-    for (std::size_t i = 0; i < arena.PlayerSpec.size(); ++i) {
-      auto text = backend::ReadText(row, "PVPSpec" + std::to_string(i));
-      if (!text) break;
-      arena.PlayerSpec[i] = *text;
+    if (PVPContent* arena = PVPContent::TryInstance()) {
+      for (std::size_t i = 0; i < arena->PlayerSpec.size(); ++i) {
+        auto text = backend::ReadText(row, "PVPSpec" + std::to_string(i));
+        if (!text) break;
+        arena->PlayerSpec[i] = *text;
+      }
+      // The arena screen shows what now fights.
+      arena->RefreshSpecUI();
     }
     PveSpecHolder& pve = engine::CurrentService<PveSpecHolder>();
     for (std::size_t i = 0; i < pve.savespecs.size(); ++i) {
@@ -467,8 +482,10 @@ int BackendInGame::GetDataInt_MakeParam(std::string_view dataname, int falseRetu
       if (auto value = ReadWhole(row, dataname)) return *value;
       continue;
     }
-    if (auto in_date = backend::ReadText(row, "inDate")) {
-      UpdateRow(*in_date, backend::Param().Add(dataname, falseReturn));
+    // The default just written is the column's value now.
+    if (auto in_date = backend::ReadText(row, "inDate");
+        in_date && UpdateRow(*in_date, backend::Param().Add(dataname, falseReturn)).success) {
+      return falseReturn;
     }
   }
   return 0;

@@ -7,8 +7,7 @@
 
 #include "data/cell.h"
 #include "data/tables/item_db.h"
-#include "modes/quest_progress_holder.h"
-#include "modes/tower_floor_holder.h"
+#include "modes/tower/infinity_tower_system.h"
 #include "platform/engine/device.h"
 #include "platform/engine/game.h"
 #include "player/altar_level_holder.h"
@@ -71,7 +70,6 @@ backend::Param BackendInGame::UserDataBackUpFields() {
   engine::Game& game = engine::Game::Current();
   const Player& player = Player::Instance();
   const backend::Param upload = UploadColumns();
-  const QuestProgressHolder& quests = game.Service<QuestProgressHolder>();
   const AltarLevelHolder& altar = game.Service<AltarLevelHolder>();
   backend::Param fields;
   CopyField(upload, "Name", fields);
@@ -91,16 +89,14 @@ backend::Param BackendInGame::UserDataBackUpFields() {
   CopyField(upload, "제단경험치", fields);
   CopyField(upload, "인벤스킬", fields);
   CopyField(upload, "아바타인벤", fields);
-  if (quests.NowReapeatQuestID[0] != 0) {
-    fields.Add("반복퀘스트번호", quests.RepeatQuestSlot.QuestID);
-    fields.Add("반복퀘스트개수", quests.RepeatQuestSlot.Nowcount);
-    fields.Add("반복퀘스트끝", quests.RepeatQuestSlot.DoneQuest);
+  // The quest columns as the upload has them; zeros where it has none.
+  if (upload.Find("반복퀘스트번호") != nullptr) {
+    for (std::string_view name : {"반복퀘스트번호", "반복퀘스트개수", "반복퀘스트끝"}) CopyField(upload, name, fields);
   } else {
     fields.Add("반복퀘스트번호", 0).Add("반복퀘스트개수", 0).Add("반복퀘스트끝", 0);
   }
-  if (quests.NowMainQuestID[0] != 0) {
-    fields.Add("메인퀘스트번호", quests.MainQuestSlot.QuestID);
-    fields.Add("메인퀘스트개수", quests.MainQuestSlot.Nowcount);
+  if (upload.Find("메인퀘스트번호") != nullptr) {
+    for (std::string_view name : {"메인퀘스트번호", "메인퀘스트개수"}) CopyField(upload, name, fields);
   } else {
     fields.Add("메인퀘스트번호", 0).Add("메인퀘스트개수", 0);
   }
@@ -236,10 +232,11 @@ void BackendInGame::Log_Ads_Coupon(std::string_view name) {
 }
 
 void BackendInGame::Log_DojunTower() {
-  Guarded(GetGame(), "Dojun", false, [this] {
+  Guarded(GetGame(), "Dojun", false, [] {
+    const InfinityTowerSystem* tower = InfinityTowerSystem::TryInstance();
     backend::Param p;
     p.Add(kLogType, "도전타워");
-    p.Add("층번호", GetGame().Service<TowerFloorHolder>().INFITOWERLEVEL);
+    p.Add("층번호", tower != nullptr ? tower->INFITOWERLEVEL : 0);
     return p;
   });
 }

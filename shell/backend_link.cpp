@@ -7,6 +7,8 @@
 namespace game {
 
 BackendLink::~BackendLink() {
+  // The client's push thread may outlive the queue: it stops posting first.
+  if (pushes) pushes->Detach();
   // The worker's jobs reference the queue and the client: it goes first.
   caller.reset();
   worker.reset();

@@ -9,6 +9,7 @@
 #include "platform/backend/embedded_service.h"
 #include "platform/backend/executor.h"
 #include "platform/backend/main_thread_queue.h"
+#include "platform/backend/push_inbox.h"
 
 namespace engine {
 class Game;
@@ -22,6 +23,8 @@ struct BackendLink {
   backend::MainThreadQueue queue;
   std::shared_ptr<backend::Executor> worker;
   std::unique_ptr<backend::AsyncCaller> caller;
+  // What the server sends unasked, handed to listeners at the frame drain.
+  std::shared_ptr<backend::PushInbox> pushes;
 
   BackendLink() = default;
   BackendLink(const BackendLink&) = delete;

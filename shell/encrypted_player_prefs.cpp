@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -33,9 +33,15 @@ struct TaggedEntry {
   std::string text;
   int salt = 0;
   std::shared_ptr<std::string> tag;  // filled once the tag is made
+  std::string checkKey;    // the key + kCheckSuffix
+  std::string usedKeyKey;  // the key + kUsedKeySuffix
+};
+struct KeyHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
 };
 struct TaggedEntries {
-  std::map<std::string, TaggedEntry, std::less<>> entries;
+  std::unordered_map<std::string, TaggedEntry, KeyHash, std::equal_to<>> entries;
 };
 
 const std::shared_ptr<const PrefsIntegrityKeys>& Keys() {
@@ -83,17 +89,23 @@ int EncryptedPlayerPrefs::DrawSalt() {
 }
 
 void EncryptedPlayerPrefs::TagLater(std::string_view key, std::string_view type, std::string_view value, int salt) {
-  TaggedEntry entry{Keys(), std::string(type), std::string(value), salt, std::make_shared<std::string>()};
+  TaggedEntry entry{Keys(),          std::string(type),          std::string(value), salt, std::make_shared<std::string>(),
+                    Suffixed(key, kCheckSuffix), Suffixed(key, kUsedKeySuffix)};
   // The hash waits for the flush (or a read), so a value saved at every kill
   // is hashed once per write of the file.
   engine::Prefs& prefs = Store();
-  prefs.SetStringLater(Suffixed(key, kCheckSuffix), [keys = entry.keys, type = entry.type, salt = static_cast<std::size_t>(salt),
-                                                     value = entry.text, tag = entry.tag] {
+  prefs.SetStringLater(entry.checkKey, [keys = entry.keys, type = entry.type, salt = static_cast<std::size_t>(salt),
+                                        value = entry.text, tag = entry.tag] {
     *tag = Md5(TaggedText(*keys, type, salt, value));
     return *tag;
   });
-  prefs.SetInt(Suffixed(key, kUsedKeySuffix), salt);
-  engine::Game::Current().Service<TaggedEntries>().entries.insert_or_assign(std::string(key), std::move(entry));
+  prefs.SetInt(entry.usedKeyKey, salt);
+  auto& entries = engine::Game::Current().Service<TaggedEntries>().entries;
+  if (auto it = entries.find(key); it != entries.end()) {
+    it->second = std::move(entry);
+  } else {
+    entries.emplace(std::string(key), std::move(entry));
+  }
 }
 
 void EncryptedPlayerPrefs::SaveTagged(std::string_view key, const engine::PrefValue& value, std::string_view type,
@@ -106,10 +118,9 @@ void EncryptedPlayerPrefs::SaveTagged(std::string_view key, const engine::PrefVa
   bool unchanged = false;
   if (it != entries.end()) {
     const TaggedEntry& e = it->second;
-    const std::string check = Suffixed(key, kCheckSuffix);
-    unchanged = e.keys == Keys() && e.type == type && e.text == text && prefs.Holds(key, value) &&
-                prefs.Holds(Suffixed(key, kUsedKeySuffix), e.salt) &&
-                (prefs.Pending(check) || (!e.tag->empty() && prefs.Holds(check, *e.tag)));
+    unchanged = e.text == text && e.type == type && e.keys == Keys() && prefs.Holds(key, value) &&
+                prefs.Holds(e.usedKeyKey, e.salt) &&
+                (prefs.Pending(e.checkKey) || (!e.tag->empty() && prefs.Holds(e.checkKey, *e.tag)));
   }
   // Drawn either way, so the shared generator runs as it always did.
   const int salt = DrawSalt();

@@ -39,6 +39,11 @@ struct GameSettings {
   std::string feedback_field_player = "player";
   std::string feedback_field_contact = "contact";
   std::string feedback_field_text = "text";
+  // RankingSystem.ArenaUUIDRTR: the arena's real-time ranking.
+  std::string arena_ranking_uuid = "arena-rtr";
+
+  // The game server to play on ("http://HOST:PORT"); empty: the embedded service.
+  std::string server_url;
 
   // The rewarded-video service: its game id, and how the local one behaves.
   engine::AdSettings ads;

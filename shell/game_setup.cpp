@@ -33,7 +33,7 @@ namespace {
 backend::ServiceOptions ServiceOptionsFor(const GameSettings& settings, const std::filesystem::path& charts) {
   backend::ServiceOptions options;
   options.initial_latest_version = settings.app_version;
-  options.tables = ServerTables();
+  AddServerRules(options, settings.arena_ranking_uuid);
   // A new database starts with the shipped charts (the calendar, the coupon codes).
   if (std::filesystem::is_directory(charts)) options.initial_charts = backend::ReadChartFiles(charts);
   return options;
@@ -60,6 +60,8 @@ void InstallBackend(engine::Game& game, const GameSettings& settings) {
   }
   link->worker = settings.worker ? settings.worker : std::make_shared<backend::ThreadExecutor>();
   link->caller = std::make_unique<backend::AsyncCaller>(*link->worker, link->queue);
+  link->pushes = std::make_shared<backend::PushInbox>(link->queue);
+  link->client->SetPushHandler(link->pushes->Handler());
 
   game.SetService<BackendLink>(link);
   InstallPart<backend::BackendClient>(game, link, link->client.get());
@@ -67,6 +69,7 @@ void InstallBackend(engine::Game& game, const GameSettings& settings) {
   InstallPart<backend::Executor>(game, link, link->worker.get());
   InstallPart<backend::MainThreadQueue>(game, link, &link->queue);
   InstallPart<backend::AsyncCaller>(game, link, link->caller.get());
+  InstallPart<backend::PushInbox>(game, link, link->pushes.get());
 
   backend::MainThreadQueue* queue = &link->queue;
   game.AddFrameHook(
@@ -81,6 +84,14 @@ std::vector<std::pair<std::string, backend::TableVisibility>> ServerTables() {
           {"PVPRANK", backend::TableVisibility::kPrivate},
           {"lifesystem", backend::TableVisibility::kPublic},
           {"Guild", backend::TableVisibility::kPublic}};
+}
+
+void AddServerRules(backend::ServiceOptions& options, const std::string& arena_ranking) {
+  options.tables = ServerTables();
+  options.rankings = {{arena_ranking, "PVPRANK", "PVPRATING2"}};
+  // An opponent's copy in the arena needs its looks, gear and loadouts; never
+  // its device, currencies or bag.
+  options.shared_columns["character"] = {"장착아바타", "종족", "성별", "장착아이템", "PVPSpec0", "PVPSpec1"};
 }
 
 void SetUpGame(engine::Game& game, const GameSettings& settings) {

@@ -10,6 +10,10 @@
 
 #include "platform/backend/row_store.h"
 
+namespace backend {
+struct ServiceOptions;
+}
+
 #include "shell/game_settings.h"
 
 namespace engine {
@@ -23,12 +27,18 @@ inline constexpr std::string_view kStartScene = "1.StartScene";
 inline constexpr std::string_view kSelectCharacterScene = "2.SelectCharacter";
 inline constexpr std::string_view kLoadingScene = "3.Loading";
 
+// RankingSystem.ArenaUUIDRTR when the settings name none.
+inline constexpr const char* kArenaRankingId = "arena-rtr";
+
 // The frame hook that hands backend completions to the main thread.
 inline constexpr std::string_view kBackendDrainHook = "backend.main_thread";
 
 // The server tables the game reads and writes, made sure of when the embedded
 // service opens.
 std::vector<std::pair<std::string, backend::TableVisibility>> ServerTables();
+// What the game's server decides beside its tables: the real-time rankings
+// and what another player may read of a public row.
+void AddServerRules(backend::ServiceOptions& options, const std::string& arena_ranking = kArenaRankingId);
 
 void SetUpGame(engine::Game& game, const GameSettings& settings);
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "modes/arena/arena_manager.h"
+#include "modes/pvp_content.h"
 #include "platform/engine/game.h"
 #include "player/player.h"
 #include "shell/backend_in_game.h"
@@ -48,8 +50,14 @@ constexpr std::array kStart = {
     InitManager::Step{"InfinityFieldRefreshPanel", [](engine::Game& g) { S(g).InfinityFieldRefreshPanel(); }},
     InitManager::Step{"InfinityTowerGetLevel", [](engine::Game& g) { S(g).InfinityTowerGetLevel(); }},
     InitManager::Step{"VillageRefreshTimer", [](engine::Game& g) { S(g).VillageRefreshTimer(); }},
-    InitManager::Step{"PVPInitSpec", [](engine::Game& g) { S(g).PVPInitSpec(); }},
-    InitManager::Step{"ArenaGetRating", [](engine::Game& g) { S(g).ArenaGetRating(); }},
+    InitManager::Step{"PVPInitSpec",
+                      [](engine::Game&) {
+                        if (PVPContent* c = PVPContent::TryInstance()) c->InitSpec();
+                      }},
+    InitManager::Step{"ArenaGetRating",
+                      [](engine::Game&) {
+                        if (ArenaManager* a = ArenaManager::TryInstance()) a->GetRating();
+                      }},
 };
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include "combat/combat_scene.h"
 #include "economy/item_services.h"
 #include "economy/town/village_builder.h"
+#include "modes/arena/arena_screen.h"
+#include "modes/modes_scene.h"
+#include "modes/quest_builder.h"
 #include "platform/engine/button.h"
 #include "platform/engine/game.h"
 #include "platform/engine/input_field.h"
@@ -72,10 +75,13 @@ void MainScene::Build(engine::Game& game) {
   AddShellServices(game);
 
   CombatScene::Build(game);
+  ModesScene::Build(game);
+  ArenaScene::Build(game);
   SkillScene::Build(game);
 
   BuildBagWindow(game);
   BuildItemServices(game);
+  BuildQuests(game);
   BuildVillage(game);
 
   // Last: its creation-time steps run after every other object's Awake.

@@ -74,6 +74,8 @@ constexpr engine::LayoutEntry kRoots[] = {
     Layered(At("changeNIckname", {0, 0, kWidth, 800})),
     Layered(At("SkillShop", {0, 0, kWidth, 800})),
     Layered(At("InventoryManager", {0, 0, kWidth, 800})),
+    Layered(At("QuestManager", {0, 0, kWidth, 800})),
+    Layered(At("CurrentQuestPanel", {4, kBattleTop + 4, 300, 96})),
     Layered(At("AvartaShop", {0, 0, kWidth, 800})),
     Layered(At("VilageContent", {0, 0, kWidth, 800})),
     Layered(At("EventTimeManager", {0, 0, kWidth, 800})),
@@ -84,6 +86,13 @@ constexpr engine::LayoutEntry kRoots[] = {
     Layered(At("pvespecsystem", {0, 0, kWidth, 800})),
     Layered(At("UIShell", {0, 0, kWidth, 800})),
     Layered(At("UIManager", {0, 0, kWidth, 800})),
+    Layered(At("DungeonAutoCheck", {0, 0, kWidth, 800})),
+    Layered(At("DungeonCorrectSystem", {0, 0, kWidth, 800})),
+    Layered(At("DungonInfoManager", {0, 0, kWidth, 800})),
+    Layered(At("InfinityTowerSystem", {0, 0, kWidth, 800})),
+    Layered(At("InfinityField", {0, 0, kWidth, 800})),
+    Layered(At("RaidManager", {0, 0, kWidth, 800})),
+    Layered(At("Godmodemanager", {0, 0, kWidth, 800})),
 };
 
 // The HUD: name, level and battle power on top, the HP, MP and experience
@@ -129,7 +138,15 @@ constexpr engine::LayoutEntry kLocate[] = {
     engine::Fill("Bt_Hunt", 0, 0),
     engine::Fill("Bt_DungeonStart", 0, 0),
     engine::Fill("Bt_StartRaid", 0, 0),
-    engine::Fill("Bt_InfiHunt", 0, 0),
+    At("Bt_InfiHunt", {0, 0, 84, 36}, 14),
+    At("Bt_OpenInfinityField", {88, 0, 84, 36}, 14),
+    // The tower's bar: the floor, the start, the reward view and the rules, the floor clock under them.
+    At("DojunLevelText", {0, 0, 44, 32}, 13),
+    At("Bt_StartDojunTower", {46, 0, 44, 32}, 13),
+    At("Bt_ShowDojunReward", {92, 0, 44, 32}, 13),
+    At("Bt_DojunToolTip", {138, 0, 34, 32}, 13),
+    At("Dojun_TimerImage", {0, 32, 172, 4}),
+    engine::Fill("Bt_OpenGodPanel", 0, 0),
     Layered(At("Con_QuestPanel", {0, 0, 304, 40})),
 };
 
@@ -244,7 +261,8 @@ void PlaceMonsters(engine::Game& game) {
     const std::string name = p + "_Name", button = p + "_Show", image = p + "_Image", flash = p + "_DamageEffect",
                       bar = p + "_HpBar", hp = p + "_HpText";
     const engine::LayoutEntry table[] = {
-        At(name, {0, 0, w, 24}, 13),
+        // Two lines for a titled monster (the raid boss, the tower's stone), over the picture's top.
+        Layered(At(name, {0, 0, w, 34}, 11)),
         At(button, {16, 24, w - 32, 112}),
         Layered(At(image, {0, 0, w - 32, 112})),
         Layered(At(flash, {0, 0, w - 32, 112})),

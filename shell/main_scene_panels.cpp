@@ -8,6 +8,9 @@
 #include "combat/battle_manager.h"
 #include "economy/items/item_panels_builder.h"
 #include "economy/town/village_builder.h"
+#include "modes/arena/arena_screen.h"
+#include "modes/contents_layout.h"
+#include "modes/quest_builder.h"
 #include "platform/engine/button.h"
 #include "platform/engine/game.h"
 #include "platform/engine/image.h"
@@ -59,6 +62,17 @@ constexpr PanelEntry kPanels[] = {
     {"GameInfo", "Welcome", false, ""},
     {"ReviewPanel", "Review", false, ""},
     {"AvartaShop", "Avatar", false, ""},
+    {"QuestPanel", "Quest", true, "Bt_CloseQuestPanel"},
+    {"QuestDetailPanel", "QuestDetail", false, ""},
+    {"FireSkipPanel", "QuestDouble", false, ""},
+    {"ResetQuestPanel", "QuestReset", false, ""},
+    {"AutoDungeonCheckPanel", "AutoCheck", false, ""},
+    {"DojunRewardPanel", "TowerReward", false, ""},
+    {"InfinityFieldPanel", "InfinityField", false, ""},
+    {"DungeonInfoPanel", "DungeonGuide", false, ""},
+    {"CorrectPanel", "Collection", false, "Bt_CloseCorrectPanel"},
+    {"RaidInfoPanel", "RaidInfo", false, ""},
+    {"GodPanel", "GodBoss", false, ""},
     {"PackageInfoPanel", "BoxView", false, ""},
     {"DestroyPanel", "Destroy", false, ""},
     {"DestroyResulRealPanel", "DestroyDone", false, ""},
@@ -83,7 +97,7 @@ constexpr MenuEntry kMenu[] = {
     {"OpenInventory", "Bag", "InventoryManager"}, {"Bt_OpenSkillPanel", "Skill", "SkillPanel"},
     {"Bt_OpenMap", "Map", "MapPanel"},            {"Button_OpenjobPanel", "Job", "JobPanel"},
     {"Bt_OpenSpecPanel", "Spec", "SpecPanel"},    {"Bt_OpenCloud", "Cloud", "CloudPanel"},
-    {"Bt_ButtonTab", "More", ""},
+    {"Bt_OpenQuestPanel", "Quest", "QuestPanel"}, {"Bt_ButtonTab", "More", ""},
 };
 
 // The tab row the "more" button opens, over the tools of the content bar.
@@ -93,6 +107,7 @@ constexpr MenuEntry kTab[] = {
     {"Bt_OpenStat", "Stats", "MainStat"},
     {"Bt_SaveBattery", "SaveBattery", ""},
     {"Bt_Dps", "Dps", ""},
+    {"Bt_OpenDungeonInfo", "DungeonGuide", "DungeonInfoPanel"},
 };
 
 engine::Button& EnsureButton(engine::Widget& parent, std::string_view name, std::string_view caption_key) {
@@ -205,7 +220,7 @@ void BuildMenus(engine::Game& game) {
     }
   });
   // A tab button does its thing and folds the tab away.
-  for (std::string_view name : {"Bt_OpenVillage", "Bt_OpenOption", "Bt_OpenStat", "Bt_SaveBattery"}) {
+  for (std::string_view name : {"Bt_OpenVillage", "Bt_OpenOption", "Bt_OpenStat", "Bt_SaveBattery", "Bt_OpenDungeonInfo"}) {
     game.Ui().Find<engine::Button>(name)->AddOnClick([row] {
       if (UIManager* hub = UIManager::TryInstance()) hub->ButtonTab_Close();
       row->SetActive(false);
@@ -275,6 +290,10 @@ void DeclarePanels(engine::Game& game) {
     engine::Widget* panel = game.Ui().Find(e.panel);
     if (panel == nullptr || stack->Declared(*panel)) continue;
     stack->Declare(*panel, UiText(e.title), e.menu, e.close);
+  }
+  for (const ArenaPanelEntry& e : ArenaPanels()) {
+    engine::Widget* panel = game.Ui().Find(e.panel);
+    if (panel != nullptr && !stack->Declared(*panel)) stack->Declare(*panel, UiText(e.title), false);
   }
 }
 
@@ -494,6 +513,9 @@ void LayOutMainScenePanels(engine::Game& game) {
   ApplyTo(game, "SkillPanel", kSkills);
   ApplyTo(game, "SpecPanel", kSpecs);
   ApplyTo(game, "MapPanel", kMap);
+  LayOutQuestPanels(game);
+  LayOutContents(game);
+  LayOutArenaPanels(game, kBodyW, kBodyH);
   LayOutItemPanels(game);
   LayOutVillage(game);
   // The "?" of each stat line, beside it.

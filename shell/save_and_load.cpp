@@ -1,13 +1,16 @@
 #include "shell/save_and_load.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <span>
 #include <stdexcept>
 
 #include "core/date_time.h"
 #include "core/decimal.h"
 #include "core/text.h"
-#include "modes/dungeon_collection_holder.h"
-#include "modes/quest_progress_holder.h"
+#include "modes/dungeon/dungeon_correct_system.h"
+#include "modes/quest_manager.h"
+#include "modes/quest_state.h"
 #include "platform/engine/game.h"
 #include "platform/engine/prefs.h"
 #include "player/altar_level_holder.h"
@@ -66,19 +69,36 @@ std::vector<std::optional<int>> SaveAndLoad::ParsePositions(std::string_view tex
 
 // ---- Saves ------------------------------------------------------------------------
 
+const std::string& SaveAndLoad::SavedKey(std::string_view word) {
+  const std::string& name = Player::Instance().PlayerName;
+  if (name != keyName_) {
+    keyName_ = name;
+    keys_.clear();
+  }
+  for (const auto& [known, key] : keys_) {
+    if (known == word) return key;
+  }
+  return keys_.emplace_back(std::string(word), Key(word)).second;
+}
+
 void SaveAndLoad::SaveInven() {
-  Strinven.clear();
-  StrinvenStack.clear();
   StrinvenLock.clear();
   if (const Inventory* bag = Inventory::TryInstance()) {
-    for (int i = 0; i < bag->GetInvenCount(); ++i) {
-      Strinven += std::to_string(bag->GetInvenIndexID(i));
-      Strinven += ',';
-      StrinvenStack += std::to_string(bag->GetInvenStackIndexHowmany(i));
-      StrinvenStack += ',';
+    if (!textValid_ || bag->Inven != textInven_ || bag->InvenStack != textStack_) {
+      // A count for every entry, the counts being as long as the ids.
+      const std::span<const int> counts(bag->InvenStack);
+      Strinven = ListText(bag->Inven);
+      StrinvenStack = core::JoinList(counts.first(std::min(counts.size(), bag->Inven.size())));
+      textInven_ = bag->Inven;
+      textStack_ = bag->InvenStack;
+      textValid_ = true;
     }
-    Prefs::SetString(Key("Inven"), Strinven);
-    Prefs::SetString(Key("InvenH"), StrinvenStack);
+    Prefs::SetString(SavedKey("Inven"), Strinven);
+    Prefs::SetString(SavedKey("InvenH"), StrinvenStack);
+  } else {
+    Strinven.clear();
+    StrinvenStack.clear();
+    textValid_ = false;
   }
   SaveGear();
   SavePlayerStat();
@@ -86,23 +106,23 @@ void SaveAndLoad::SaveInven() {
 
 void SaveAndLoad::SaveGear() {
   GearSeams& gear = engine::CurrentService<GearSeams>();
-  Prefs::SetString(Key("PlayerGear"), ListText(gear.GetGears()));
-  Prefs::SetInt(Key("PlayerAvarta"), gear.GetAvarta());
+  Prefs::SetString(SavedKey("PlayerGear"), ListText(gear.GetGears()));
+  Prefs::SetInt(SavedKey("PlayerAvarta"), gear.GetAvarta());
 }
 
 void SaveAndLoad::SavePlayerStat() {
   const Player& p = Player::Instance();
-  Prefs::SetInt(Key("Racenum"), p.Racenum);
-  Prefs::SetInt(Key("Raceskillnum"), p.Raceskillnum);
-  Prefs::SetInt(Key("SexNum"), p.SexNum);
-  Prefs::SetInt(Key("JobID"), p.JobID);
-  Prefs::SetInt(Key("hairNum"), p.hairNum);
-  Prefs::SetInt(Key("BeardNum"), p.BeardNum);
-  Prefs::SetString(Key("Money"), p.GetMoney().ToString());
-  Prefs::SetString(Key("CashFire"), p.GetFire().ToString());
-  Prefs::SetString(Key("Cur_Exp"), p.EXP.ToString());
-  Prefs::SetInt(Key("HaveSave"), 1);
-  Prefs::SetInt(Key("CloudTime"), p.CloudTime);
+  Prefs::SetInt(SavedKey("Racenum"), p.Racenum);
+  Prefs::SetInt(SavedKey("Raceskillnum"), p.Raceskillnum);
+  Prefs::SetInt(SavedKey("SexNum"), p.SexNum);
+  Prefs::SetInt(SavedKey("JobID"), p.JobID);
+  Prefs::SetInt(SavedKey("hairNum"), p.hairNum);
+  Prefs::SetInt(SavedKey("BeardNum"), p.BeardNum);
+  Prefs::SetString(SavedKey("Money"), p.GetMoney().ToString());
+  Prefs::SetString(SavedKey("CashFire"), p.GetFire().ToString());
+  Prefs::SetString(SavedKey("Cur_Exp"), p.EXP.ToString());
+  Prefs::SetInt(SavedKey("HaveSave"), 1);
+  Prefs::SetInt(SavedKey("CloudTime"), p.CloudTime);
 }
 
 void SaveAndLoad::SaveAvarta() {
@@ -110,17 +130,20 @@ void SaveAndLoad::SaveAvarta() {
 }
 
 void SaveAndLoad::SaveQuest() {
-  const QuestProgressHolder& q = engine::CurrentService<QuestProgressHolder>();
-  Prefs::SetInt(Key("MainQuestID"), q.MainQuestSlot.QuestID);
-  Prefs::SetFloat(Key("MainQuestH"), q.MainQuestSlot.Nowcount);
-  Prefs::SetInt(Key("ReQuestID"), q.RepeatQuestSlot.QuestID);
-  Prefs::SetFloat(Key("ReQuestH"), q.RepeatQuestSlot.Nowcount);
+  // A scene without the quest slots has nothing of theirs to write.
+  const QuestManager* quests = QuestManager::TryInstance();
+  if (quests == nullptr) return;
+  const QuestSlot& repeat = *quests->RepeatQuestPanel[0];
+  Prefs::SetInt(Key("MainQuestID"), quests->NowMainQuestID[0]);
+  Prefs::SetFloat(Key("MainQuestH"), quests->MainQuestPanel[0]->Nowcount);
+  Prefs::SetInt(Key("ReQuestID"), repeat.QuestID);
+  Prefs::SetFloat(Key("ReQuestH"), repeat.Nowcount);
 }
 
 void SaveAndLoad::SaveMoney() {
   const Player& p = Player::Instance();
-  Prefs::SetString(Key("Money"), p.GetMoney().ToString());
-  Prefs::SetString(Key("CashFire"), p.GetFire().ToString());
+  Prefs::SetString(SavedKey("Money"), p.GetMoney().ToString());
+  Prefs::SetString(SavedKey("CashFire"), p.GetFire().ToString());
 }
 
 void SaveAndLoad::SaveSkill() {
@@ -151,8 +174,10 @@ void SaveAndLoad::SaveTotemLv() {
 }
 
 void SaveAndLoad::SaveDungeonCorrect() {
-  Prefs::SetString(Key("DungeonCorrectCount"),
-                   ListText(engine::CurrentService<DungeonCollectionHolder>().DungeonCorrectCount));
+  // Without the collection's object there is nothing newer than what is stored.
+  if (const DungeonCorrectSystem* collection = DungeonCorrectSystem::TryInstance()) {
+    Prefs::SetString(Key("DungeonCorrectCount"), ListText(collection->DungeonCorrectCount));
+  }
   // The bag again, as it always was: every write draws a salt from the shared
   // generator, and what the game rolls later depends on how many were drawn.
   SaveInven();
@@ -271,9 +296,9 @@ void SaveAndLoad::LoadTotem() {
 }
 
 void SaveAndLoad::LoadDungeonCorrect() {
-  if (!Prefs::HasKey(Key("DungeonCorrectCount"))) return;
-  FillPositions(engine::CurrentService<DungeonCollectionHolder>().DungeonCorrectCount,
-                Prefs::GetString(Key("DungeonCorrectCount")));
+  DungeonCorrectSystem* collection = DungeonCorrectSystem::TryInstance();
+  if (collection == nullptr || !Prefs::HasKey(Key("DungeonCorrectCount"))) return;
+  FillPositions(collection->DungeonCorrectCount, Prefs::GetString(Key("DungeonCorrectCount")));
 }
 
 void SaveAndLoad::LoadPassive() {
@@ -314,17 +339,17 @@ void SaveAndLoad::LoadInven() {
 }
 
 void SaveAndLoad::LoadQuest() {
-  QuestProgressHolder& q = engine::CurrentService<QuestProgressHolder>();
-  StartUpSeams& seams = engine::CurrentService<StartUpSeams>();
+  QuestState& q = engine::CurrentService<QuestState>();
+  QuestManager* quests = QuestManager::TryInstance();
   if (Prefs::HasKey(Key("ReQuestID"))) {
     q.NowReapeatQuestID[0] = Prefs::GetInt(Key("ReQuestID"));
-    q.RepeatQuestSlot.Nowcount = Prefs::GetFloat(Key("ReQuestH"));
-    if (q.NowReapeatQuestID[0] != 0) seams.LoadQuests(0);
+    if (quests != nullptr) quests->RepeatQuestPanel[0]->Nowcount = Prefs::GetFloat(Key("ReQuestH"));
+    if (q.NowReapeatQuestID[0] != 0 && quests != nullptr) quests->LoadQuests(0);
   }
   if (Prefs::HasKey(Key("MainQuestID"))) {
     q.NowMainQuestID[0] = Prefs::GetInt(Key("MainQuestID"));
-    q.MainQuestSlot.Nowcount = Prefs::GetFloat(Key("MainQuestH"));
-    if (q.NowMainQuestID[0] != 0) seams.LoadMainQuests(0);
+    if (quests != nullptr) quests->MainQuestPanel[0]->Nowcount = Prefs::GetFloat(Key("MainQuestH"));
+    if (q.NowMainQuestID[0] != 0 && quests != nullptr) quests->LoadMainQuests(0);
   }
 }
 

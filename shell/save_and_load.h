@@ -5,6 +5,7 @@
 //
 // A part that does not parse never stops a load: a bad list element is
 // skipped, a bad number keeps the value the record had.
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,6 +70,17 @@ class SaveAndLoad : public engine::SceneSingleton<SaveAndLoad> {
   // a part that is no whole number is none.
   static std::vector<std::optional<int>> ParsePositions(std::string_view text);
 
+ private:
+  // Key(word), kept while the account's name stays: saves made at every kill
+  // build no key text.
+  const std::string& SavedKey(std::string_view word);
+
+  std::string keyName_;
+  std::deque<std::pair<std::string, std::string>> keys_;  // word, key; a deque keeps handed-out keys in place
+  // The bag as Strinven and StrinvenStack last wrote it: an unchanged bag is not written out again.
+  std::vector<int> textInven_;
+  std::vector<int> textStack_;
+  bool textValid_ = false;
 };
 
 }  // namespace game

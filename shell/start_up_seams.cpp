@@ -3,10 +3,7 @@
 #include <cstddef>
 
 #include "combat/battle_state_holder.h"
-#include "data/tables/dungeon_correct_db.h"
 #include "economy/slot_enchant_holder.h"
-#include "modes/dungeon_collection_holder.h"
-#include "modes/quest_progress_holder.h"
 #include "platform/engine/game.h"
 
 namespace game {
@@ -18,11 +15,7 @@ constexpr std::size_t kEngravingSlots = 13;
 }  // namespace
 
 StartUpSeams::StartUpSeams() {
-  InitDungeonCollect = [] {
-    DungeonCollectionHolder& d = engine::CurrentService<DungeonCollectionHolder>();
-    d.DungeonCorrectCount.assign(static_cast<std::size_t>(DungeonCorrectDB::Instance().NumRows()), 0);
-    d.DungeonStat.fill(0);
-  };
+  InitDungeonCollect = [] {};
   AwakeSkillInven = [] {};
   InitInventory = [] {};
   LoadPrefSkils = [] {};
@@ -41,18 +34,6 @@ StartUpSeams::StartUpSeams() {
   InfinityFieldRefreshPanel = [] {};
   InfinityTowerGetLevel = [] {};
   VillageRefreshTimer = [] {};
-  PVPInitSpec = [] {};
-  ArenaGetRating = [] {};
-  LoadQuests = [](int slot) {
-    QuestProgressHolder& q = engine::CurrentService<QuestProgressHolder>();
-    if (slot >= 0 && static_cast<std::size_t>(slot) < q.NowReapeatQuestID.size()) {
-      q.RepeatQuestSlot.QuestID = q.NowReapeatQuestID[static_cast<std::size_t>(slot)];
-    }
-  };
-  LoadMainQuests = [](int) {
-    QuestProgressHolder& q = engine::CurrentService<QuestProgressHolder>();
-    q.MainQuestSlot.QuestID = q.NowMainQuestID[0];
-  };
   ShowRefrshCheckdmg = [] {};
   SaveVillageTime = [] {};
 }

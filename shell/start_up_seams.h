@@ -1,6 +1,6 @@
 #pragma once
 // The main-scene start's calls into subsystems that are built later, and the
-// loads' calls into quest and village code. Each hook has a neutral default
+// loads' calls into village code. Each hook has a neutral default
 // (or the little the holders allow); the owning subsystem installs its real
 // call (game.Service<StartUpSeams>().LoadMap = ...). The order in which the
 // main scene calls them stays in InitManager.
@@ -10,9 +10,7 @@ namespace game {
 
 struct StartUpSeams {
   // ---- When the main scene's objects are created ---------------------------------
-  // DungeonCorrectSystem.InitDungeonCollect. Default: sizes the counts to the
-  // collection table's rows and clears the bonuses.
-  std::function<void()> InitDungeonCollect;
+  std::function<void()> InitDungeonCollect;  // DungeonCorrectSystem.InitDungeonCollect
   // Skill.AwakeSkillInven. Default: nothing.
   std::function<void()> AwakeSkillInven;
 
@@ -28,14 +26,10 @@ struct StartUpSeams {
   std::function<void()> SlotEnchantRefreshAll;      // SlotEnchant.RefreshAll
   std::function<void()> InitMonlevel;               // NewBattleManager.InitMonlevel. Default: MonLevel = 1
   std::function<void()> InfinityFieldRefreshPanel;  // InfinityField.RefreshPanel
-  std::function<void()> InfinityTowerGetLevel;  // InfinityTowerSystem.GetLevel. Default: "DojunLevel" read
+  std::function<void()> InfinityTowerGetLevel;  // InfinityTowerSystem.GetLevel
   std::function<void()> VillageRefreshTimer;    // VilageContent.RefreshTimer
-  std::function<void()> PVPInitSpec;            // PVPContent.InitSpec
-  std::function<void()> ArenaGetRating;         // ArenaManager.GetRating
 
   // ---- Loads and saves -------------------------------------------------------------------
-  std::function<void(int slot)> LoadQuests;      // QuestManager.LoadQuests
-  std::function<void(int slot)> LoadMainQuests;  // QuestManager.LoadMainQuests
   std::function<void()> ShowRefrshCheckdmg;      // Skill.ShowRefrshCheckdmg
   std::function<void()> SaveVillageTime;         // VilageContent.SaveVillageTime
 

@@ -1,6 +1,9 @@
 #include "app/backend_admin/admin_commands.h"
 
 #include <exception>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <ostream>
 #include <string_view>
 #include <utility>
@@ -9,6 +12,7 @@
 
 #include "platform/backend/chart_files.h"
 #include "platform/backend/embedded_service.h"
+#include "platform/backend/ranking_store.h"
 #include "platform/backend/server_clock.h"
 #include "platform/backend/typed_value.h"
 
@@ -27,6 +31,8 @@ constexpr const char* kUsage = R"(usage: backend_admin [--db FILE] COMMAND [ARGS
   logs ID                  list the account's event logs
   tables                   list the server tables
   table NAME public|private  define a server table
+  settle RANKING FILE      give each account ranked in a range of the reward table FILE (lines
+                           "from,to,item,count") its reward, all in one transaction
 )";
 
 std::string TimeText(std::int64_t unix_ms) {
@@ -91,6 +97,17 @@ int Run(EmbeddedService& service, const std::vector<std::string>& cmd, const Adm
   if (name == "table" && argc == 2 && (cmd[2] == "public" || cmd[2] == "private")) {
     service.DefineTable(cmd[1], cmd[2] == "private" ? TableVisibility::kPrivate : TableVisibility::kPublic);
     out << fmt::format("table {} {}\n", cmd[1], cmd[2]);
+    return 0;
+  }
+  if (name == "settle" && argc == 2) {
+    std::ifstream file(cmd[2], std::ios::binary);
+    if (!file) {
+      err << fmt::format("backend_admin: cannot read '{}'\n", cmd[2]);
+      return 1;
+    }
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const int made = service.SettleRanking(cmd[1], ParseRankRewards(text));
+    out << fmt::format("ranking {} settled: {} rewards\n", cmd[1], made);
     return 0;
   }
   return Usage(err, fmt::format("unknown command or wrong arguments: {}", name));

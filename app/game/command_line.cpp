@@ -57,7 +57,7 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args,
       value = arg.substr(eq + 1);
     }
     static constexpr std::string_view kValued[] = {"--data-dir", "--db", "--resources", "--settings",
-                                                   "--seed", "--time-zone", "--script", "--ads"};
+                                                   "--seed", "--time-zone", "--script", "--server", "--ads"};
     bool known = false;
     for (auto k : kValued) known = known || k == name;
     if (!known) {
@@ -80,6 +80,7 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args,
     else if (name == "--db") o.database = std::filesystem::path(*value);
     else if (name == "--resources") o.resources = std::filesystem::path(*value);
     else if (name == "--settings") o.settings = std::filesystem::path(*value);
+    else if (name == "--server") o.server = std::string(*value);
     else if (name == "--script") {
       o.script = std::filesystem::path(*value);
       o.headless = true;
@@ -118,6 +119,8 @@ std::string Usage(std::string_view program) {
       "  --db FILE          the embedded backend's database (default: DIR/backend.sqlite3)\n"
       "  --resources DIR    the game data (default: $GAME_RESOURCES, else ./resources)\n"
       "  --settings FILE    a settings file (JSON; default: built-in settings)\n"
+      "  --server URL       play on a game server, http://HOST:PORT (default: the settings'\n"
+      "                     \"server_url\", else the embedded backend of --db)\n"
       "  --seed N           seed of the shared random generator (default: from the system)\n"
       "  --time-zone +HH:MM the players' offset from UTC (default: +09:00, the device\n"
       "                     clock in the system's zone)\n"

@@ -28,6 +28,9 @@ struct AppOptions {
   std::optional<core::TimeSpan> utc_offset;
   // How the local video service behaves; none: as the settings say.
   std::optional<engine::AdSettings::Mode> ads;
+  // The game server to play on ("http://HOST:PORT"); empty: the settings
+  // file's "server_url", else the embedded service.
+  std::string server;
   bool headless = false;
   // A play script for the headless front end; empty: the built-in demo.
   std::filesystem::path script;

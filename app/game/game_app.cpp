@@ -12,6 +12,7 @@
 #include "app/game/quit_save.h"
 #include "platform/backend/database_path.h"
 #include "platform/backend/manual_executor.h"
+#include "platform/backend/remote_client.h"
 #include "platform/engine/app_services.h"
 #include "platform/engine/data_dir.h"
 #include "platform/engine/game.h"
@@ -48,6 +49,12 @@ GameApp::GameApp(const AppOptions& options) {
   if (options.ads) settings.ads.mode = *options.ads;
   if (options.utc_offset) {
     settings.utc_offset_minutes = static_cast<int>(options.utc_offset->Ticks() / core::TimeSpan::kTicksPerMinute);
+  }
+  const std::string server = options.server.empty() ? settings.server_url : options.server;
+  if (!server.empty()) {
+    auto remote = backend::ParseServerUrl(server);
+    if (!remote) throw std::runtime_error("the game server needs an address like http://127.0.0.1:7000, not " + server);
+    settings.client = std::make_shared<backend::RemoteClient>(*remote);
   }
   settings.backend_path = (options.database.empty() ? backend::DatabasePathIn(options.data_dir) : options.database).string();
   if (options.headless) {

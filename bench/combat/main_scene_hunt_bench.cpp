@@ -4,7 +4,8 @@
 // rename of the store's current bytes timed in the same iteration. In memory:
 // the same hunt without the disk, the frames' and the game's own share,
 // printed beside the same number of bare timer dispatches. "flushes" counts
-// the store's writes per game-hour.
+// the store's writes per game-hour. With quests: the same in memory with a
+// repeatable and the main quest both counting the field's kills.
 // Run from the repository root (or with $GAME_RESOURCES set).
 #include <benchmark/benchmark.h>
 
@@ -20,6 +21,7 @@
 
 #include "bench/combat/hunt_figures.h"
 #include "combat/new_battle_manager.h"
+#include "modes/quest_manager.h"
 #include "platform/engine/atomic_file.h"
 #include "platform/engine/prefs_file_storage.h"
 #include "player/player.h"
@@ -30,6 +32,8 @@
 namespace game::testing {
 namespace {
 
+constexpr int kFieldHuntQuest = 101;  // a repeatable hunt on the first field
+
 // A store counting its writes.
 class CountingStorage : public engine::PrefsStorage {
  public:
@@ -39,6 +43,11 @@ class CountingStorage : public engine::PrefsStorage {
     ++stores_;
     return inner_->Store(entries);
   }
+  bool StoreChanges(const engine::PrefsMap& entries, const engine::PrefsKeys& changed) override {
+    ++stores_;
+    return inner_->StoreChanges(entries, changed);
+  }
+  bool HoldsChanges() const override { return inner_->HoldsChanges(); }
   int Stores() const { return stores_; }
 
  private:
@@ -61,7 +70,17 @@ void RawSave(const std::filesystem::path& path, const std::string& bytes) {
   }
 }
 
-void Hunt(benchmark::State& state, bool on_disk) {
+// The quest panel opened once, as a player does: the main quest hunts this
+// field, and so does the repeatable one held for the run.
+bool HoldFieldQuests(TestGame& t) {
+  if (!t.Click("Bt_OpenQuestPanel")) return false;
+  QuestManager& quests = QuestManager::Instance();
+  quests.NowReapeatQuestID[0] = kFieldHuntQuest;
+  quests.RepeatQuestPanel[0]->GetQuest(kFieldHuntQuest);
+  return t.Click("Bt_CloseQuestPanel");
+}
+
+void Hunt(benchmark::State& state, bool on_disk, bool with_quests = false) {
   TempDir dir;
   const std::filesystem::path prefs_file = dir.Path() / "prefs.json";
   auto storage = std::make_shared<CountingStorage>(
@@ -79,6 +98,10 @@ void Hunt(benchmark::State& state, bool on_disk) {
     return;
   }
   t.AdvanceGame(1.4);
+  if (with_quests && !HoldFieldQuests(t)) {
+    state.SkipWithError("no quest panel");
+    return;
+  }
   NewBattleManager::Instance().AutoToggle->SetIsOn(true);
   if (!t.Click("Bt_Hunt")) {
     state.SkipWithError("no hunting button");
@@ -108,7 +131,9 @@ void Hunt(benchmark::State& state, bool on_disk) {
 void BM_MainSceneHuntOnDisk(benchmark::State& state) { Hunt(state, true); }
 void BM_MainSceneHuntInMemory(benchmark::State& state) { Hunt(state, false); }
 BENCHMARK(BM_MainSceneHuntOnDisk)->Unit(benchmark::kMillisecond);
+void BM_MainSceneHuntInMemoryWithQuests(benchmark::State& state) { Hunt(state, false, true); }
 BENCHMARK(BM_MainSceneHuntInMemory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainSceneHuntInMemoryWithQuests)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace game::testing

@@ -8,7 +8,7 @@
 #include "data/cell.h"
 #include "data/tables/item_db.h"
 #include "economy/items/shop_manager.h"
-#include "economy/town/count_field.h"
+#include "player/typed_count.h"
 #include "player/bag_fit.h"
 #include "player/inventory.h"
 #include "player/player.h"
@@ -70,14 +70,14 @@ void ShopManager::BuyOpenPanel() {
 }
 
 void ShopManager::BuyInputText(const std::string& Count) {
-  const std::optional<int> count = ReadCount(Count, MostCount(CountDigits(BuyID)));
+  const std::optional<int> count = ReadTypedCount(Count, MostCount(CountDigits(BuyID)));
   if (!count || BuyGoldCountText == nullptr) return;
   BuyGoldCountText->SetText(Priced(std::int64_t{*count} * SetPrice, isFire, " 불꽃", " Gold"));
 }
 
 void ShopManager::ButtonBuyItem() {
   const std::string typed = BuyInputField == nullptr ? std::string() : BuyInputField->GetText();
-  const std::optional<int> count = ReadCount(typed, MostCount(CountDigits(BuyID)));
+  const std::optional<int> count = ReadTypedCount(typed, MostCount(CountDigits(BuyID)));
   if (!count || SetPrice <= 0) {
     UIManager::Toast("1 이상을 입력해주세요.", false);
     return;

@@ -7,7 +7,7 @@
 #include "data/cell.h"
 #include "data/tables/item_db.h"
 #include "data/tables/trading_db.h"
-#include "economy/town/count_field.h"
+#include "player/typed_count.h"
 #include "economy/town/village_links.h"
 #include "platform/backend/typed_value.h"
 #include "platform/engine/game.h"
@@ -153,7 +153,7 @@ void TradingContent::refreshUI() {
 void TradingContent::Bt_SellITem() {
   if (!DeviceGuardPasses()) return;
   const std::string field = ItemCountInput == nullptr ? std::string() : ItemCountInput->GetText();
-  const auto n = ReadCount(field, nowsellcount);
+  const auto n = ReadTypedCount(field, nowsellcount);
   if (!n) {
     const auto typed = core::TryParseInt(field);
     UIManager::Toast(typed && *typed > nowsellcount ? "남은 개수 보다 큰 값을 입력 할 수 없습니다."

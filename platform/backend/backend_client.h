@@ -8,6 +8,7 @@
 // async_caller.h. A call reports failure in its Reply; it throws only when
 // the client itself breaks (callers catch and show their toast).
 #include <cstddef>
+#include <functional>
 #include <stdexcept>
 #include <string_view>
 #include <type_traits>
@@ -24,6 +25,14 @@ class BackendClient {
   virtual ~BackendClient() = default;
 
   virtual Reply Call(const CallRequest& request) = 0;
+
+  // What the service sends the logged-in account unasked (chat lines,
+  // notices), handed over on a thread of the client's own: the game posts
+  // it to its main-thread queue. One handler; setting another replaces it.
+  // A decorator passes it on to the client it wraps; a client that never
+  // receives pushes keeps the default.
+  using PushHandler = std::function<void(const Json& push)>;
+  virtual void SetPushHandler(PushHandler /*handler*/) {}
 
 #define BACKEND_CLIENT_METHOD(name, ...)                                               \
   template <class... A>                                                                \

@@ -13,16 +13,17 @@ const CallSpec* FindCall(std::string_view name) {
   return nullptr;
 }
 
+Reply Malformed(const CallSpec& spec, const std::string& message) {
+  if (spec.session == SessionUse::kOpens) return Reply::Fail("401", errors::kBadUnauthorized, "wrong id or password");
+  return Reply::Fail("400", errors::kBadParameter, message);
+}
+
 std::optional<Reply> CheckBounds(const CallRequest& request) {
   const CallSpec& spec = request.Spec();
   for (std::size_t i = 0; i < spec.param_count; ++i) {
     const ParamSpec& param = spec.params[i];
     if (param.kind != ParamKind::kText || request.TextAt(i).size() <= param.max_bytes) continue;
-    if (spec.session == SessionUse::kOpens) {
-      return Reply::Fail("401", errors::kBadUnauthorized, "wrong id or password");
-    }
-    return Reply::Fail("400", errors::kBadParameter,
-                       fmt::format("{} is longer than {} bytes", param.name, param.max_bytes));
+    return Malformed(spec, fmt::format("{} is longer than {} bytes", param.name, param.max_bytes));
   }
   return std::nullopt;
 }

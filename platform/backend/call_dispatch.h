@@ -10,8 +10,10 @@ namespace backend {
 
 class EmbeddedService;
 
-// The refusal for a parameter over its bound, or none: "400", and for a
-// login "401" (a login never tells which part was wrong).
+// The refusal of a call with a malformed parameter: "400", and for a login
+// "401" (a login never tells which part was wrong).
+Reply Malformed(const CallSpec& spec, const std::string& message);
+// The refusal for a parameter over its bound, or none.
 std::optional<Reply> CheckBounds(const CallRequest& request);
 
 Reply RunCall(EmbeddedService& service, Session& session, const CallRequest& request);

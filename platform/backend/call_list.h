@@ -25,6 +25,7 @@ namespace backend {
 // account ids the service made, and texts it ignores.
 inline constexpr std::size_t kMaxRowIdBytes = 64;
 inline constexpr std::size_t kMaxChartIdBytes = 64;
+inline constexpr std::size_t kMaxRankingIdBytes = 64;
 inline constexpr std::size_t kMaxIgnoredTextBytes = 1024;
 inline constexpr std::size_t kMaxCouponCodeBytes = 64;
 // Nicknames are counted in code points; a code point is at most 4 bytes.
@@ -75,7 +76,17 @@ inline constexpr std::size_t kMaxNicknameBytes = kMaxNicknameLength * 4;
   /* "rows": {"chartName": S, "selectedChartFileId": N, "selectedChartFile": M{"uuid": S}}. */              \
   CALL(GetChartList, kNeeded, kRead)                                                                        \
   /* "rows" of the chart with that file id (or uuid); every cell "S". */                                    \
-  CALL(GetChartContents, kNeeded, kRead, Text("fileId", kMaxChartIdBytes))                                  \
+  CALL(GetChartContents, kNeeded, kRead, Text("fileId", kMaxChartIdBytes))                                \
+  /* Real-time ranking: the caller's own row of the ranking's table; the score is the row's. */             \
+  /* "403" for another's row, "404" for no such row, "429" past the account's rate. */                      \
+  CALL(UpdateRTRankTable, kNeeded, kWrite, Text("uuid", kMaxRankingIdBytes), Text("inDate", kMaxRowIdBytes)) \
+  /* The caller's standing with gap neighbours each side: "rows" of "gamerInDate", "score", "rank", */      \
+  /* "nickname"; "previousRank": the caller at the last settlement. "404" when not ranked. */               \
+  CALL(GetMyRTRank, kNeeded, kRead, Text("uuid", kMaxRankingIdBytes), Text("gap", 2))                       \
+  /* The caller's rank rewards waiting: "rows" of "inDate", "item" M{"itemid"}, "itemCount", "rank". */      \
+  CALL(GetRankRewardList, kNeeded, kRead)                                                                   \
+  /* Hands one reward over, once, to its owner: "item" M{"itemid"}, "itemCount"; else "404". */             \
+  CALL(ReceiveRankReward, kNeeded, kWrite, Text("inDate", kMaxRowIdBytes))                                 \
   /* Spends a code of the server's own "Coupon" chart, matched as typed, once per account; body the */     \
   /* reward, "Itemid" and "howmany" ("S"). "404" unknown code, "409" used by this account, "410" expired. */ \
   CALL(RedeemCoupon, kNeeded, kWrite, Text("code", kMaxCouponCodeBytes))

@@ -86,6 +86,22 @@ Reply GetChartContents(EmbeddedService& service, Session& session, const CallReq
   return service.ChartContents(session, request.TextAt(0));
 }
 
+Reply UpdateRTRankTable(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.PutRankingScore(session, request.TextAt(0), request.TextAt(1));
+}
+
+Reply GetMyRTRank(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.RankingNeighbours(session, request.TextAt(0), request.TextAt(1));
+}
+
+Reply GetRankRewardList(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return service.RankRewardList(session);
+}
+
+Reply ReceiveRankReward(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.ClaimRankReward(session, request.TextAt(0));
+}
+
 Reply RedeemCoupon(EmbeddedService& service, Session& session, const CallRequest& request) {
   return service.RedeemCoupon(session, request.TextAt(0));
 }

@@ -4,6 +4,7 @@
 
 #include "platform/backend/chart_store.h"
 #include "platform/backend/coupon_store.h"
+#include "platform/backend/typed_value.h"
 #include "platform/backend/param.h"
 #include "platform/backend/schema.h"
 #include "platform/backend/service_error.h"
@@ -41,8 +42,12 @@ EmbeddedService::EmbeddedService(const std::string& path, ServiceOptions options
     : path_(path),
       clock_(options.clock ? std::move(options.clock) : std::make_shared<SystemServerClock>()),
       hasher_(options.password_limits),
-      db_(std::make_unique<Database>(path, options.busy_timeout_ms, options.create_missing)) {
+      db_(std::make_unique<Database>(path, options.busy_timeout_ms, options.create_missing)),
+      rankings_(std::move(options.rankings)),
+      shared_columns_(std::move(options.shared_columns)),
+      ranking_puts_per_minute_(options.ranking_puts_per_minute) {
   OpenSchema(*db_);
+  RankingStore::EnsureSchema(*db_);
   Transaction tx(*db_, Transaction::Kind::kWrite);
   SettingStore settings(*db_);
   settings.SetDefault(kServerStatusKey, "0");
@@ -217,7 +222,19 @@ Reply EmbeddedService::OwnRows(const Session& session, std::string_view table) {
 
 Reply EmbeddedService::RowsOf(const Session& session, std::string_view table, std::string_view owner) {
   return Call(false, [&] {
-    return Reply::Ok(RowsBody(Rows().RowsOf(RequireSession(session), table, owner)));
+    const std::string& caller = RequireSession(session);
+    std::vector<StoredRow> rows = Rows().RowsOf(caller, table, owner);
+    // Another player reads only what others need of the row.
+    if (auto shared = shared_columns_.find(table); shared != shared_columns_.end() && caller != owner) {
+      for (StoredRow& row : rows) {
+        Json kept = Json::object();
+        for (const std::string& column : shared->second) {
+          if (const Json* value = Field(row.columns, column)) kept[column] = *value;
+        }
+        row.columns = std::move(kept);
+      }
+    }
+    return Reply::Ok(RowsBody(rows));
   });
 }
 
@@ -318,6 +335,73 @@ std::vector<StoredLog> EmbeddedService::LogsOfAccount(std::string_view custom_id
     if (!account) throw ServiceError("404", errors::kNotFound, fmt::format("no account '{}'", custom_id));
     return LogStore(*db_).LogsOf(account->account_id);
   });
+}
+
+}  // namespace backend
+
+namespace backend {
+
+const RankingTable& EmbeddedService::RequireRanking(std::string_view uuid) const {
+  for (const RankingTable& r : rankings_) {
+    if (r.uuid == uuid) return r;
+  }
+  throw ServiceError("404", errors::kNotFound, fmt::format("ranking '{}' not found", uuid));
+}
+
+void EmbeddedService::CountRankingPut(const std::string& account) {
+  constexpr std::int64_t kMinuteMs = 60'000;
+  std::deque<std::int64_t>& puts = ranking_puts_[account];
+  const std::int64_t now = NowMs();
+  while (!puts.empty() && puts.front() <= now - kMinuteMs) puts.pop_front();
+  if (static_cast<int>(puts.size()) >= ranking_puts_per_minute_) {
+    throw ServiceError("429", "TooManyRequestsException", "too many ranking updates; try again shortly");
+  }
+  puts.push_back(now);
+}
+
+Reply EmbeddedService::PutRankingScore(const Session& session, std::string_view ranking, std::string_view row_id) {
+  return Call(true, [&] {
+    const std::string& caller = RequireSession(session);
+    const RankingTable& table = RequireRanking(ranking);
+    CountRankingPut(caller);
+    RowStore rows = Rows();
+    RankingStore(*db_).Put(rows, table, caller, row_id, NowMs());
+    return Reply::Ok(Json::object(), "204");
+  });
+}
+
+Reply EmbeddedService::RankingNeighbours(const Session& session, std::string_view ranking, std::string_view gap) {
+  return Call(false, [&] {
+    const std::string& caller = RequireSession(session);
+    RequireRanking(ranking);
+    const auto n = ParseInt(gap);
+    if (!n || *n < 0 || *n > 50) ThrowBadParameter("gap must be a whole number from 0 to 50");
+    return Reply::Ok(RankingStore(*db_).Neighbours(ranking, caller, static_cast<int>(*n)));
+  });
+}
+
+Reply EmbeddedService::RankRewardList(const Session& session) {
+  return Call(false, [&] { return Reply::Ok(RankingStore(*db_).Rewards(RequireSession(session))); });
+}
+
+Reply EmbeddedService::ClaimRankReward(const Session& session, std::string_view reward_id) {
+  return Call(true, [&] { return Reply::Ok(RankingStore(*db_).Claim(RequireSession(session), reward_id, NowMs())); });
+}
+
+int EmbeddedService::SettleRanking(std::string_view ranking, const std::vector<RankReward>& rewards) {
+  return Operate(true, [&] {
+    RankingStore store(*db_);
+    SettingStore settings(*db_);
+    std::vector<std::string> ids;
+    const std::size_t most = store.Standings(ranking).size() * rewards.size();
+    ids.reserve(most);
+    for (std::size_t i = 0; i < most; ++i) ids.push_back(settings.NewId(clock_->Now()));
+    return store.Settle(ranking, rewards, NowMs(), ids);
+  });
+}
+
+std::vector<Standing> EmbeddedService::RankingStandings(std::string_view ranking) {
+  return Operate(false, [&] { return RankingStore(*db_).Standings(ranking); });
 }
 
 }  // namespace backend

@@ -3,6 +3,8 @@
 // authority for every rule a real service checks; clients (one per device)
 // hold only their login session. Thread-safe: calls are serialised, and each
 // runs in one transaction, so a refused or failed call changes nothing.
+#include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -15,8 +17,10 @@
 #include "platform/backend/log_store.h"
 #include "platform/backend/member_store.h"
 #include "platform/backend/password_hasher.h"
+#include "platform/backend/push_hub.h"
 #include "platform/backend/reply.h"
 #include "platform/backend/row_cache.h"
+#include "platform/backend/ranking_store.h"
 #include "platform/backend/row_store.h"
 #include "platform/backend/server_clock.h"
 #include "platform/backend/session.h"
@@ -34,6 +38,12 @@ struct ServiceOptions {
   bool create_missing = true;                  // false: a missing file is an error, never made anew
   // Tables made sure of at open (an existing table keeps its rows).
   std::vector<std::pair<std::string, TableVisibility>> tables;
+  // Real-time rankings and the row column each is fed from.
+  std::vector<RankingTable> rankings;
+  // Of a public table named here, another account reads only these columns.
+  std::map<std::string, std::vector<std::string>, std::less<>> shared_columns;
+  // Ranking puts one account may make in a minute; past it "429".
+  int ranking_puts_per_minute = 4;
   // Charts a database without any starts with (the shipped ones).
   std::vector<std::pair<std::string, Json>> initial_charts;
 };
@@ -71,6 +81,13 @@ class EmbeddedService {
   Reply InsertLog(const Session& session, std::string_view log_type, const Param& fields);
   Reply ChartList(const Session& session);
   Reply ChartContents(const Session& session, std::string_view file_id);
+  // Real-time rankings: a put of the caller's own row (the score is the row's);
+  // the caller's standing with `gap` (a whole number text, 0 to 50) neighbours.
+  Reply PutRankingScore(const Session& session, std::string_view ranking, std::string_view row_id);
+  Reply RankingNeighbours(const Session& session, std::string_view ranking, std::string_view gap);
+  // Rank rewards: the caller's own waiting ones, and a claim (once, by the owner).
+  Reply RankRewardList(const Session& session);
+  Reply ClaimRankReward(const Session& session, std::string_view reward_id);
   Reply RedeemCoupon(const Session& session, std::string_view code);
 
   // Operator calls; they throw ServiceError or StorageError.
@@ -88,6 +105,13 @@ class EmbeddedService {
   std::optional<Account> FindAccount(std::string_view custom_id);
   std::vector<StoredRow> RowsOfAccount(std::string_view custom_id);
   std::vector<StoredLog> LogsOfAccount(std::string_view custom_id);
+  // Gives every account ranked in a reward's range its item, all in one
+  // transaction; returns how many rewards were made.
+  int SettleRanking(std::string_view ranking, const std::vector<RankReward>& rewards);
+  std::vector<Standing> RankingStandings(std::string_view ranking);
+
+  // Pushes to accounts; a server hands them to the accounts' push channels.
+  PushHub& Pushes() { return pushes_; }
 
   const ServerClock& Clock() const { return *clock_; }
   const std::string& Path() const { return path_; }
@@ -99,6 +123,8 @@ class EmbeddedService {
   auto Operate(bool write, F&& body);
   std::int64_t NowMs() const;
   RowStore Rows();
+  const RankingTable& RequireRanking(std::string_view uuid) const;
+  void CountRankingPut(const std::string& account);
 
   std::string path_;
   std::shared_ptr<const ServerClock> clock_;
@@ -106,6 +132,11 @@ class EmbeddedService {
   std::mutex mutex_;
   std::unique_ptr<Database> db_;
   RowCache row_cache_;  // guarded by mutex_, like db_
+  PushHub pushes_;
+  std::vector<RankingTable> rankings_;
+  std::map<std::string, std::vector<std::string>, std::less<>> shared_columns_;
+  int ranking_puts_per_minute_;
+  std::map<std::string, std::deque<std::int64_t>> ranking_puts_;  // guarded by mutex_
 };
 
 }  // namespace backend

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/backend/backend_client.h"
 
@@ -46,6 +47,7 @@ class FaultyClient final : public BackendClient {
   std::size_t Calls(std::string_view call) const;
 
   Reply Call(const CallRequest& request) override;
+  void SetPushHandler(PushHandler handler) override { inner_.SetPushHandler(std::move(handler)); }
 
  private:
   BackendClient& inner_;

@@ -67,6 +67,8 @@ void KeepPrevious(const std::filesystem::path& path, const std::filesystem::path
 
 }  // namespace
 
+bool SyncFolderOf(const std::filesystem::path& path) { return SyncFolder(path.parent_path()); }
+
 std::filesystem::path AtomicTempPath(const std::filesystem::path& path) {
   std::filesystem::path temp = path;
   temp += ".tmp";

@@ -17,6 +17,9 @@ enum class AtomicWriteStage {
   kPreviousKept,  // the old file linked as the previous generation (only when asked for)
   kRenamed,       // renamed over the target, folder not yet synced
   kFolderSynced,  // the folder synced: the write is done
+  // The stages of an append to a change log (the local store's), in order.
+  kLogWritten,  // the record's bytes written, not yet synced
+  kLogSynced,   // the record synced: the change is kept
 };
 
 struct AtomicWriteOptions {
@@ -33,6 +36,9 @@ struct AtomicWriteOptions {
 // failure; the target then keeps its old content.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          const AtomicWriteOptions& options = {});
+
+// Syncs the folder holding path, so a file made there stays after a crash.
+bool SyncFolderOf(const std::filesystem::path& path);
 
 // The whole content of a file; none when it cannot be opened.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);

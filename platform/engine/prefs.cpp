@@ -15,7 +15,21 @@ Prefs::Prefs(std::shared_ptr<PrefsStorage> storage)
     : storage_(std::move(storage)),
       entries_(storage_->Load()),
       // A store read from its backup is written back whole at the first flush.
-      dirty_(storage_->LastLoad() != PrefsLoadOutcome::kRead) {}
+      dirty_(storage_->LastLoad() != PrefsLoadOutcome::kRead),
+      whole_(dirty_) {
+  IndexAll();
+}
+
+void Prefs::IndexAll() {
+  index_.clear();
+  index_.reserve(entries_.size());
+  for (auto& [key, value] : entries_) index_.emplace(key, &value);
+}
+
+PrefValue* Prefs::Entry(std::string_view key) const {
+  const auto it = index_.find(key);
+  return it == index_.end() ? nullptr : it->second;
+}
 
 std::shared_ptr<Prefs> Prefs::OpenFile(const std::filesystem::path& path) {
   if (path.has_parent_path()) {
@@ -35,17 +49,22 @@ void Prefs::SetStringLater(std::string_view key, std::function<std::string()> ma
 }
 
 const PrefValue* Prefs::Find(std::string_view key) const {
-  auto it = entries_.find(key);
-  if (it == entries_.end()) return nullptr;
-  if (auto later = later_.find(key); later != later_.end()) {
-    it->second = later->second();
-    later_.erase(later);
+  PrefValue* value = Entry(key);
+  if (value == nullptr) return nullptr;
+  if (!later_.empty()) {
+    if (auto later = later_.find(key); later != later_.end()) {
+      *value = later->second();
+      later_.erase(later);
+    }
   }
-  return &it->second;
+  return value;
 }
 
 void Prefs::Changed(std::string_view key) {
-  if (auto later = later_.find(key); later != later_.end()) later_.erase(later);
+  if (!later_.empty()) {
+    if (auto later = later_.find(key); later != later_.end()) later_.erase(later);
+  }
+  if (changed_.find(key) == changed_.end()) changed_.emplace(key);
   dirty_ = true;
 }
 
@@ -67,11 +86,12 @@ std::string Prefs::GetString(std::string_view key, std::string_view default_valu
   return s != nullptr ? *s : std::string(default_value);
 }
 
-bool Prefs::HasKey(std::string_view key) const { return entries_.find(key) != entries_.end(); }
+bool Prefs::HasKey(std::string_view key) const { return Entry(key) != nullptr; }
 
 void Prefs::DeleteKey(std::string_view key) {
   if (auto it = entries_.find(key); it != entries_.end()) {
     Changed(key);
+    index_.erase(key);
     entries_.erase(it);
   }
 }
@@ -79,16 +99,37 @@ void Prefs::DeleteKey(std::string_view key) {
 void Prefs::DeleteAll() {
   if (entries_.empty()) return;
   entries_.clear();
+  index_.clear();
   later_.clear();
+  changed_.clear();
+  whole_ = true;
   dirty_ = true;
 }
 
 bool Prefs::Flush() {
   if (!dirty_) return true;
-  for (auto& [key, make] : later_) entries_.find(key)->second = make();
+  return Write(true);
+}
+
+bool Prefs::Compact() {
+  if (!dirty_ && !storage_->HoldsChanges()) return true;
+  return Write(true);
+}
+
+bool Prefs::FlushChanges() {
+  if (!dirty_) return true;
+  return Write(whole_);
+}
+
+bool Prefs::Write(bool whole) {
+  for (auto& [key, make] : later_) *Entry(key) = make();
   later_.clear();
   flushed_at_ = now_;
-  const bool ok = storage_->Store(entries_);
+  const bool ok = whole ? storage_->Store(entries_) : storage_->StoreChanges(entries_, changed_);
+  if (ok) {
+    changed_.clear();
+    whole_ = false;
+  }
   dirty_ = !ok;
   last_flush_failed_ = !ok;
   if (listener_) listener_(ok);
@@ -98,7 +139,7 @@ bool Prefs::Flush() {
 bool Prefs::FlushIfDue(double real_now) {
   now_ = real_now;
   if (!dirty_ || (flushed_at_ && real_now - *flushed_at_ < kFlushInterval)) return true;
-  return Flush();
+  return FlushChanges();
 }
 
 double Prefs::FlushDueAt() const {
@@ -107,16 +148,16 @@ double Prefs::FlushDueAt() const {
 }
 
 bool Prefs::Holds(std::string_view key, const PrefValue& value) const {
-  const auto it = entries_.find(key);
-  if (it == entries_.end() || Pending(key) || it->second.index() != value.index()) return false;
+  const PrefValue* held = Entry(key);
+  if (held == nullptr || Pending(key) || held->index() != value.index()) return false;
   // Floats by their bits, so -0 and NaN count as different like the written text would.
   if (const float* f = std::get_if<float>(&value)) {
-    return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(it->second));
+    return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(*held));
   }
-  return it->second == value;
+  return *held == value;
 }
 
-bool Prefs::Pending(std::string_view key) const { return later_.find(key) != later_.end(); }
+bool Prefs::Pending(std::string_view key) const { return !later_.empty() && later_.find(key) != later_.end(); }
 
 std::optional<PrefValue> Prefs::Raw(std::string_view key) const {
   const PrefValue* value = Find(key);
@@ -125,10 +166,11 @@ std::optional<PrefValue> Prefs::Raw(std::string_view key) const {
 
 void Prefs::SetRaw(std::string_view key, PrefValue value) {
   Changed(key);
-  if (auto it = entries_.find(key); it != entries_.end()) {
-    it->second = std::move(value);
+  if (PrefValue* held = Entry(key)) {
+    *held = std::move(value);
   } else {
-    entries_.emplace(std::string(key), std::move(value));
+    auto& [stored, placed] = *entries_.emplace(std::string(key), std::move(value)).first;
+    index_.emplace(stored, &placed);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/engine/prefs_storage.h"
 
@@ -22,6 +23,12 @@ class Prefs {
   explicit Prefs(std::shared_ptr<PrefsStorage> storage);
   // Over one JSON file (its folder is created if missing).
   static std::shared_ptr<Prefs> OpenFile(const std::filesystem::path& path);
+  // The key index points into this store's own entries.
+  Prefs(const Prefs&) = delete;
+  Prefs& operator=(const Prefs&) = delete;
+  Prefs(Prefs&&) = delete;
+  Prefs& operator=(Prefs&&) = delete;
+  ~Prefs() = default;
 
   void SetInt(std::string_view key, int value);
   void SetFloat(std::string_view key, float value);
@@ -43,11 +50,17 @@ class Prefs {
   // Saves coalesce: a dirty store is written at most once per this many real seconds.
   static constexpr double kFlushInterval = 1.0;
 
-  // Writes the whole table to the storage now when it has changes; false when
-  // that failed (the values stay in memory and the store stays dirty, so the
-  // next flush tries again).
+  // Writes the whole table to the storage now when it has changes: the whole
+  // local save. False when that failed (the values stay in memory and the
+  // store stays dirty, so the next flush tries again).
   bool Flush();
-  // Flush, unless the store is clean or was flushed less than kFlushInterval
+  // As Flush, and also when only the storage keeps changes beside the table
+  // (a file store's log), which it then takes in: quit and pause.
+  bool Compact();
+  // As Flush, but the storage may write only the keys changed since the last
+  // write: the coalesced saves of play.
+  bool FlushChanges();
+  // FlushChanges, unless the store is clean or was flushed less than kFlushInterval
   // before `real_now` (the game's real time). False only for a failed write.
   bool FlushIfDue(double real_now);
   // The real time from which FlushIfDue writes: +infinity while the store is clean.
@@ -68,14 +81,29 @@ class Prefs {
   PrefsStorage& Storage() { return *storage_; }
 
  private:
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
+  template <class V>
+  using HashedByKey = std::unordered_map<std::string, V, KeyHash, std::equal_to<>>;
+
   const PrefValue* Find(std::string_view key) const;
+  PrefValue* Entry(std::string_view key) const;
   void Changed(std::string_view key);
+  void IndexAll();
+  bool Write(bool whole);
 
   std::shared_ptr<PrefsStorage> storage_;
   // Values still to be made sit in entries_ as empty texts; reading one makes it.
   mutable PrefsMap entries_;
-  mutable std::map<std::string, std::function<std::string()>, std::less<>> later_;
+  // Every entry by a hash of its key: saves check the same long keys at every
+  // kill, and the ordered map's compares were most of that. Map nodes never move.
+  std::unordered_map<std::string_view, PrefValue*, KeyHash, std::equal_to<>> index_;
+  mutable HashedByKey<std::function<std::string()>> later_;
   bool dirty_ = false;
+  PrefsKeys changed_;   // since the last write
+  bool whole_ = false;  // the next write must be whole: the keys changed are not known
   bool last_flush_failed_ = false;
   double now_ = 0;
   std::optional<double> flushed_at_;

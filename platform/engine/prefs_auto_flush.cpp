@@ -18,7 +18,7 @@ void InstallPrefsAutoFlush(Game& game) {
         if (prefs == nullptr) return;
         const bool changed = game.CurrentSceneIndex() != *scene;
         *scene = game.CurrentSceneIndex();
-        if (prefs->FlushIfDue(game.RealTime()) && changed) prefs->Flush();
+        if (prefs->FlushIfDue(game.RealTime()) && changed) prefs->FlushChanges();
       },
       [&game, scene] {
         const Prefs* prefs = game.FindService<Prefs>();
@@ -29,7 +29,7 @@ void InstallPrefsAutoFlush(Game& game) {
 
 bool FlushPrefsNow(Game& game) {
   Prefs* prefs = game.FindService<Prefs>();
-  return prefs == nullptr || prefs->Flush();
+  return prefs == nullptr || prefs->Compact();
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // written back whole at each flush.
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -11,6 +12,8 @@ namespace engine {
 // A stored value keeps the type it was written with.
 using PrefValue = std::variant<int, float, std::string>;
 using PrefsMap = std::map<std::string, PrefValue, std::less<>>;
+// Keys set or deleted since the last write.
+using PrefsKeys = std::set<std::string, std::less<>>;
 
 // What the last Load found.
 enum class PrefsLoadOutcome {
@@ -25,6 +28,12 @@ class PrefsStorage {
   virtual PrefsMap Load() = 0;
   // Replaces everything stored; false when nothing could be written.
   virtual bool Store(const PrefsMap& entries) = 0;
+  // Keeps `entries` where only the keys `changed` differ from what is stored
+  // (a key of `changed` missing from `entries` was deleted); a storage that
+  // can write just those does.
+  virtual bool StoreChanges(const PrefsMap& entries, const PrefsKeys& /*changed*/) { return Store(entries); }
+  // Whether a Store would hold anything a Load reads that the last Store did not write.
+  virtual bool HoldsChanges() const { return false; }
   virtual PrefsLoadOutcome LastLoad() const { return PrefsLoadOutcome::kRead; }
 };
 

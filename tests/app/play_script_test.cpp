@@ -8,9 +8,11 @@
 #include "app/game/game_app.h"
 #include "platform/engine/game.h"
 #include "platform/engine/random.h"
+#include "seeded_player.h"
 #include "shell/game_setup.h"
 #include "shell/game_clock.h"
 #include "shell/local_clock.h"
+#include "tests/app/arena_seed.h"
 
 namespace {
 
@@ -53,6 +55,20 @@ TEST_F(PlayScriptTest, AFirstHuntFromSignUpToTheOptionsByTapsAPlayerCouldMake) {
   EXPECT_NE(out_.str().find("script passed"), std::string::npos);
 }
 
+TEST_F(PlayScriptTest, TheFirstMainQuestFromItsPanelToItsFinishWhateverTheSeed) {
+  for (const char* seed : {"1", "8"}) {
+    SCOPED_TRACE(seed);
+    std::filesystem::remove_all(dir_);
+    ASSERT_EQ(Main({"--script", APP_TEST_SCRIPTS "/first_quest.play", "--seed", seed}), 0) << err_.str() << out_.str();
+  }
+}
+
+TEST_F(PlayScriptTest, ALevelThirtyCharacterClearsTheGoblinCaveAndTheTowersFirstFloor) {
+  app_test::SeedPlayerOfLevel(dir_, 30);
+  ASSERT_EQ(Main({"--script", APP_TEST_SCRIPTS "/dungeon_and_tower.play", "--seed", "6"}), 0) << err_.str() << out_.str();
+  EXPECT_NE(out_.str().find("script passed"), std::string::npos);
+}
+
 TEST_F(PlayScriptTest, AWeaponPickedFromTheStarterBoxIsReadAndBrokenByTaps) {
   ASSERT_EQ(Main({"--script", APP_TEST_SCRIPTS "/starter_boxes.play", "--seed", "5"}), 0) << err_.str() << out_.str();
   EXPECT_NE(out_.str().find("script passed"), std::string::npos);
@@ -60,6 +76,12 @@ TEST_F(PlayScriptTest, AWeaponPickedFromTheStarterBoxIsReadAndBrokenByTaps) {
 
 TEST_F(PlayScriptTest, ANewPlayerVisitsTheTrainingGroundAndTheMarket) {
   ASSERT_EQ(Main({"--script", APP_TEST_SCRIPTS "/village.play", "--seed", "5"}), 0) << err_.str() << out_.str();
+  EXPECT_NE(out_.str().find("script passed"), std::string::npos);
+}
+
+TEST_F(PlayScriptTest, TheArenaFromTheMapToTheEndOfADuel) {
+  app_test::SeedArena(dir_);
+  ASSERT_EQ(Main({"--script", APP_TEST_SCRIPTS "/arena.play", "--seed", "6"}), 0) << err_.str() << out_.str();
   EXPECT_NE(out_.str().find("script passed"), std::string::npos);
 }
 

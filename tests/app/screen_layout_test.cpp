@@ -11,6 +11,7 @@
 #include "platform/engine/layout.h"
 #include "platform/engine/layout_check.h"
 #include "screen_table.h"
+#include "seeded_player.h"
 
 namespace {
 
@@ -30,10 +31,12 @@ class ScreenLayoutTest : public ::testing::TestWithParam<app_test::Screen> {
 
 TEST_P(ScreenLayoutTest, OpensByTapsAndKeepsToTheLayoutRules) {
   const app_test::Screen& screen = GetParam();
+  if (screen.level > 0) app_test::SeedPlayerOfLevel(dir_, screen.level);
   game_app::AppOptions options;
   options.data_dir = dir_;
   options.headless = true;
   options.seed = 11;
+  if (screen.seed) screen.seed(dir_);
   game_app::GameApp app(options);
   app.Start();
   const frontend::Script script = frontend::ParseScript(screen.script);

@@ -3,9 +3,13 @@
 // the layout check and the window's pictures. A screen's script plays from
 // the logo on an empty data folder, by taps the hit test allows, and leaves
 // that screen on top.
+#include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "tests/app/arena_seed.h"
 
 namespace app_test {
 
@@ -13,6 +17,11 @@ struct Screen {
   std::string name;    // also the file name of its picture: "bag" -> bag.png
   std::string scene;   // the scene it shows in
   std::string script;  // play-script steps from a fresh start
+  // Above 0: the data folder first holds a character of this level (the
+  // script then starts with its automatic login).
+  int level = 0;
+  // What the data folder holds before the start; none: it is empty.
+  std::function<void(const std::filesystem::path&)> seed = {};
 };
 
 namespace screen_roads {
@@ -41,6 +50,34 @@ inline const std::string kToMain = kToWelcome + "click OverlayClose\n";
 inline const std::string kToMoreMenu = kToMain + "click Bt_ButtonTab\n";
 inline const std::string kToBag = kToMain + "click OpenInventory\n";
 inline const std::string kToOptions = kToMoreMenu + "click Bt_OpenOption\n";
+inline const std::string kToQuests = kToMain + "click Bt_OpenQuestPanel\n";
+inline const std::string kToRepeatQuest = kToQuests + "click Bt_RepeatQuestDetail0\n";
+inline const std::string kToGuide = kToMoreMenu + "click Bt_OpenDungeonInfo\n";
+// A seeded character back in the main scene.
+inline const std::string kBack = "wait_for scene 4.Main 10\nwait 1\n";
+inline const std::string kToTower = kBack + "click Bt_OpenMap\nclick Region_3\nclick Map_4001\nwait 2\n";
+inline const std::string kToDungeon = kBack + "click Bt_OpenMap\nclick Region_1\nclick Map_2001\nwait 2\n";
+inline const std::string kToRaids = kBack + "click Bt_OpenMap\nclick Region_4\n";
+// Three runs of the dungeon, each to its clear and the reward panel closed.
+inline const std::string kThreeRuns = [] {
+  std::string runs;
+  for (int i = 0; i < 3; ++i) {
+    runs += "click Bt_DungeonStart\nwait_for widget Bt_CloseDungeonReward 120\nwait 3\nclick Bt_CloseDungeonReward\n";
+  }
+  return runs;
+}();
+// On a folder of SeedArena: the challenger logs in and opens the arena.
+inline const std::string kToArena = kToStart +
+                                    "click LoginTab\n"
+                                    "type IDInput arena01\n"
+                                    "type PWInput arena-pw\n"
+                                    "click YesButton\n"
+                                    "wait_for scene 4.Main 10\n"
+                                    "click Bt_OpenMap\n"
+                                    "click Region_5\n"
+                                    "click Map_5001\n"
+                                    "wait 2\n"
+                                    "click Bt_OpenArena\n";
 // The new player's starter weapon box opened in its box view.
 inline const std::string kToBoxView = kToMain + "wait 3\nclick OpenInventory\nclick InvenSlotButton1\nclick InfoConsumeButton\n";
 // The weapon picked from it, claimed, and its panel open.
@@ -90,6 +127,27 @@ inline std::vector<Screen> Screens() {
       {"battery_saving", "4.Main", kToMoreMenu + "click Bt_SaveBattery\n"},
       {"altar", "4.Main", kToMain + "click Button_OpenTotemPanel\n"},
       {"passive", "4.Main", kToMain + "click Bt_OpenPassive\n"},
+      {"quests", "4.Main", kToQuests},
+      {"quest_detail", "4.Main", kToQuests + "click Bt_MainQuestDetail0\n"},
+      {"repeat_quest_detail", "4.Main", kToRepeatQuest},
+      {"quest_double_reward", "4.Main", kToRepeatQuest + "click FastClearButton\n"},
+      {"quest_reset", "4.Main", kToQuests + "click Bt_OpenResetQuest\n"},
+      {"current_quests", "4.Main",
+       kToQuests + "click Bt_MainQuestDetail0\nclick Bt_GoQuestMap\nwait 2\nclick Bt_ContinueQuest\n"},
+      {"dungeon_guide", "4.Main", kToGuide},
+      {"dungeon_collection", "4.Main", kToGuide + "click DungeonCorrectTile\n"},
+      {"tower", "4.Main", kToTower, 30},
+      {"tower_reward", "4.Main", kToTower + "click Bt_ShowDojunReward\n", 30},
+      {"dungeon", "4.Main", kToDungeon + "click Bt_DungeonStart\nwait_for widget Monster0 10\n", 30},
+      {"dungeon_check", "4.Main", kToDungeon + kThreeRuns + "click Bt_DungeonStart\n", 30},
+      {"raid", "4.Main", kToRaids + "click Map_7001\nwait 2\nclick Bt_StartRaid\n", 100},
+      {"god_boss", "4.Main", kToRaids + "click Map_7002\nwait 2\nclick Bt_OpenGodPanel\n", 100},
+      {"infinity_field", "4.Main",
+       kBack + "click Bt_OpenMap\nclick Region_3\nclick Map_9002\nwait 2\nclick Bt_OpenInfinityField\n", 400},
+      {"arena", "4.Main", kToArena, 0, SeedArena},
+      {"arena_duel", "4.Main", kToArena + "click Bt_StartMatching\nwait 6.5\n", 0, SeedArena},
+      {"arena_loadouts", "4.Main",
+       kToArena + "click Bt_OpenPVPSpec\nclick Bt_PVPSpecSlot0\nclick PVPTrait01000\n", 0, SeedArena},
       {"village", "4.Main", kToVillage},
       {"training", "4.Main", kToVillage + "click Bt_OpenTraining\n"},
       {"mine", "4.Main", kToVillage + "click Bt_OpenMine\nclick MineTile0\n"},

@@ -20,6 +20,7 @@
 #include "app/game/game_app.h"
 #include "login_scene.h"
 #include "screen_table.h"
+#include "seeded_player.h"
 #include "platform/engine/prefs.h"
 #include "platform/engine/scroll_view.h"
 #include "platform/engine/slider.h"
@@ -251,6 +252,8 @@ class ScreenPictureTest : public WindowTest, public ::testing::WithParamInterfac
 
 TEST_P(ScreenPictureTest, IsDrawnWithTextsThatFitAndNoMissingPicture) {
   const app_test::Screen& screen = GetParam();
+  if (screen.level > 0) app_test::SeedPlayerOfLevel(dir_, screen.level);
+  if (screen.seed) screen.seed(dir_);
   ASSERT_NO_FATAL_FAILURE(PlayInWindow(screen.script));
   frontend::WindowFrontEnd& window = *window_;
   ASSERT_EQ(app_->GetGame().CurrentSceneName(), screen.scene);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/dungeon_hooks.h"
+#include "modes/dungeon/dungeon_manager.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/device.h"
 #include "shell/encrypted_player_prefs.h"
@@ -43,19 +43,19 @@ TEST(DungeonTally, TheRewardPanelFillsElevenSlotsThenSummarisesTheRest) {
     EXPECT_EQ(bm.DungeonTotalRewardPanel->ActiveSelf(), c.entries > 0);
     if (c.entries == 0) continue;
     h.Step(0.3);
-    EXPECT_TRUE(bm.DungeonTotalpanel_Script[0].panel->ActiveSelf()) << "one slot per 0.3 s";
-    EXPECT_FALSE(bm.DungeonTotalpanel_Script[1].panel->ActiveSelf());
+    EXPECT_TRUE(bm.DungeonTotalpanel_Script[0].Slot->ActiveSelf()) << "one slot per 0.3 s";
+    EXPECT_FALSE(bm.DungeonTotalpanel_Script[1].Slot->ActiveSelf());
     h.Step(0.3 * 12);
     int filled = 0;
     for (int k = 0; k < 11; ++k)
-      filled += bm.DungeonTotalpanel_Script[static_cast<std::size_t>(k)].panel->ActiveSelf() ? 1 : 0;
+      filled += bm.DungeonTotalpanel_Script[static_cast<std::size_t>(k)].Slot->ActiveSelf() ? 1 : 0;
     EXPECT_EQ(filled, c.shown);
     const auto& last = bm.DungeonTotalpanel_Script[11];
-    EXPECT_EQ(last.panel->ActiveSelf(), !c.summary.empty());
+    EXPECT_EQ(last.Slot->ActiveSelf(), !c.summary.empty());
     if (!c.summary.empty()) {
-      EXPECT_EQ(last.count->GetText(), c.summary);
+      EXPECT_EQ(last.ItemHowmany->GetText(), c.summary);
     }
-    EXPECT_EQ(bm.DungeonTotalpanel_Script[0].count->GetText(), "1");
+    EXPECT_EQ(bm.DungeonTotalpanel_Script[0].ItemHowmany->GetText(), "1");
     EXPECT_TRUE(bm.DungeonTotalRewardID.empty()) << "the display empties the tally";
     EXPECT_TRUE(bm.DungeonTotalRewardPanel->ActiveSelf());
     h.T().Click("Bt_CloseDungeonReward");
@@ -99,7 +99,6 @@ TEST(EntryCost, TheDungeonStartPaysOneCellOfEntryItemsOrIsRefused) {
       h.Bag().AddtoInven(1005);
       h.Bag().AddtoInvenStack(count);
     }
-    h.G().Service<DungeonHooks>().NowSpawnDungeonMob = [] { return std::vector<int>{kDummy}; };
     h.Battle().SpawnMonster_Dungeon();
     EXPECT_EQ(h.Battle().CantBattle, c.pays);
     EXPECT_EQ(h.BM().dungeonclearCount, c.pays ? 1 : 0);
@@ -125,7 +124,6 @@ TEST(EntryCost, FreeMapsAndTheCheckWithoutRemovalAlwaysPass) {
 TEST(EntryCost, ThePassTicketDoesNothingWhileAFightIsOnOrCooling) {
   CombatHarness h;
   h.StandOn(2001);
-  h.G().Service<DungeonHooks>().NowSpawnDungeonMob = [] { return std::vector<int>{kDummy}; };
   h.Bag().AddtoInventory_Lobby(BattleManager::kPassTicket, 5);
   h.Battle().SpawnMonster_Field();  // the dungeon map has no field monsters
   EXPECT_FALSE(h.Battle().CantBattle);
@@ -166,9 +164,9 @@ TEST(ClearReward, ABadCellReadsAsNothingAndTheRewardRunsToItsEnd) {
 
 TEST(RoundLabel, ShowsTheDungeonsRoundAndMaximum) {
   CombatHarness h;
-  DungeonHooks& dungeon = h.G().Service<DungeonHooks>();
-  dungeon.DungeonCurRound = [] { return 3; };
-  dungeon.DungeonMaxRound = [] { return 10; };
+  DungeonManager& dungeon = DungeonManager::Instance();
+  dungeon.DungeonCurRound = 3;
+  dungeon.DungeonMaxRound = 10;
   h.BM().RefreshAndShowFloor();
   EXPECT_EQ(h.T().TextOf("NowFloorText"), "3/10 Stage");
   EXPECT_TRUE(h.T().IsActive("NowFloorPanel"));

@@ -6,6 +6,8 @@
 #include "combat/combat_scene.h"
 #include "combat/kill_reward_hooks.h"
 #include "data/game_data.h"
+#include "modes/dungeon/dungeon_manager.h"
+#include "modes/modes_scene.h"
 #include "player/player_gears.h"
 #include "player/stat_sources.h"
 #include "shell/game_managers.h"
@@ -25,9 +27,10 @@ TestGameOptions Seeded(std::uint64_t seed) {
 
 }  // namespace
 
-CombatHarness::CombatHarness(std::uint64_t seed, FixtureStats stats) : game_(Seeded(seed)), stats_(stats) {
+CombatHarness::CombatHarness(std::uint64_t seed, FixtureStats stats, std::shared_ptr<const TableSet> tables)
+    : game_(Seeded(seed)), stats_(stats) {
   engine::Game& game = G();
-  GameData::Install(game, FixtureTables());
+  GameData::Install(game, tables ? std::move(tables) : FixtureTables());
   Player& player = Player::Ensure(game);
   player.PlayerName = "tester";
   player.JobID = Player::kFirstJobRow;
@@ -40,6 +43,7 @@ CombatHarness::CombatHarness(std::uint64_t seed, FixtureStats stats) : game_(See
   game.Create<GameManagers>("GameManagers");
   game.Create<PlayerGears>("PlayerGears");
   CombatScene::Build(game);
+  ModesScene::Build(game);
 
   BattleFeedbackHooks& feedback = game.Service<BattleFeedbackHooks>();
   feedback.ShowPlayerText = [this](const std::string& text, const std::string& type, bool) {
@@ -56,7 +60,6 @@ CombatHarness::CombatHarness(std::uint64_t seed, FixtureStats stats) : game_(See
     events.push_back(fmt::format("Quest_GatherCheck {} {}", item, n));
   };
   rewards.CountGuildQuest = [this](const std::string& kind) { events.push_back("CountGuildQuest " + kind); };
-  rewards.FinishRaid = [this] { events.push_back("FinishRaid"); };
   rewards.TotalDmgToRaid = [this](float dmg) { events.push_back(fmt::format("TotalDmgToRaid {}", dmg)); };
   rewards.EarnGuildexp = [this](int exp) { events.push_back(fmt::format("EarnGuildexp {}", exp)); };
 
@@ -83,6 +86,8 @@ void CombatHarness::ApplyStats() {
 void CombatHarness::StandOn(int map) {
   P().NowLocate = map;
   Locate().LoadMap();
+  // A dungeon map readies its run as arriving there does.
+  if (Locate().isDungeon()) DungeonManager::Instance().SetDungeon();
 }
 
 }  // namespace game::testing

@@ -3,12 +3,14 @@
 // stepped clock, in-memory storage) on the fight's fixture tables, with the
 // objects of the main scene that a fight touches, a character of fixed stats,
 // and recorders on the fight's hooks.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "combat/battle_manager.h"
 #include "combat/locate_manager.h"
 #include "combat/monsterslot.h"
+#include "data/table_set.h"
 #include "combat/new_battle_manager.h"
 #include "player/inventory.h"
 #include "player/player.h"
@@ -38,7 +40,9 @@ struct FloatingText {
 
 class CombatHarness {
  public:
-  explicit CombatHarness(std::uint64_t seed = 1234, FixtureStats stats = {});
+  // `tables`: the fight's fixture tables when none are given.
+  explicit CombatHarness(std::uint64_t seed = 1234, FixtureStats stats = {},
+                         std::shared_ptr<const TableSet> tables = nullptr);
 
   TestGame& T() { return game_; }
   engine::Game& G() { return game_.Game(); }

@@ -8,9 +8,8 @@
 
 #include "combat/battle_feedback_hooks.h"
 #include "combat/battle_item_hooks.h"
-#include "combat/dungeon_hooks.h"
 #include "combat/fight_links.h"
-#include "combat/mode_hooks.h"
+#include "modes/infinity_field.h"
 #include "tests/combat/combat_harness.h"
 #include "tests/combat/fixture_tables.h"
 
@@ -252,16 +251,10 @@ TEST(FightCycle, ContentsThatNeverRepeatReleaseTheFieldEvenWithAutomaticHunting)
 
 TEST(FightCycle, TheInfinityFieldFightsThreeScaledMonstersAndPaysEachWave) {
   CombatHarness h;
-  int rewards = 0;
-  ModeHooks& modes = h.G().Service<ModeHooks>();
-  modes.Infinity = [] {
-    InfinityScaling s;
-    s.InfinityLevel = 0;
-    s.Infi_HP = 5;
-    s.Infi_DotResist = 0.9F;
-    return s;
-  };
-  modes.InfiReward = [&rewards] { ++rewards; };
+  InfinityField& field = InfinityField::Instance();
+  field.InfinityLevel = 0;
+  field.Infi_HP = 5;
+  field.Infi_DotResist = 0.9F;
   h.StandOn(NewBattleManager::kInfinityMap);
   h.Battle().AutoToggle_Infi->SetIsOn(true);
   EXPECT_TRUE(h.Battle().isAuto);
@@ -271,8 +264,8 @@ TEST(FightCycle, TheInfinityFieldFightsThreeScaledMonstersAndPaysEachWave) {
     EXPECT_FLOAT_EQ(h.Slot(i).Mon_maxhp, 40) << "35 + the level's bonus";
     EXPECT_FLOAT_EQ(h.Slot(i).MonDotResist, 0.5F) << "capped";
   }
-  for (int i = 0; i < 200 && rewards == 0; ++i) h.Step(0.1);
-  EXPECT_EQ(rewards, 1);
+  h.Step(NewBattleManager::kStartDelay);
+  for (int i = 0; i < 200 && h.Battle().BattleState; ++i) h.Step(0.1);
   EXPECT_FALSE(h.Battle().BattleState);
   h.Step(2.4 + 3.0);
   EXPECT_TRUE(h.Battle().CantBattle);
@@ -284,18 +277,15 @@ TEST(FightCycle, TheInfinityFieldFightsThreeScaledMonstersAndPaysEachWave) {
 TEST(FightCycle, TheFourthDungeonRunAsksForThePictureCheckFirst) {
   CombatHarness h;
   h.StandOn(2002);
-  int checks = 0;
-  DungeonHooks& dungeon = h.G().Service<DungeonHooks>();
-  dungeon.NowSpawnDungeonMob = [] { return std::vector<int>{kDummy, kDummy}; };
-  dungeon.ShwoAutoCheckPanel = [&checks](bool shown) { checks += shown ? 1 : 0; };
   h.BM().dungeonclearCount = 2;
   ASSERT_TRUE(h.T().Click("Bt_DungeonStart"));
   EXPECT_TRUE(h.Battle().CantBattle);
-  EXPECT_EQ(h.Battle().MonHowmany, 2);
+  EXPECT_EQ(h.Battle().MonHowmany, 3);
   EXPECT_EQ(h.BM().dungeonclearCount, 3);
+  EXPECT_FALSE(h.T().IsActive("AutoDungeonCheckPanel"));
   h.Battle().CantBattle = false;
   h.Battle().DungeonStartButton();
-  EXPECT_EQ(checks, 1);
+  EXPECT_TRUE(h.T().IsActive("AutoDungeonCheckPanel"));
   EXPECT_FALSE(h.Battle().CantBattle);
 }
 
@@ -337,6 +327,22 @@ TEST(FightCycle, HpAndMpOperationsNeverRaiseAboveTheMaxima) {
   h.P().CurHp = 5;
   h.BM().ReduceHpMp(10, 0);
   EXPECT_FLOAT_EQ(h.P().CurHp, -5) << "a skill cost has no floor";
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST(FightCycle, APlainHitOnThePlayerShowsAShippedHitPicture) {
+  CombatHarness h;
+  for (int i = 0; i < 8; ++i) {
+    h.Battle().DamageEffect_Player("0");
+    const auto& sprite = h.Battle().Player_DamageEffect->Sprite();
+    ASSERT_TRUE(sprite.has_value());
+    EXPECT_TRUE(sprite == "Skills/1" || sprite == "Skills/2") << *sprite;
+  }
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "combat/battle_item_hooks.h"
-#include "combat/dungeon_hooks.h"
+#include "modes/dungeon/dungeon_manager.h"
 #include "combat/fight_links.h"
 #include "tests/combat/combat_harness.h"
 #include "tests/combat/fixture_tables.h"
@@ -84,7 +84,7 @@ TEST(FightGuards, TheDungeonPaysOnlyForAWaveThatStarts) {
     h.StandOn(2001);
     h.Bag().AddtoInventory_Lobby(kEntryItem, 3);
     h.Bag().AddtoInventory_Lobby(BattleManager::kPassTicket, 5);
-    h.G().Service<DungeonHooks>().NowSpawnDungeonMob = [&c] { return c.mobs; };
+    DungeonManager::Instance().Dungeon_Mob_Normal = c.mobs;
 
     h.Battle().DungeonStartButton();
     EXPECT_EQ(h.Bag().isCheckHaveItem_find(kEntryItem), 3) << "the entry is not taken";
@@ -102,7 +102,6 @@ TEST(FightGuards, AStartedDungeonWaveStillPaysItsEntry) {
   CombatHarness h;
   h.StandOn(2001);
   h.Bag().AddtoInventory_Lobby(kEntryItem, 3);
-  h.G().Service<DungeonHooks>().NowSpawnDungeonMob = [] { return std::vector<int>{kDummy}; };
   h.Battle().DungeonStartButton();
   EXPECT_TRUE(h.Battle().CantBattle);
   EXPECT_EQ(h.Bag().isCheckHaveItem_find(kEntryItem), 0);
@@ -117,7 +116,6 @@ TEST(FightGuards, TheAutomaticSwitchAndTheFlagAlwaysAgree) {
     EXPECT_EQ(b.AutoToggle_Infi->IsOn(), b.isAuto) << when;
   };
   h.StandOn(2002);
-  h.G().Service<DungeonHooks>().NowSpawnDungeonMob = [] { return std::vector<int>{kDummy}; };
   b.DungeonStartButton();
   EXPECT_TRUE(b.isAuto);
   agree("dungeon start");

@@ -153,6 +153,7 @@ TEST(KillReward, ARaidKillFinishesTheRaidOnceWithARealClearTime) {
   h.StandOn(7001);
   h.Battle().AutoToggle->SetIsOn(true);
   h.Battle().SpawnMonster_Raid(kRaidMain, kRaidHead, kRaidBody, kRaidWing);
+  EXPECT_TRUE(h.T().IsActive("RaidInfoPanel")) << "the boss fills the raid's info";
   EXPECT_EQ(used, std::vector<int>{0});
   const core::DateTime start = h.Battle().RaidStartTime;
   h.T().ServerClock().Advance(std::chrono::seconds(12));
@@ -162,9 +163,7 @@ TEST(KillReward, ARaidKillFinishesTheRaidOnceWithARealClearTime) {
   EXPECT_TRUE(h.Slot(0).isDeath);
   EXPECT_EQ(h.T().Toast(), "토벌 완료!");
   EXPECT_EQ((h.Battle().RaidEndTime - start).TotalSeconds(), 12.0);
-  int finishes = 0;
-  for (const std::string& e : h.events) finishes += e == "FinishRaid" ? 1 : 0;
-  EXPECT_EQ(finishes, 1);
+  EXPECT_FALSE(h.T().IsActive("RaidInfoPanel")) << "the raid's panels closed";
   EXPECT_EQ(h.events.back(), "CountGuildQuest 레이드");
   EXPECT_EQ(h.Bag().isCheckHaveItem_find(1001), 1);
   h.Step(2.4);

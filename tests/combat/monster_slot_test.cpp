@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "modes/tower_floor_holder.h"
+#include "modes/tower/infinity_tower_system.h"
 #include "shell/ui_manager.h"
 #include "tests/combat/combat_harness.h"
 #include "tests/combat/fixture_tables.h"
@@ -57,7 +57,7 @@ TEST(MonsterSlot, FarBelowThePlayerEvasionAndArmourStopAtZeroBeforeTheHit) {
 
 TEST(MonsterSlot, TowerFloorTenMultipliesHpSixfoldAndDoublesAttackAndArmour) {
   CombatHarness h;
-  h.G().Service<TowerFloorHolder>().INFITOWERLEVEL = 10;
+  InfinityTowerSystem::Instance().INFITOWERLEVEL = 10;
   h.Slot(0).InitMon_DojunTower(kTowerBoss, "도전의탑");
   const Monsterslot& s = h.Slot(0);
   EXPECT_FLOAT_EQ(s.Mon_maxhp, 10 * 3.5F * 6);

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "combat/dungeon_hooks.h"
+#include "modes/dungeon/dungeon_manager.h"
+#include "modes/tower/infinity_tower_system.h"
 #include "combat/fight_links.h"
 #include "combat/map_system.h"
 #include "combat/mode_hooks.h"
@@ -128,16 +129,15 @@ TEST(Travel, EachMapTypeShowsItsButtonBar) {
     links.ButtonTab_Close = [&calls] { calls.push_back("ButtonTab_Close"); };
     links.ChangeBackground = [&calls] { calls.push_back("ChangeBackground"); };
     ModeHooks& modes = h.G().Service<ModeHooks>();
-    modes.TowerGetLevel = [&calls] { calls.push_back("TowerGetLevel"); };
-    modes.ArenaGetRating = [&calls] { calls.push_back("ArenaGetRating"); };
-    modes.ArenaRefreshCount = [&calls] { calls.push_back("ArenaRefreshCount"); };
     modes.RefreshGuildinfov2 = [&calls] {
       calls.push_back("RefreshGuildinfov2");
       return true;
     };
     modes.RefreshRaidMonSter = [&calls] { calls.push_back("RefreshRaidMonSter"); };
-    modes.GodRefreshCount = [&calls] { calls.push_back("GodRefreshCount"); };
     h.StandOn(kTreasureField);
+    // The tower reads its floor (none without a server) on its own map only.
+    InfinityTowerSystem::Instance().INFITOWERLEVEL = -1;
+    h.G().FindWidget<engine::Text>("GodCountText")->SetText("");
     h.Locate().GoAnotherMap(c.map);
     h.Step(1.4);
     ASSERT_EQ(h.P().NowLocate, c.map);
@@ -158,29 +158,29 @@ TEST(Travel, EachMapTypeShowsItsButtonBar) {
     };
     EXPECT_EQ(called("CloseContinueQuestPanel"), c.bar == 0);
     EXPECT_EQ(called("TotemRefreshImage"), c.bar == 5);
-    EXPECT_EQ(called("TowerGetLevel"), c.bar == 8);
-    EXPECT_EQ(called("ArenaRefreshCount"), c.bar == 11);
+    EXPECT_EQ(InfinityTowerSystem::Instance().INFITOWERLEVEL != -1, c.bar == 8);
     EXPECT_EQ(called("RefreshRaidMonSter"), c.bar == 12);
-    EXPECT_EQ(called("GodRefreshCount"), c.bar == 13);
+    EXPECT_EQ(!h.T().TextOf("GodCountText").value_or("").empty(), c.bar == 13);
   }
 }
 
 TEST(Travel, DungeonMapsPrepareTheDungeonAndEmptyTheTallyOthersHideTheRoundLabel) {
   CombatHarness h;
-  int setups = 0;
-  h.G().Service<DungeonHooks>().SetDungeon = [&setups] { ++setups; };
+  DungeonManager& dungeon = DungeonManager::Instance();
   h.BM().SaveEarnDungeonItem(1004, 1);
   h.BM().RefreshAndShowFloor();
   h.Locate().GoAnotherMap(2002);
   h.Step(1.4);
-  EXPECT_EQ(setups, 1);
+  EXPECT_EQ(dungeon.DungeonMaxRound, 10) << "the dungeon's rows read";
+  EXPECT_EQ(dungeon.Dungeon_Mob_Normal, std::vector<int>{kDummy});
   EXPECT_TRUE(h.BM().DungeonTotalRewardID.empty());
   EXPECT_TRUE(h.Locate().isDungeon());
   EXPECT_TRUE(h.T().IsActive("NowFloorPanel"));
   h.BM().SaveEarnDungeonItem(1004, 1);
   h.Locate().GoAnotherMap(kField);
+  dungeon.DungeonMaxRound = 0;
   h.Step(1.4);
-  EXPECT_EQ(setups, 1);
+  EXPECT_EQ(dungeon.DungeonMaxRound, 0) << "a field is no dungeon to read";
   EXPECT_FALSE(h.Locate().isDungeon());
   EXPECT_FALSE(h.T().IsActive("NowFloorPanel"));
   EXPECT_EQ(h.BM().DungeonTotalRewardID.size(), 1U);

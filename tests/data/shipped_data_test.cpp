@@ -27,6 +27,7 @@
 #include "data/csv_parser.h"
 #include "data/table_set.h"
 #include "data/tables.h"
+#include "modes/contents_config.h"
 #include "platform/engine/resources.h"
 
 namespace game {
@@ -677,6 +678,46 @@ Problems CheckQuests() {
   return problems;
 }
 
+// Where each quest counts and what it pays: the package walk of the quest
+// grants, the map that a hunt, gather or dungeon quest sends the player to,
+// and a repeatable quest for every level.
+Problems CheckQuestPlaces() {
+  Problems problems;
+  const ItemPackageDB& packages = Tables().Get<ItemPackageDB>();
+  const MapDB& maps = Tables().Get<MapDB>();
+  const MonSpawnDB& spawns = Tables().Get<MonSpawnDB>();
+  const DungeonDB& dungeons = Tables().Get<DungeonDB>();
+  const auto& quests = Rows<QuestDB>();
+  const int n = static_cast<int>(quests.size());
+  std::vector<bool> fitted(1401, false);
+  for (int k = 0; k < n; ++k) {
+    const auto& q = quests[static_cast<std::size_t>(k)];
+    const ItemPackageDB::Row* first = packages.Find_ID(q.RewardIDNum);
+    if (first == nullptr || first == &packages.GetRowList().back()) {
+      problems.push_back(fmt::format("quest {}: package {} does not start before the last row", q.ID, q.RewardIDNum));
+    }
+    const int kind = Int(q.QuesType);
+    const MapDB::Row* map = maps.Find_mapID(q.Mapnum1);
+    const int type = map == nullptr ? -1 : Int(map->MapType);
+    const bool field = (type == 1 || type == 2) && !spawns.FindAll_SpawnMapID(q.Mapnum1).empty();
+    const bool dungeon = type == 4 && dungeons.Find_MapID(q.Mapnum1) != nullptr;
+    if (kind == 0 && !field && !dungeon) problems.push_back(fmt::format("hunt quest {}: map {} hunts nothing", q.ID, q.Mapnum1));
+    if (kind == 1 && type != 3) problems.push_back(fmt::format("gather quest {}: map {} gathers nothing", q.ID, q.Mapnum1));
+    if (kind == 2) {
+      const auto rows = dungeons.FindAll_MapID(q.Mapnum1);
+      const bool held = std::any_of(rows.begin(), rows.end(), [&q](const DungeonDB::Row* r) { return r->MonID == q.TargetID1; });
+      if (!held) problems.push_back(fmt::format("dungeon quest {}: {} is no monster of map {}", q.ID, q.TargetID1, q.Mapnum1));
+    }
+    if (q.QuestType == "반복" && k <= n - 6) {
+      for (int lv = std::max(1, Int(q.MinLv)); lv <= std::min(1400, Int(q.MaxLv)); ++lv) fitted[static_cast<std::size_t>(lv)] = true;
+    }
+  }
+  for (int lv = 1; lv <= 1400; ++lv) {
+    if (!fitted[static_cast<std::size_t>(lv)]) problems.push_back(fmt::format("level {} fits no repeatable quest", lv));
+  }
+  return problems;
+}
+
 // Ids and counts that the game's code and scenes name.
 struct Required {
   std::string_view table;
@@ -1063,6 +1104,60 @@ Problems CheckItemsSkillsAvatars() {
   return problems;
 }
 
+// The contents' scene configuration names shipped monsters, skills, drops and
+// pictures, and the terms they look up are in the term list.
+Problems CheckContents() {
+  namespace cfg = contents_config;
+  Problems problems;
+  const MonDB& monsters = Tables().Get<MonDB>();
+  const auto monster = [&](int id, const char* what) -> const MonDB::Row* {
+    const MonDB::Row* row = monsters.Find_Id(std::to_string(id));
+    if (row == nullptr) problems.push_back(fmt::format("{} {} is no monster", what, id));
+    return row;
+  };
+  for (int id : cfg::kRaidMainMonNumber) monster(id, "raid main monster");
+  for (int id : cfg::kRaidHeadMonNumber) monster(id, "raid head");
+  for (int id : cfg::kRaidBodyMonNumber) monster(id, "raid body");
+  for (int id : cfg::kRaidWingMonNumber) monster(id, "raid wing");
+  if (cfg::kRaidHead.size() != cfg::kRaidHeadMonNumber.size() ||
+      cfg::kRaidBodyChest.size() != cfg::kRaidBodyMonNumber.size() ||
+      cfg::kRaidBodyPants.size() != cfg::kRaidBodyMonNumber.size() || cfg::kRaidWing.size() != cfg::kRaidWingMonNumber.size()) {
+    problems.push_back("a raid part's pictures and ids differ in number");
+  }
+  const MonItemSkillDB& skills = Tables().Get<MonItemSkillDB>();
+  const MonDropDB& drops = Tables().Get<MonDropDB>();
+  for (int id : cfg::kGodMonId) {
+    const MonDB::Row* god = monster(id, "weekday boss");
+    if (god == nullptr) continue;
+    if (god->Skill1 == "0") problems.push_back(fmt::format("weekday boss {} has no first skill", id));
+    for (const std::string* skill : {&god->Skill1, &god->Skill2, &god->Skill3, &god->Skill4, &god->Skill5}) {
+      if (*skill != "0" && skills.Find_Id(*skill) == nullptr) {
+        problems.push_back(fmt::format("weekday boss {}: skill {} has no row", id, *skill));
+      }
+    }
+    if (drops.FindAll_ID(god->DropID).empty()) problems.push_back(fmt::format("weekday boss {} drops nothing", id));
+  }
+  if (cfg::kCheckPictures.size() < static_cast<std::size_t>(cfg::kCheckButtons)) {
+    problems.push_back("the picture check has fewer pictures than buttons");
+  }
+  std::set<std::string_view> itemPictures;
+  for (const auto& item : Rows<ITEMDB>()) itemPictures.insert(item.ItemSprite);
+  for (std::string_view picture : cfg::kCheckPictures) {
+    if (itemPictures.count(picture) == 0) problems.push_back(fmt::format("check picture {} is no item's", picture));
+  }
+  const std::optional<std::string> terms = engine::Resources(ShippedRoot()).LoadText("Localization/SystemMassage");
+  std::set<std::string> keys;
+  if (terms) {
+    for (const CsvRecord& record : CsvParser2::Parse(*terms)) {
+      if (record.size() > 1 && !record[1].empty()) keys.insert(record[0]);
+    }
+  }
+  for (const char* key : {"SystemMassage/도전의탑", "SystemMassage/도전의탑보상지급", "SystemMassage/항마력설명"}) {
+    if (keys.count(key) == 0) problems.push_back(fmt::format("no text for {}", key));
+  }
+  return problems;
+}
+
 // What the item panel, the box view and disassembly rely on.
 Problems CheckItemServices() {
   Problems problems;
@@ -1154,6 +1249,7 @@ const DataCheck kChecks[] = {
     {"ReferencesResolve", &CheckReferences},
     {"ItemUsesNameWhatTheyUse", &CheckItemUses},
     {"QuestWalksFindTheirQuests", &CheckQuests},
+    {"QuestsPayAndCountWhereTheySend", &CheckQuestPlaces},
     {"FixedIdsArePresent", &CheckRequiredIds},
     {"LevelTableBlocksReachTheCap", &CheckLevelTable},
     {"AltarAndGuildLevelsAreConsecutive", &CheckAltarAndGuild},
@@ -1161,6 +1257,7 @@ const DataCheck kChecks[] = {
     {"MapsSpawnsAndDungeons", &CheckWorld},
     {"ShopsBoxesAndRanges", &CheckShopsBoxesAndRanges},
     {"ItemsSkillsAndAvatars", &CheckItemsSkillsAvatars},
+    {"ContentsConfigurationAndTerms", &CheckContents},
     {"ItemServices", &CheckItemServices},
     {"VillageAndMarketPay", &CheckVillageAndMarket},
 };

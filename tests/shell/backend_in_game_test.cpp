@@ -8,8 +8,8 @@
 #include "core/decimal.h"
 #include "economy/slot_enchant_holder.h"
 #include "economy/village_holder.h"
-#include "modes/arena_spec_holder.h"
-#include "modes/quest_progress_holder.h"
+#include "modes/pvp_content.h"
+#include "modes/quest_manager.h"
 #include "platform/backend/embedded_client.h"
 #include "platform/backend/typed_value.h"
 #include "player/altar_level_holder.h"
@@ -137,16 +137,17 @@ TEST_F(BackendInGameTest, UploadColumnsFollowTheState) {
        [] {},
        {"Name", "레벨번호", "종족", "성별", "골드", "불꽃", "경험치", "프리미엄구매시간", "프리미엄만료시간",
         "장착아이템", "전투력", "장착스킬", "패시브", "장착아바타", "수집", "제단", "제단경험치", "인벤스킬",
-        "아바타인벤"},
+        "아바타인벤", "PVPSpec0"},  // the start gives every arena loadout eight empty slots
        {"인벤토리", "인벤토리개수", "반복퀘스트번호", "메인퀘스트번호", "메인퀘스트개수", "머리", "수염",
-        "배너광고없애기", "보상광고없애기", "PVPSpec0", "PVESpec0", "CloudTime", "CloudCount"}},
+        "배너광고없애기", "보상광고없애기", "PVESpec0", "CloudTime", "CloudCount"}},
       {"bag, running quests and one arena loadout",
        [] {
          Inventory::Instance().AddtoInventory_Lobby(1001, 3);
-         QuestProgressHolder& q = engine::Game::Current().Service<QuestProgressHolder>();
-         q.NowReapeatQuestID[0] = 5;
-         q.NowMainQuestID[0] = 9;
-         engine::Game::Current().Service<ArenaSpecHolder>().PlayerSpec[1] = "1,0,0,0,0,0,0,0";
+         QuestManager& q = QuestManager::Instance();
+         q.NowReapeatQuestID[0] = 101;
+         q.RepeatQuestPanel[0]->GetQuest(101);
+         q.NowMainQuestID[0] = 2;
+         PVPContent::Instance().PlayerSpec = {"", "1,0,0,0,0,0,0,0", ""};
        },
        {"인벤토리", "인벤토리개수", "반복퀘스트번호", "반복퀘스트개수", "반복퀘스트끝", "메인퀘스트번호",
         "메인퀘스트개수", "PVPSpec1"},
@@ -199,7 +200,10 @@ TEST_F(BackendInGameTest, WholeLoadReadsWhatIsThereAndSkipsWhatDoesNotRead) {
   // The third id has no count: left out, the two lists stay side by side.
   EXPECT_EQ(Inventory::Instance().GetInvenList(), (std::vector<int>{1001, 30000}));
   EXPECT_EQ(Inventory::Instance().GetInvenStackList(), (std::vector<int>{4, 1}));
-  const ArenaSpecHolder& arena = T().Game().Service<ArenaSpecHolder>();
+  // The start's loadout set-up comes after the load; the cloud load button reads them again.
+  PVPContent& arena = PVPContent::Instance();
+  arena.PlayerSpec = {"", "", ""};
+  ASSERT_TRUE(BackendInGame::Instance().GetPlayerMainStat());
   EXPECT_EQ(arena.PlayerSpec[0], "a");
   EXPECT_EQ(arena.PlayerSpec[2], "");  // stops at the missing loadout 1
   EXPECT_EQ(T().Game().Service<AltarLevelHolder>().TotemLvID, 1003);
@@ -293,7 +297,9 @@ TEST_F(BackendInGameTest, SingleColumnReadsAndTheirFallbacks) {
   T().AddCharacterRow("rowtest", "pw1234");
   Start();
   BackendInGame& row = BackendInGame::Instance();
-  EXPECT_EQ(row.GetDataInt_MakeParam("DojunLevel", 1), 0);
+  // A new row: the default is written and is the value read.
+  EXPECT_EQ(row.GetDataInt_MakeParam("DojunLevel", 1), 1);
+  EXPECT_EQ(backend::ReadInt(backend::Field(Row(), "DojunLevel")), 1);
   EXPECT_EQ(row.GetDataInt_MakeParam("DojunLevel", 1), 1);
   EXPECT_EQ(row.GetDataInt("NoSuchColumn", -7), -7);
   EXPECT_TRUE(row.ChangeDataInt("DojunLevel", 12));
@@ -326,8 +332,10 @@ TEST_F(BackendInGameTest, RaidDateIsWrittenOnceAndThenRead) {
   T().AddCharacterRow("rowtest", "pw1234");
   Start();
   BackendInGame& row = BackendInGame::Instance();
+  // The start's daily check has written today's date: make it unreadable.
+  Edit(backend::Param().Add("RaidDate", ""));
   const core::DateTime now = Player::Instance().GetServerTime();
-  EXPECT_EQ(row.getRaidDate(), now);  // none stored: now, and today's midnight written
+  EXPECT_EQ(row.getRaidDate(), now);  // none readable: now, and today's midnight written
   EXPECT_EQ(row.getRaidDate(), now.Date());
 }
 

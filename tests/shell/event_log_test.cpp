@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/decimal.h"
-#include "modes/tower_floor_holder.h"
+#include "modes/tower/infinity_tower_system.h"
 #include "player/altar_level_holder.h"
 #include "platform/backend/typed_value.h"
 #include "player/inventory.h"
@@ -61,7 +61,7 @@ class EventLogTest : public testing::MainSceneTest {
 TEST_F(EventLogTest, EachLogTypeWithItsFieldsInOrder) {
   const Json fire = WrapText("56");
   const Json gold = WrapText("1234");
-  T().Game().Service<TowerFloorHolder>().INFITOWERLEVEL = 37;
+  InfinityTowerSystem::Instance().INFITOWERLEVEL = 37;
   Player::Instance().CloudTime = 4;
   Inventory::Instance().AddtoInventory(20011, 3);
   struct Case {

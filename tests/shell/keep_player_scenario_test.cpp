@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "app/game_server/game_server.h"
 #include "core/decimal.h"
+#include "platform/backend/embedded_client.h"
+#include "platform/backend/remote_client.h"
 #include "platform/backend/typed_value.h"
 #include "platform/engine/prefs_file_storage.h"
 #include "player/inventory.h"
@@ -120,14 +123,29 @@ TEST(KeepPlayerScenario, ACreatedCharacterComesBackAfterARestartOnTheSameFiles) 
 }
 
 // Two phones on one account and one service, each with its own local store.
-class TwoDeviceTest : public ::testing::Test {
+// Two devices on one service: in process, and each on a network client of
+// one game server over that service.
+class TwoDeviceTest : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
     TestGameOptions a;
     a.device_id = "device-A";
-    a_ = std::make_unique<TestGame>(a);
     TestGameOptions b;
     b.device_id = "device-B";
+    if (GetParam()) {
+      a.wrap_client = b.wrap_client = [this](const std::shared_ptr<backend::BackendClient>& inner) {
+        if (!server_) {
+          auto& embedded = dynamic_cast<backend::EmbeddedClient&>(*inner);
+          server_ = std::make_unique<game_server::GameServer>(
+              std::shared_ptr<backend::EmbeddedService>(inner, &embedded.Service()), game_server::ServerOptions{});
+          server_->Start();
+        }
+        backend::RemoteOptions options;
+        options.port = server_->Port();
+        return std::make_shared<backend::RemoteClient>(options);
+      };
+    }
+    a_ = std::make_unique<TestGame>(a);
     b.shared_service = a_->SharedService();
     b_ = std::make_unique<TestGame>(b);
     a_->Game().MakeCurrent();
@@ -147,9 +165,12 @@ class TwoDeviceTest : public ::testing::Test {
 
   std::unique_ptr<TestGame> a_;
   std::unique_ptr<TestGame> b_;
+  std::unique_ptr<game_server::GameServer> server_;  // stopped before the games go
 };
+INSTANTIATE_TEST_SUITE_P(Clients, TwoDeviceTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Remote" : "Embedded"; });
 
-TEST_F(TwoDeviceTest, OnlyTheDeviceThatLoadedTheLatestSavePasses) {
+TEST_P(TwoDeviceTest, OnlyTheDeviceThatLoadedTheLatestSavePasses) {
   testing::ReachMainScene(*a_, "twophone", "pw1234");
   ASSERT_EQ(a_->Scene(), kMainScene);
   EXPECT_TRUE(Row(*a_).CheckIsRealID());

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/tables/dungeon_correct_db.h"
-#include "modes/dungeon_collection_holder.h"
+#include "modes/dungeon/dungeon_correct_system.h"
 #include "platform/engine/credential_store.h"
 #include "platform/engine/device.h"
 #include "player/inventory.h"
@@ -58,7 +58,7 @@ TEST_F(MainSceneStartTest, StepsRunInTheirFixedOrder) {
   EXPECT_EQ(InitManager::Instance().doneSteps, expected);
   // The creation steps ran before any object of the scene started.
   EXPECT_TRUE(GameManagers::Instance().IsInvoking(GameManagers::kPremiumTimer));
-  EXPECT_EQ(T().Game().Service<DungeonCollectionHolder>().DungeonCorrectCount.size(),
+  EXPECT_EQ(DungeonCorrectSystem::Instance().DungeonCorrectCount.size(),
             static_cast<std::size_t>(DungeonCorrectDB::Instance().NumRows()));
 }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/decimal.h"
-#include "modes/dungeon_collection_holder.h"
+#include "modes/dungeon/dungeon_correct_system.h"
 #include "player/inventory.h"
 #include "player/player.h"
 #include "player/skill_holder.h"
@@ -43,6 +43,38 @@ TEST_F(SaveAndLoadTest, ListsAreDecimalsEachFollowedByAComma) {
   EXPECT_EQ(P::GetString("acctAInvenH"), "5,1,");
   EXPECT_EQ(P::GetString("acctASkillEquip"), "11,0,12,");
   EXPECT_EQ(P::GetInt("acctAHaveSave"), 1);
+}
+
+// Saves at every kill reuse the bag's text and the keys while nothing
+// changed; each change here, made straight on the bag between two saves,
+// must still reach the store.
+TEST_F(SaveAndLoadTest, EveryBagChangeBetweenSavesReachesTheStore) {
+  struct Step {
+    const char* what;
+    void (*change)(Inventory&, Player&);
+    const char* key;
+    const char* ids;
+    const char* counts;
+  };
+  const Step steps[] = {
+      {"filled", [](Inventory& b, Player&) { b.SetInven({101, 205}, {5, 1}); }, "acctA", "101,205,", "5,1,"},
+      {"nothing changed", [](Inventory&, Player&) {}, "acctA", "101,205,", "5,1,"},
+      {"count in place", [](Inventory& b, Player&) { b.InvenStack[0] = 9; }, "acctA", "101,205,", "9,1,"},
+      {"id in place", [](Inventory& b, Player&) { b.Inven[1] = 300; }, "acctA", "101,300,", "9,1,"},
+      {"added", [](Inventory& b, Player&) { b.AddtoInventory(400, 1); }, "acctA", "101,300,400,", "9,1,1,"},
+      {"removed", [](Inventory& b, Player&) { b.removeSelectItem(0); }, "acctA", "300,400,", "1,1,"},
+      {"other account", [](Inventory&, Player& p) { p.PlayerName = "acctB"; }, "acctB", "300,400,", "1,1,"},
+      {"emptied", [](Inventory& b, Player&) { b.ResetInventory(); }, "acctB", "", ""},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change(*bag_, Player::Instance());
+    save_->SaveInven();
+    EXPECT_EQ(P::GetString(std::string(step.key) + "Inven", "x"), step.ids);
+    EXPECT_EQ(P::GetString(std::string(step.key) + "InvenH", "x"), step.counts);
+    EXPECT_EQ(P::GetInt(std::string(step.key) + "HaveSave"), 1);
+    EXPECT_EQ(save_->Strinven, step.ids);
+  }
 }
 
 TEST_F(SaveAndLoadTest, WholeStateComesBack) {
@@ -103,14 +135,15 @@ TEST_F(SaveAndLoadTest, PartsThatDoNotParseNeverStopTheLoad) {
                "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,");
   P::SetString("acctAadsb", "maybe");
   engine::Game::Current().Service<SkillHolder>().Equip_Skills = {0, 105, 0};
-  engine::Game::Current().Service<DungeonCollectionHolder>().DungeonCorrectCount.assign(3, 0);
+  auto& collection = T().Game().Create<DungeonCorrectSystem>("DungeonCorrectSystem");
+  collection.DungeonCorrectCount.assign(3, 0);
   ASSERT_TRUE(save_->LoadAllLocal());
   // "abc" has no id and "1002" no count: both entries are dropped.
   EXPECT_EQ(bag_->GetInvenList(), (std::vector<int>{1001}));
   EXPECT_EQ(bag_->GetInvenStackList(), (std::vector<int>{5}));
   EXPECT_EQ(p.GetMoney(), core::Decimal(50));
   EXPECT_EQ(engine::Game::Current().Service<SkillHolder>().Equip_Skills, (std::vector<int>{104, 105, 106}));
-  EXPECT_EQ(engine::Game::Current().Service<DungeonCollectionHolder>().DungeonCorrectCount,
+  EXPECT_EQ(collection.DungeonCorrectCount,
             (std::vector<int>{1, 2, 3}));
   EXPECT_FALSE(p.isAdsSkip);
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "platform/backend/backend_client.h"
 
@@ -21,6 +22,7 @@ class HookedClient : public backend::BackendClient {
     if (auto reply = before(request.Name())) return *reply;
     return inner_->Call(request);
   }
+  void SetPushHandler(PushHandler handler) override { inner_->SetPushHandler(std::move(handler)); }
 
  private:
   std::shared_ptr<backend::BackendClient> inner_;

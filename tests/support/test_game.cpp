@@ -44,7 +44,7 @@ TestGame::TestGame(TestGameOptions options)
   service_options.clock = clock_;
   service_options.busy_timeout_ms = 0;
   service_options.initial_latest_version = options_.latest_version;
-  service_options.tables = ServerTables();
+  AddServerRules(service_options);
   service_ = options_.shared_service
                  ? options_.shared_service
                  : backend::EmbeddedService::Open(options_.backend_path.empty() ? ":memory:" : options_.backend_path,

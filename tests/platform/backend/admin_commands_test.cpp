@@ -165,3 +165,27 @@ TEST_F(AdminCommandsTest, ADamagedDatabaseIsRefusedWithTheProblem) {
 
 }  // namespace
 }  // namespace backend::testing
+
+namespace backend::testing {
+namespace {
+
+TEST_F(AdminCommandsTest, SettleGivesTheRankedTheirRewardsOrNothingForABadTable) {
+  ServiceOptions options = Options();
+  options.rankings = {{"arena-rtr", "PVPRANK", "PVPRATING2"}};
+  service_ = EmbeddedService::Open(DbPath(), std::move(options));
+  auto top = Player("top");
+  const Reply row = top->Insert("PVPRANK", Param().Add("PVPRATING2", 900));
+  ASSERT_TRUE(top->UpdateRTRankTable("arena-rtr", row.body["inDate"].get<std::string>()).success);
+  const auto bad = (dir_.Path() / "bad.csv").string();
+  std::ofstream(bad) << "1,1,91014,50\n2,x,91014,10\n";
+  EXPECT_EQ(Admin({"settle", "arena-rtr", bad}), 1);
+  EXPECT_TRUE(top->GetRankRewardList().Rows().empty()) << "a refused table makes no reward";
+  const auto good = (dir_.Path() / "rewards.csv").string();
+  std::ofstream(good) << "from,to,item,count\n1,1,91014,50\n";
+  EXPECT_EQ(Admin({"settle", "arena-rtr", good}), 0) << err_.str();
+  EXPECT_NE(out_.str().find("1 rewards"), std::string::npos) << out_.str();
+  EXPECT_EQ(top->GetRankRewardList().Rows().size(), 1U);
+}
+
+}  // namespace
+}  // namespace backend::testing

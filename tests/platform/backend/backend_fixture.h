@@ -1,6 +1,8 @@
 #pragma once
 // A real SQLite file in a fresh temporary folder, a service with the fast
-// password limits and a clock the test sets, and client helpers.
+// password limits and a clock the test sets, and client helpers. A suite
+// made with OverBothClients runs each case twice: on embedded clients, and
+// on network clients of a game server started on a free loopback port.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -10,8 +12,10 @@
 #include <random>
 #include <string>
 
+#include "app/game_server/game_server.h"
 #include "platform/backend/embedded_client.h"
 #include "platform/backend/embedded_service.h"
+#include "platform/backend/remote_client.h"
 #include "platform/backend/server_clock.h"
 
 namespace backend::testing {
@@ -36,6 +40,12 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+enum class ClientKind { kEmbedded, kRemote };
+
+inline std::string ClientKindName(const ::testing::TestParamInfo<ClientKind>& info) {
+  return info.param == ClientKind::kEmbedded ? "Embedded" : "Remote";
+}
+
 class BackendTest : public ::testing::Test {
  protected:
   BackendTest() : clock_(std::make_shared<ManualServerClock>(UtcTime(2024, 5, 1, 10, 0, 0))) {}
@@ -55,29 +65,69 @@ class BackendTest : public ::testing::Test {
     if (!service_) service_ = EmbeddedService::Open(DbPath(), Options());
     return *service_;
   }
-  // Closes the file, as at the end of a run; the next Service() reopens it.
-  void CloseService() { service_.reset(); }
+  // Closes the file, as at the end of a run; the next Service() reopens it
+  // (and a remote suite's next client starts a server on it).
+  void CloseService() {
+    server_.reset();
+    service_.reset();
+  }
 
-  std::unique_ptr<EmbeddedClient> NewClient() {
+  // The game server of a remote suite, started on first use.
+  game_server::GameServer& Server() {
     Service();
+    if (!server_) {
+      server_ = std::make_unique<game_server::GameServer>(service_, server_options_);
+      server_->Start();
+    }
+    return *server_;
+  }
+  backend::RemoteOptions RemoteOptionsOf(const game_server::GameServer& server) const {
+    backend::RemoteOptions options;
+    options.port = server.Port();
+    return options;
+  }
+
+  std::unique_ptr<BackendClient> NewClient() {
+    Service();
+    if (kind_ == ClientKind::kRemote) return std::make_unique<RemoteClient>(RemoteOptionsOf(Server()));
     return std::make_unique<EmbeddedClient>(service_);
   }
 
+  static bool LoggedIn(BackendClient& client) {
+    if (auto* remote = dynamic_cast<RemoteClient*>(&client)) return remote->LoggedIn();
+    return dynamic_cast<EmbeddedClient&>(client).CurrentSession().has_value();
+  }
+
   // A client logged in to a fresh account with that id (password "pw-" + id).
-  std::unique_ptr<EmbeddedClient> Player(const std::string& id) {
+  std::unique_ptr<BackendClient> Player(const std::string& id) {
     auto client = NewClient();
     EXPECT_TRUE(client->CustomSignUp(id, "pw-" + id, "").success);
     EXPECT_TRUE(client->CustomLogin(id, "pw-" + id, "").success);
     return client;
   }
 
-  static std::string AccountOf(EmbeddedClient& client) {
+  static std::string AccountOf(BackendClient& client) {
     return client.GetUserInfo().body["row"]["inDate"].get<std::string>();
   }
 
   TempDir dir_;
   std::shared_ptr<ManualServerClock> clock_;
   std::shared_ptr<EmbeddedService> service_;
+  ClientKind kind_ = ClientKind::kEmbedded;
+  game_server::ServerOptions server_options_;
+  std::unique_ptr<game_server::GameServer> server_;  // declared last: stopped before the service closes
 };
+
+// The same cases on both kinds of client (TEST_P; instantiate with
+// BACKEND_ON_BOTH_CLIENTS(Suite)).
+template <class Base>
+class OverBothClients : public Base, public ::testing::WithParamInterface<ClientKind> {
+ protected:
+  OverBothClients() { this->kind_ = this->GetParam(); }
+};
+
+#define BACKEND_ON_BOTH_CLIENTS(suite)                                                                       \
+  INSTANTIATE_TEST_SUITE_P(Clients, suite, ::testing::Values(ClientKind::kEmbedded, ClientKind::kRemote), \
+                           ClientKindName)
 
 }  // namespace backend::testing

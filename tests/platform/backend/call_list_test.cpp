@@ -41,13 +41,14 @@ TEST(CallListTest, EveryTextIsHeldToItsBoundAndALoginRefusalTellsNothing) {
   EXPECT_EQ(FindCall("DropDatabase"), nullptr);
 }
 
-class CallDispatchTest : public BackendTest {};
+class CallDispatchTest : public OverBothClients<BackendTest> {};
+BACKEND_ON_BOTH_CLIENTS(CallDispatchTest);
 
-TEST_F(CallDispatchTest, ALoginRefusedByItsBoundsLogsTheDeviceOut) {
+TEST_P(CallDispatchTest, ALoginRefusedByItsBoundsLogsTheDeviceOut) {
   auto client = Player("hero");
   Reply refused = client->CustomLogin("hero", std::string(kMaxPasswordBytes + 1, 'p'), "");
   EXPECT_EQ(refused.status_code, "401");
-  EXPECT_FALSE(client->CurrentSession());
+  EXPECT_FALSE(LoggedIn(*client));
   EXPECT_EQ(client->GetUserInfo().status_code, "401");
 }
 

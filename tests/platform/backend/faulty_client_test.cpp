@@ -24,7 +24,7 @@ class FaultyClientTest : public BackendTest {
     return ReadInt(inner_->GetMyPrivateRows("character").Rows()[0], "n");
   }
 
-  std::unique_ptr<EmbeddedClient> inner_;
+  std::unique_ptr<BackendClient> inner_;
   std::unique_ptr<FaultyClient> faulty_;
   std::string row_;
 };

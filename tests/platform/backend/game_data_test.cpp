@@ -13,16 +13,17 @@
 namespace backend::testing {
 namespace {
 
-class GameDataTest : public BackendTest {
+class GameDataTest : public OverBothClients<BackendTest> {
  protected:
-  static std::string InsertRow(EmbeddedClient& client, const char* table, const Param& columns) {
+  static std::string InsertRow(BackendClient& client, const char* table, const Param& columns) {
     Reply reply = client.Insert(table, columns);
     EXPECT_TRUE(reply.success) << reply.Describe();
     return reply.body.value("inDate", "");
   }
 };
+BACKEND_ON_BOTH_CLIENTS(GameDataTest);
 
-TEST_F(GameDataTest, RowsComeBackWrappedByTypeExactlyAsWritten) {
+TEST_P(GameDataTest, RowsComeBackWrappedByTypeExactlyAsWritten) {
   auto hero = Player("hero");
   Param columns;
   columns.Add("Name", "용사")
@@ -46,7 +47,7 @@ TEST_F(GameDataTest, RowsComeBackWrappedByTypeExactlyAsWritten) {
   EXPECT_EQ(read.Rows()[0].dump(), expected.dump());  // values, types and order
 }
 
-TEST_F(GameDataTest, AnUpdateChangesItsColumnsInPlaceAndAppendsNewOnes) {
+TEST_P(GameDataTest, AnUpdateChangesItsColumnsInPlaceAndAppendsNewOnes) {
   auto hero = Player("hero");
   const std::string row_id = InsertRow(*hero, "character", Param().Add("a", 1).Add("b", 2).Add("c", 3));
   ASSERT_TRUE(hero->Update("character", row_id, Param().Add("b", "two").Add("d", 4)).success);
@@ -60,7 +61,7 @@ TEST_F(GameDataTest, AnUpdateChangesItsColumnsInPlaceAndAppendsNewOnes) {
 
 // Updates merge into a parsed copy of the row kept between calls; these are
 // the ways that copy could go stale, each checked against the stored row.
-TEST_F(GameDataTest, AnUpdateMergesIntoTheRowAsStoredWhateverHappenedSince) {
+TEST_P(GameDataTest, AnUpdateMergesIntoTheRowAsStoredWhateverHappenedSince) {
   auto hero = Player("hero");
   const std::string row_id = InsertRow(*hero, "character", Param().Add("a", 1).Add("b", 2));
   // Another connection, as the operator tool or a second process would have.
@@ -122,7 +123,7 @@ TEST_F(GameDataTest, AnUpdateMergesIntoTheRowAsStoredWhateverHappenedSince) {
 
 // A whole-row upload (every stored column, in the stored order, then new
 // ones) stores the row as sent; additions keep merging afterwards.
-TEST_F(GameDataTest, AWholeRowUploadStoresTheRowAsSent) {
+TEST_P(GameDataTest, AWholeRowUploadStoresTheRowAsSent) {
   auto hero = Player("hero");
   const Param first = Param().Add("Name", "용사").Add("골드", "100").Add("인벤토리", std::vector<int>{1, 2});
   const std::string row_id = InsertRow(*hero, "character", first);
@@ -136,7 +137,7 @@ TEST_F(GameDataTest, AWholeRowUploadStoresTheRowAsSent) {
   EXPECT_EQ(row.dump(), whole.Add("count", 5).ToJson().dump());
 }
 
-TEST_F(GameDataTest, ARowIsWrittenOnlyByItsOwner) {
+TEST_P(GameDataTest, ARowIsWrittenOnlyByItsOwner) {
   auto a = Player("a");
   auto b = Player("b");
   const std::string row_id = InsertRow(*a, "character", Param().Add("골드", "100"));
@@ -152,7 +153,7 @@ TEST_F(GameDataTest, ARowIsWrittenOnlyByItsOwner) {
   EXPECT_TRUE(a->Update("character", row_id, Param().Add("골드", "200")).success);
 }
 
-TEST_F(GameDataTest, OthersReadPublicRowsButNotPrivateOnes) {
+TEST_P(GameDataTest, OthersReadPublicRowsButNotPrivateOnes) {
   auto a = Player("a");
   auto b = Player("b");
   InsertRow(*a, "character", Param().Add("레벨번호", 1005));
@@ -178,7 +179,7 @@ TEST_F(GameDataTest, OthersReadPublicRowsButNotPrivateOnes) {
   EXPECT_TRUE(a->GetPublicRows("PVPRANK", a_account).success);
 }
 
-TEST_F(GameDataTest, RowsOfOneOwnerComeOldestFirst) {
+TEST_P(GameDataTest, RowsOfOneOwnerComeOldestFirst) {
   auto a = Player("a");
   const std::string first = InsertRow(*a, "character", Param().Add("n", 1));
   clock_->Advance(std::chrono::seconds(1));
@@ -190,7 +191,7 @@ TEST_F(GameDataTest, RowsOfOneOwnerComeOldestFirst) {
   EXPECT_EQ(ReadText(rows.Rows()[1], "inDate"), second);
 }
 
-TEST_F(GameDataTest, UpdateWithAdditionAddsOnTheServer) {
+TEST_P(GameDataTest, UpdateWithAdditionAddsOnTheServer) {
   auto hero = Player("hero");
   const std::string row_id = InsertRow(
       *hero, "PVPRANK", Param().Add("PVPRATING2", 490).Add("Win", 3).Add("rate", 1.5).Add("Name", "x"));
@@ -224,7 +225,7 @@ TEST_F(GameDataTest, UpdateWithAdditionAddsOnTheServer) {
   EXPECT_EQ(ReadInt(hero->GetMyPrivateRows("PVPRANK").Rows()[0], "Lose"), 1);
 }
 
-TEST_F(GameDataTest, MalformedCallsAreRefused) {
+TEST_P(GameDataTest, MalformedCallsAreRefused) {
   auto hero = Player("hero");
   const std::string row_id = InsertRow(*hero, "character", Param().Add("a", 1));
   struct Case {

@@ -13,9 +13,10 @@
 namespace backend::testing {
 namespace {
 
-class LogTest : public BackendTest {};
+class LogTest : public OverBothClients<BackendTest> {};
+BACKEND_ON_BOTH_CLIENTS(LogTest);
 
-TEST_F(LogTest, LogsKeepTheirTypeFieldOrderAndTime) {
+TEST_P(LogTest, LogsKeepTheirTypeFieldOrderAndTime) {
   auto hero = Player("hero");
   Param enchant;
   enchant.Add("로그타입", "강화")
@@ -44,12 +45,13 @@ TEST_F(LogTest, LogsKeepTheirTypeFieldOrderAndTime) {
   EXPECT_EQ(Service().LogsOfAccount("hero").size(), 2u);
 }
 
-class ChartTest : public BackendTest {
+class ChartTest : public OverBothClients<BackendTest> {
  protected:
   static Json Rows(const char* text) { return Json::parse(text); }
 };
+BACKEND_ON_BOTH_CLIENTS(ChartTest);
 
-TEST_F(ChartTest, TheListNamesEachChartWithItsFileIdAndUuid) {
+TEST_P(ChartTest, TheListNamesEachChartWithItsFileIdAndUuid) {
   Service().PutCharts(
       {{"DailyReward",
         Rows(R"([{"Id": "1001", "howmany": 5, "day": 1}, {"Id": "1002", "howmany": 1, "day": 2}])")},
@@ -83,7 +85,7 @@ TEST_F(ChartTest, TheListNamesEachChartWithItsFileIdAndUuid) {
   EXPECT_EQ(hero->GetChartContents("999").status_code, "404");
 }
 
-TEST_F(ChartTest, ReplacingAChartKeepsItsPlaceAndIds) {
+TEST_P(ChartTest, ReplacingAChartKeepsItsPlaceAndIds) {
   Service().PutCharts({{"A", Rows(R"([{"x": "1"}])")}, {"B", Rows(R"([{"x": "2"}])")}});
   auto hero = Player("hero");
   const Json before = hero->GetChartList().body;
@@ -96,7 +98,7 @@ TEST_F(ChartTest, ReplacingAChartKeepsItsPlaceAndIds) {
   EXPECT_EQ(ReadText(contents.Rows()[0], "x"), "changed");
 }
 
-TEST_F(ChartTest, ABadChartInABatchPutsNone) {
+TEST_P(ChartTest, ABadChartInABatchPutsNone) {
   Service().PutCharts({{"A", Rows(R"([{"x": "1"}])")}});
   for (const char* bad : {R"({"x": "not a list"})", R"([["a"]])", R"([{"x": {"nested": 1}}])"}) {
     EXPECT_THROW(Service().PutCharts({{"A", Rows(R"([{"x": "new"}])")}, {"B", Rows(bad)}}), ServiceError)
@@ -107,7 +109,7 @@ TEST_F(ChartTest, ABadChartInABatchPutsNone) {
   EXPECT_EQ(ReadText(hero->GetChartContents("1").Rows()[0], "x"), "1");
 }
 
-TEST_F(ChartTest, ChartFilesAreReadByFileName) {
+TEST_P(ChartTest, ChartFilesAreReadByFileName) {
   const auto folder = dir_.Path() / "charts";
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "DailyReward.json") << R"([{"Id": "1001"}])";

@@ -10,9 +10,10 @@
 namespace backend::testing {
 namespace {
 
-class MemberTest : public BackendTest {};
+class MemberTest : public OverBothClients<BackendTest> {};
+BACKEND_ON_BOTH_CLIENTS(MemberTest);
 
-TEST_F(MemberTest, LoginAnswersByCredentialsAndBlock) {
+TEST_P(MemberTest, LoginAnswersByCredentialsAndBlock) {
   auto setup = NewClient();
   ASSERT_TRUE(setup->CustomSignUp("hero", "secret1", "").success);
   ASSERT_TRUE(setup->CustomSignUp("villain", "secret2", "").success);
@@ -41,19 +42,19 @@ TEST_F(MemberTest, LoginAnswersByCredentialsAndBlock) {
     EXPECT_EQ(reply.success, c.success) << c.id << "/" << c.password;
     EXPECT_EQ(reply.status_code, c.status) << c.id << "/" << c.password;
     EXPECT_EQ(reply.error_code, c.error_code) << c.id << "/" << c.password;
-    EXPECT_EQ(client->CurrentSession().has_value(), c.success);
+    EXPECT_EQ(LoggedIn(*client), c.success);
   }
 
   ASSERT_TRUE(Service().Unblock("villain"));
   EXPECT_TRUE(NewClient()->CustomLogin("villain", "secret2", "").success);
 }
 
-TEST_F(MemberTest, SignUpRefusesATakenIdAndMalformedCredentials) {
+TEST_P(MemberTest, SignUpRefusesATakenIdAndMalformedCredentials) {
   auto client = NewClient();
   Reply first = client->CustomSignUp("hero", "pw", "");
   EXPECT_TRUE(first.success);
   EXPECT_EQ(first.status_code, "201");
-  EXPECT_FALSE(client->CurrentSession());  // signing up does not log in
+  EXPECT_FALSE(LoggedIn(*client));  // signing up does not log in
 
   Reply taken = client->CustomSignUp("hero", "other", "");
   EXPECT_FALSE(taken.success);
@@ -70,7 +71,7 @@ TEST_F(MemberTest, SignUpRefusesATakenIdAndMalformedCredentials) {
   EXPECT_EQ(client->CustomSignUp(std::string(kMaxCustomIdBytes + 1, 'a'), "pw", "").status_code, "400");
 }
 
-TEST_F(MemberTest, UserInfoCarriesTheAccountIdAndTheNicknameOnceSet) {
+TEST_P(MemberTest, UserInfoCarriesTheAccountIdAndTheNicknameOnceSet) {
   auto client = Player("hero");
   Reply before = client->GetUserInfo();
   ASSERT_TRUE(before.success);
@@ -86,7 +87,7 @@ TEST_F(MemberTest, UserInfoCarriesTheAccountIdAndTheNicknameOnceSet) {
   EXPECT_NE(AccountOf(*Player("other")), account);
 }
 
-TEST_F(MemberTest, NicknamesAreUniqueAndWellFormed) {
+TEST_P(MemberTest, NicknamesAreUniqueAndWellFormed) {
   auto hero = Player("hero");
   auto other = Player("other");
   ASSERT_TRUE(hero->CreateNickname("용사").success);
@@ -140,7 +141,7 @@ TEST_F(MemberTest, NicknamesAreUniqueAndWellFormed) {
   EXPECT_TRUE(other->UpdateNickname("용사").success);
 }
 
-TEST_F(MemberTest, CallsNeedALoginAndLogoutEndsTheSession) {
+TEST_P(MemberTest, CallsNeedALoginAndLogoutEndsTheSession) {
   auto client = NewClient();
   for (const Reply& reply : {client->GetUserInfo(), client->CreateNickname("x"), client->GetChartList(),
                              client->GetMyPrivateRows("character"), client->InsertLog("T", Param{})}) {
@@ -157,7 +158,7 @@ TEST_F(MemberTest, CallsNeedALoginAndLogoutEndsTheSession) {
   EXPECT_EQ(hero->GetUserInfo().status_code, "401");
 }
 
-TEST_F(MemberTest, ThePasswordIsStoredOnlyAsAnArgon2idHash) {
+TEST_P(MemberTest, ThePasswordIsStoredOnlyAsAnArgon2idHash) {
   const std::string password = "PlainTextPassword123";
   ASSERT_TRUE(NewClient()->CustomSignUp("hero", password, "").success);
   auto account = Service().FindAccount("hero");
@@ -173,7 +174,7 @@ TEST_F(MemberTest, ThePasswordIsStoredOnlyAsAnArgon2idHash) {
   }
 }
 
-TEST_F(MemberTest, PushRegistrationIsAccepted) {
+TEST_P(MemberTest, PushRegistrationIsAccepted) {
   EXPECT_TRUE(NewClient()->RegisterPushDevice().success);
 }
 

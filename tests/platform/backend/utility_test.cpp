@@ -6,9 +6,10 @@
 namespace backend::testing {
 namespace {
 
-class UtilityTest : public BackendTest {};
+class UtilityTest : public OverBothClients<BackendTest> {};
+BACKEND_ON_BOTH_CLIENTS(UtilityTest);
 
-TEST_F(UtilityTest, StatusAndVersionAreTheOperatorsAndNeedNoLogin) {
+TEST_P(UtilityTest, StatusAndVersionAreTheOperatorsAndNeedNoLogin) {
   auto client = NewClient();
   ASSERT_TRUE(client->Initialize().success);
   EXPECT_EQ(client->GetServerStatus().body["serverStatus"], "0");
@@ -20,7 +21,7 @@ TEST_F(UtilityTest, StatusAndVersionAreTheOperatorsAndNeedNoLogin) {
   EXPECT_THROW(Service().SetLatestVersion(""), ServiceError);
 }
 
-TEST_F(UtilityTest, ServerTimeFollowsTheServerClock) {
+TEST_P(UtilityTest, ServerTimeFollowsTheServerClock) {
   auto client = NewClient();
   struct Case {
     TimePoint time;

@@ -1,0 +1,37 @@
+#pragma once
+// What the service sends unasked (chat lines, notices, guild events): a
+// push is published to an account and handed to every listener of that
+// account, on the publishing thread. A server listens once per open push
+// channel; listeners must not block.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "platform/backend/json.h"
+
+namespace backend {
+
+class PushHub {
+ public:
+  using Listener = std::function<void(const Json& push)>;
+
+  // An id for Unlisten.
+  std::uint64_t Listen(std::string_view account, Listener listener);
+  void Unlisten(std::uint64_t id);
+  // How many listeners had it.
+  std::size_t Publish(std::string_view account, const Json& push);
+
+ private:
+  struct Entry {
+    std::string account;
+    Listener listener;
+  };
+  std::mutex mutex_;
+  std::uint64_t next_id_ = 1;
+  std::map<std::uint64_t, Entry> listeners_;
+};
+
+}  // namespace backend
