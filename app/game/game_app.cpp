@@ -47,6 +47,7 @@ GameApp::GameApp(const AppOptions& options) {
   // the data folder (--db); the set-up then keeps what the game has.
   engine::InstallAppServices(*game_, {options.data_dir, settings.app_version});
   settings.data_dir.clear();
+  if (options.ads) settings.ads.mode = *options.ads;
   if (options.utc_offset) {
     settings.utc_offset_minutes = static_cast<int>(options.utc_offset->Ticks() / core::TimeSpan::kTicksPerMinute);
   }

@@ -27,6 +27,7 @@ inline constexpr std::size_t kMaxRowIdBytes = 64;
 inline constexpr std::size_t kMaxChartIdBytes = 64;
 inline constexpr std::size_t kMaxRankingIdBytes = 64;
 inline constexpr std::size_t kMaxIgnoredTextBytes = 1024;
+inline constexpr std::size_t kMaxCouponCodeBytes = 64;
 // Nicknames are counted in code points; a code point is at most 4 bytes.
 inline constexpr std::size_t kMaxNicknameBytes = kMaxNicknameLength * 4;
 
@@ -85,5 +86,8 @@ inline constexpr std::size_t kMaxNicknameBytes = kMaxNicknameLength * 4;
   /* The caller's rank rewards waiting: "rows" of "inDate", "item" M{"itemid"}, "itemCount", "rank". */      \
   CALL(GetRankRewardList, kNeeded, kRead)                                                                   \
   /* Hands one reward over, once, to its owner: "item" M{"itemid"}, "itemCount"; else "404". */             \
-  CALL(ReceiveRankReward, kNeeded, kWrite, Text("inDate", kMaxRowIdBytes))
+  CALL(ReceiveRankReward, kNeeded, kWrite, Text("inDate", kMaxRowIdBytes))                                 \
+  /* Spends a code of the server's own "Coupon" chart, matched as typed, once per account; body the */     \
+  /* reward, "Itemid" and "howmany" ("S"). "404" unknown code, "409" used by this account, "410" expired. */ \
+  CALL(RedeemCoupon, kNeeded, kWrite, Text("code", kMaxCouponCodeBytes))
 // clang-format on

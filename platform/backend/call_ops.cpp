@@ -102,4 +102,8 @@ Reply ReceiveRankReward(EmbeddedService& service, Session& session, const CallRe
   return service.ClaimRankReward(session, request.TextAt(0));
 }
 
+Reply RedeemCoupon(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.RedeemCoupon(session, request.TextAt(0));
+}
+
 }  // namespace backend::ops

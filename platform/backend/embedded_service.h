@@ -44,6 +44,8 @@ struct ServiceOptions {
   std::map<std::string, std::vector<std::string>, std::less<>> shared_columns;
   // Ranking puts one account may make in a minute; past it "429".
   int ranking_puts_per_minute = 4;
+  // Charts a database without any starts with (the shipped ones).
+  std::vector<std::pair<std::string, Json>> initial_charts;
 };
 
 struct LoginResult {
@@ -86,6 +88,7 @@ class EmbeddedService {
   // Rank rewards: the caller's own waiting ones, and a claim (once, by the owner).
   Reply RankRewardList(const Session& session);
   Reply ClaimRankReward(const Session& session, std::string_view reward_id);
+  Reply RedeemCoupon(const Session& session, std::string_view code);
 
   // Operator calls; they throw ServiceError or StorageError.
   void DefineTable(std::string_view name, TableVisibility visibility);

@@ -1,5 +1,6 @@
 #include "platform/backend/schema.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,25 @@ CREATE TABLE charts(
   updated_at INTEGER NOT NULL);
 )sql";
 
+// Each step takes a database of version i + 1 to version i + 2; a new
+// database runs them all after the first schema.
+constexpr const char* kMigrations[] = {
+    R"sql(
+CREATE TABLE coupon_uses(
+  code TEXT NOT NULL,
+  account_id TEXT NOT NULL REFERENCES accounts(account_id),
+  used_at INTEGER NOT NULL,
+  PRIMARY KEY(code, account_id));
+)sql",
+};
+static_assert(std::size(kMigrations) == kSchemaVersion - 1, "one step per version after the first");
+
+void Migrate(Database& db, std::int64_t from) {
+  for (std::int64_t v = from; v < kSchemaVersion; ++v) db.Exec(kMigrations[v - 1]);
+  auto stmt = db.Prepare("INSERT OR REPLACE INTO meta(key, value) VALUES('schema_version', ?1)");
+  stmt.Bind(1, std::to_string(kSchemaVersion)).Run();
+}
+
 bool HasTable(Database& db, std::string_view name) {
   auto stmt = db.Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
   stmt.Bind(1, name);
@@ -91,8 +111,7 @@ void OpenSchema(Database& db) {
       throw StorageError(fmt::format("'{}' is not a backend database (no schema version)", db.Path()));
     }
     db.Exec(kCreateSchema);
-    auto stmt = db.Prepare("INSERT INTO meta(key, value) VALUES('schema_version', ?1)");
-    stmt.Bind(1, std::to_string(kSchemaVersion)).Run();
+    Migrate(db, 1);
     tx.Commit();
     return;
   }
@@ -104,7 +123,8 @@ void OpenSchema(Database& db) {
   if (!version) {
     throw StorageError(fmt::format("backend database '{}' has no readable schema version", db.Path()));
   }
-  if (*version != kSchemaVersion) {
+  if (*version >= 1 && *version < kSchemaVersion) Migrate(db, *version);
+  if (*version > kSchemaVersion || *version < 1) {
     throw StorageError(fmt::format("backend database '{}' has schema version {}, this build reads version {}",
                                    db.Path(), *version, kSchemaVersion));
   }

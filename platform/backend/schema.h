@@ -7,10 +7,11 @@ namespace backend {
 
 class Database;
 
-inline constexpr std::int64_t kSchemaVersion = 1;
+inline constexpr std::int64_t kSchemaVersion = 2;
 
-// Creates the schema in an empty database or checks the version of an
-// existing one; throws StorageError when the file is of another schema.
+// Creates the schema in an empty database, or brings an existing one of an
+// earlier version up to this one (keeping its data); throws StorageError when
+// the file is of another schema.
 void OpenSchema(Database& db);
 
 }  // namespace backend

@@ -54,7 +54,7 @@ TEST_F(StorageTest, AReopenKeepsEverything) {
     ASSERT_TRUE(hero->InsertLog("TimeSave", Param().Add("로그타입", "시간체크")).success);
     Service().SetServerStatus("2");
     Service().SetLatestVersion("1.2.3");
-    Service().PutCharts({{"Coupon", Json::parse(R"([{"couponid": "A"}])")}});
+    Service().PutCharts({{"Notice", Json::parse(R"([{"title": "A"}])")}});
     Service().DefineTable("lifesystem", TableVisibility::kPublic);
     ASSERT_TRUE(Service().Block("villain-to-be", "x") == false);
   }
@@ -237,6 +237,23 @@ TEST_F(StorageTest, AForeignFileOrAnotherSchemaIsRefused) {
   } catch (const StorageError& e) {
     EXPECT_NE(std::string(e.what()).find("schema version 99"), std::string::npos) << e.what();
   }
+}
+
+TEST_F(StorageTest, AnEarlierDatabaseIsBroughtUpKeepingItsData) {
+  auto hero = Player("hero");
+  ASSERT_TRUE(hero->CreateNickname("용사").success);
+  hero.reset();
+  CloseService();
+  {
+    RawConnection raw(DbPath());
+    raw.Exec("DROP TABLE coupon_uses");
+    raw.Exec("UPDATE meta SET value = '1' WHERE key = 'schema_version'");
+  }
+  Service().PutCharts({{"Coupon", Json::parse(R"([{"couponid": "WELCOME", "Itemid": "1001", "howmany": "1"}])")}});
+  auto again = NewClient();
+  ASSERT_TRUE(again->CustomLogin("hero", "pw-hero", "").success);
+  EXPECT_EQ(again->GetUserInfo().body["row"]["nickname"], "용사");
+  EXPECT_TRUE(again->RedeemCoupon("WELCOME").success);
 }
 
 TEST_F(StorageTest, AFileIsCreatedInWalModeAndAnInMemoryOneWorks) {
