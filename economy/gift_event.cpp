@@ -71,6 +71,8 @@ void GiftEvent::GiveGiftToInvenTory_Lobby(int GiftID) const {
   }
 }
 
+void GiftEvent::GiveItemToInvenTory_Lobby(const ItemGrant& grant) const { GrantLobbyRow(Inventory::Instance(), grant); }
+
 bool GiftEvent::LobbyGiftFits(int GiftID) const {
   const std::vector<ItemGrant> grants = PackageGrants(PackageRows(GiftID));
   return GrantFits(Inventory::Instance(), grants, GrantRule::Lobby);

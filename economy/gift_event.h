@@ -3,6 +3,7 @@
 // each caller. A scene object of the main scene without state of its own:
 // GiftEvent::Instance().GiveGiftToInvenTory_Lobby(id).
 #include "core/decimal.h"
+#include "player/bag_fit.h"
 #include "platform/engine/scene_singleton.h"
 
 namespace game {
@@ -13,6 +14,8 @@ class GiftEvent : public engine::SceneSingleton<GiftEvent> {
   // (no bonus); items go in under the lobby limits (GrantRule::Lobby), which
   // may end the grant part-way. No toast, no save: the caller saves.
   void GiveGiftToInvenTory_Lobby(int GiftID) const;
+  // One reward as one row of that grant (a check-in tile, a coupon).
+  void GiveItemToInvenTory_Lobby(const ItemGrant& grant) const;
   // Quest rewards: each gold row pays `gold`, each experience row `exp`
   // (with bonuses), other rows go in item by item; then the bag is saved.
   void GiveGiftToInvenTory_LobbyQuest(int GiftID, const core::Decimal& exp, int gold) const;

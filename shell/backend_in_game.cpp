@@ -545,6 +545,16 @@ bool BackendInGame::SaveSlotEnchant() {
   return UpdateRow(backend::Param().Add("SlotE1", s.E1).Add("SlotE2", s.E2)).success;
 }
 
+bool BackendInGame::SaveSlotEnchant(const core::Decimal& gold, const core::Decimal& fire) {
+  const SlotEnchantHolder& s = engine::CurrentService<SlotEnchantHolder>();
+  return UpdateRow(backend::Param()
+                       .Add("SlotE1", s.E1)
+                       .Add("SlotE2", s.E2)
+                       .Add("골드", gold.ToString())
+                       .Add("불꽃", fire.ToString()))
+      .success;
+}
+
 void BackendInGame::GetSlotEnchant() {
   StartUpSeams& seams = engine::CurrentService<StartUpSeams>();
   seams.SlotEnchantGetSkill();

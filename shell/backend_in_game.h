@@ -60,6 +60,8 @@ class BackendInGame : public engine::SceneSingleton<BackendInGame> {
   void GetDataDateTimeArray_MakeParam(std::string_view tablename, std::string_view dataname,
                                       std::string_view LevelDataname);
   bool SaveSlotEnchant();
+  // The engravings with the balances their redraw leaves, in one write.
+  bool SaveSlotEnchant(const core::Decimal& gold, const core::Decimal& fire);
   void GetSlotEnchant();
   core::DateTime getRaidDate();
   core::DateTime getRaidResetDate();

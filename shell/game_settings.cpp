@@ -39,6 +39,12 @@ GameSettings ParseGameSettings(std::string_view json_text, GameSettings defaults
   settings.feedback_field_player = TextEntry(json, "feedback_field_player", settings.feedback_field_player);
   settings.feedback_field_contact = TextEntry(json, "feedback_field_contact", settings.feedback_field_contact);
   settings.feedback_field_text = TextEntry(json, "feedback_field_text", settings.feedback_field_text);
+  settings.ads.game_id = TextEntry(json, "ad_game_id", settings.ads.game_id);
+  if (json.contains("ad_mode")) {
+    const std::optional<engine::AdSettings::Mode> mode = engine::ParseAdMode(TextEntry(json, "ad_mode", ""));
+    if (!mode) throw std::runtime_error("setting 'ad_mode' must be \"works\", \"fails\" or \"not-ready\"");
+    settings.ads.mode = *mode;
+  }
   if (json.contains("prefs_salts")) {
     const auto& salts = json["prefs_salts"];
     if (!salts.is_array() || salts.size() != PrefsIntegrityKeys::kSaltCount) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/ad_service.h"
 #include "shell/prefs_integrity_keys.h"
 
 namespace backend {
@@ -43,6 +44,9 @@ struct GameSettings {
 
   // The game server to play on ("http://HOST:PORT"); empty: the embedded service.
   std::string server_url;
+
+  // The rewarded-video service: its game id, and how the local one behaves.
+  engine::AdSettings ads;
 
   // Where the app keeps prefs, credentials, the install id and the backend
   // database. Empty: whatever the game already has (the in-memory test services).

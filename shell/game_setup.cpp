@@ -1,12 +1,15 @@
 #include "shell/game_setup.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "data/game_data.h"
+#include "platform/backend/chart_files.h"
 #include "platform/backend/database_path.h"
 #include "platform/backend/embedded_client.h"
 #include "platform/backend/thread_executor.h"
+#include "platform/engine/ad_service.h"
 #include "platform/engine/app_services.h"
 #include "platform/engine/device.h"
 #include "platform/engine/game.h"
@@ -27,10 +30,12 @@
 namespace game {
 namespace {
 
-backend::ServiceOptions ServiceOptionsFor(const GameSettings& settings) {
+backend::ServiceOptions ServiceOptionsFor(const GameSettings& settings, const std::filesystem::path& charts) {
   backend::ServiceOptions options;
   options.initial_latest_version = settings.app_version;
   AddServerRules(options, settings.arena_ranking_uuid);
+  // A new database starts with the shipped charts (the calendar, the coupon codes).
+  if (std::filesystem::is_directory(charts)) options.initial_charts = backend::ReadChartFiles(charts);
   return options;
 }
 
@@ -49,7 +54,8 @@ void InstallBackend(engine::Game& game, const GameSettings& settings) {
     const std::string path = settings.data_dir.empty() ? settings.backend_path
                                                        : backend::DatabasePathIn(settings.data_dir).string();
     link->service = settings.service ? settings.service
-                                     : backend::EmbeddedService::Open(path, ServiceOptionsFor(settings));
+                                     : backend::EmbeddedService::Open(
+                                           path, ServiceOptionsFor(settings, game.Service<engine::Resources>().Root() / "charts"));
     link->client = std::make_shared<backend::EmbeddedClient>(link->service);
   }
   link->worker = settings.worker ? settings.worker : std::make_shared<backend::ThreadExecutor>();
@@ -115,6 +121,7 @@ void SetUpGame(engine::Game& game, const GameSettings& settings) {
     if (auto terms = game.Service<engine::Resources>().LoadText(list)) game.Service<LocalizationTerms>().Load(*terms);
   }
   InstallBackend(game, settings);
+  game.SetService<engine::AdService>(std::make_shared<engine::AdService>(game.Timers(), settings.ads));
   InstallPlayerHooks(game);
   InstallPlayerStats(game);
 

@@ -1,6 +1,7 @@
 #include "shell/main_scene.h"
 
 #include "combat/combat_scene.h"
+#include "economy/crafting/crafting_services.h"
 #include "economy/item_services.h"
 #include "economy/rewards/mailbox_builder.h"
 #include "economy/town/village_builder.h"
@@ -84,6 +85,7 @@ void MainScene::Build(engine::Game& game) {
   BuildItemServices(game);
   BuildQuests(game);
   BuildVillage(game);
+  BuildCraftingServices(game);
   BuildMailbox(game);
 
   // Last: its creation-time steps run after every other object's Awake.

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "combat/battle_manager.h"
+#include "economy/crafting/crafting_services.h"
 #include "economy/items/item_panels_builder.h"
 #include "economy/rewards/mailbox_builder.h"
 #include "economy/town/village_builder.h"
@@ -84,6 +85,12 @@ constexpr PanelEntry kPanels[] = {
     {"DismantlePanel", "Dismantling", false, ""},
     {"KitchenPanel", "Kitchen", false, ""},
     {"Tradingpanel", "Market", false, ""},
+    {"EnchantPanel", "EnchantTitle", false, "Bt_CloseEnchant"},
+    {"ReturnPanel", "RestoreTitle", false, "Bt_CloseReturn"},
+    {"MonDetailIfoPanel", "MonsterBook", false, ""},
+    {"SlotEnchantPanel", "SlotEnchant", true, ""},
+    {"CraftPanel", "Crafting", true, ""},
+    {"SlotEnchantChangePanel", "SlotEnchantChange", false, ""},
     {"PostPanel", "Mailbox", false, ""},
 };
 
@@ -105,6 +112,8 @@ constexpr MenuEntry kMenu[] = {
 // The tab row the "more" button opens, over the tools of the content bar.
 constexpr MenuEntry kTab[] = {
     {"Bt_OpenVillage", "Village", "VillagePanel"},
+    {"Bt_OpenSlotEnchant", "SlotEnchant", "SlotEnchantPanel"},
+    {"Bt_OpenCraft", "Crafting", "CraftPanel"},
     {"Bt_OpenOption", "Options", "OptionPanel"},
     {"Bt_OpenStat", "Stats", "MainStat"},
     {"Bt_SaveBattery", "SaveBattery", ""},
@@ -523,6 +532,7 @@ void LayOutMainScenePanels(engine::Game& game) {
   LayOutArenaPanels(game, kBodyW, kBodyH);
   LayOutItemPanels(game);
   LayOutVillage(game);
+  LayOutCraftingPanels(game);
   LayOutMailbox(game);
   // The "?" of each stat line, beside it.
   for (int i = 0; i < UIManager::kStatInfoCount; ++i) {

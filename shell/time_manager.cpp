@@ -135,7 +135,7 @@ void TimeManager::ConSumeCount(int index) {
   }});
 }
 
-void TimeManager::IncreaseCount(int index, int itemid) {
+void TimeManager::IncreaseCount(int index, int itemid, std::function<void(TimeManager&)> onFailed) {
   if (!ValidSlot(index)) return;
   const auto slot = static_cast<std::size_t>(index);
   const ITEMDBRow* item = ITEMDB::Instance().Find_Id(Key(itemid));
@@ -151,10 +151,12 @@ void TimeManager::IncreaseCount(int index, int itemid) {
   // The reply undoes only this recharge, so a use made meanwhile is kept.
   const int added = after - before;
   DailyTimeCount[slot] = after;
-  QueueUpload({[slot, added, itemid, name = item->DisplayName_KOR](TimeManager& self, const backend::Reply& reply) {
+  QueueUpload({[slot, added, itemid, name = item->DisplayName_KOR, onFailed = std::move(onFailed)](
+                   TimeManager& self, const backend::Reply& reply) {
     if (!reply.success) {
       self.DailyTimeCount[slot] -= added;
       UIManager::Toast("아이템 사용 실패", false);
+      if (onFailed) onFailed(self);
       return;
     }
     if (Inventory* bag = Inventory::TryInstance()) bag->removeSelectItem_Find(itemid, 1);
@@ -181,6 +183,14 @@ void TimeManager::RefreshCount(engine::Text* text, int num) {
   player.StringWrite(" / ");
   player.StringWrite(DailyTimeStandardNum[slot]);
   player.StringEnd(*text);
+}
+void TimeManager::GiveBackCount(int index) {
+  if (!ValidSlot(index)) return;
+  const auto slot = static_cast<std::size_t>(index);
+  DailyTimeCount[slot] += 1;
+  QueueUpload({[slot](TimeManager& self, const backend::Reply& reply) {
+    if (!reply.success) self.DailyTimeCount[slot] -= 1;
+  }});
 }
 
 void TimeManager::QueueUpload(Upload upload) {

@@ -61,7 +61,10 @@ class TimeManager : public engine::SceneSingleton<TimeManager> {
   // upload fails. An index outside the slots does nothing.
   void ConSumeCount(int index);
   // A slot recharged by a charge item (its Skill2 cell: units, "0" = full).
-  void IncreaseCount(int index, int itemid);
+  // `onFailed` runs when the upload is refused, after the recharge is taken back.
+  void IncreaseCount(int index, int itemid, std::function<void(TimeManager&)> onFailed = {});
+  // One unit of a slot given back (a spent refill whose recharge failed).
+  void GiveBackCount(int index);
   // "남은 횟수:" count " / " maximum; "길드가 없습니다." when that cannot be told.
   void RefreshCount(engine::Text* text, int num);
 

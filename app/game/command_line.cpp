@@ -57,7 +57,7 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args,
       value = arg.substr(eq + 1);
     }
     static constexpr std::string_view kValued[] = {"--data-dir", "--db", "--resources", "--settings",
-                                                   "--seed", "--time-zone", "--script", "--server"};
+                                                   "--seed", "--time-zone", "--script", "--server", "--ads"};
     bool known = false;
     for (auto k : kValued) known = known || k == name;
     if (!known) {
@@ -91,6 +91,12 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args,
         return out;
       }
       o.seed = seed;
+    } else if (name == "--ads") {
+      o.ads = engine::ParseAdMode(*value);
+      if (!o.ads) {
+        out.error = fmt::format("--ads needs works, fails or not-ready, not \"{}\"", *value);
+        return out;
+      }
     } else if (name == "--time-zone") {
       auto offset = ParseUtcOffset(*value);
       if (!offset) {
@@ -121,6 +127,7 @@ std::string Usage(std::string_view program) {
       "  --headless         no window: plays the --script, else the built-in demo\n"
       "                     (a new account from the logo on: give it a fresh --data-dir)\n"
       "  --script FILE      plays this script headless; exits 1 when a step fails\n"
+      "  --ads MODE         the local rewarded videos: works, fails or not-ready\n"
       "  --help             this text\n",
       program);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/time_span.h"
+#include "platform/engine/ad_service.h"
 
 namespace game_app {
 
@@ -25,6 +26,8 @@ struct AppOptions {
   // The players' time zone as an offset from UTC, for the game's calendar and
   // the device's local clock; none: the game's setting (UTC+9) and the system's zone.
   std::optional<core::TimeSpan> utc_offset;
+  // How the local video service behaves; none: as the settings say.
+  std::optional<engine::AdSettings::Mode> ads;
   // The game server to play on ("http://HOST:PORT"); empty: the settings
   // file's "server_url", else the embedded service.
   std::string server;

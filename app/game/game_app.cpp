@@ -20,6 +20,7 @@
 #include "platform/engine/prefs_auto_flush.h"
 #include "platform/engine/random.h"
 #include "platform/engine/resources.h"
+#include "platform/engine/system_opener.h"
 #include "shell/game_settings.h"
 #include "shell/game_setup.h"
 #include "shell/local_clock.h"
@@ -46,6 +47,7 @@ GameApp::GameApp(const AppOptions& options) {
   // the data folder (--db); the set-up then keeps what the game has.
   engine::InstallAppServices(*game_, {options.data_dir, settings.app_version});
   settings.data_dir.clear();
+  if (options.ads) settings.ads.mode = *options.ads;
   if (options.utc_offset) {
     settings.utc_offset_minutes = static_cast<int>(options.utc_offset->Ticks() / core::TimeSpan::kTicksPerMinute);
   }
@@ -104,6 +106,8 @@ int GameApp::RunScript(const frontend::Script& script, std::ostream& out, std::o
 
 int GameApp::RunWindow(std::ostream& err) {
   frontend::WindowFrontEnd window(*game_, frontend::WindowOptions{});
+  // In a window, addresses open in the desktop's browser.
+  game_->Service<engine::Device>().SetOpener([](const std::string& url) { engine::OpenWithSystemOpener(url); });
   if (!window.Open()) {
     err << "no window: " << window.Error() << '\n';
     return 2;

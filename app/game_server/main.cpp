@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
   try {
     backend::ServiceOptions service_options;
-    service_options.tables = game::ServerTables();
+    // The same tables, rankings and shared columns as the embedded service.
+    game::AddServerRules(service_options);
     auto service = backend::EmbeddedService::Open(line.database.string(), std::move(service_options));
     game_server::ServerOptions options;
     options.host = line.host;

@@ -12,7 +12,7 @@ namespace game {
   C(ResourceID_B, 10, Int) C(num_B, 11, Int) C(ResourceID_C, 12, Int) C(num_C, 13, Int)        \
   C(ResourceID_D, 14, Int) C(num_D, 15, Int) C(ResourceID_E, 16, Int) C(num_E, 17, Int)        \
   C(ResourceID_F, 18, Int) C(num_F, 19, Int) C(ResourceCount, 20, Int) C(NeedRecipe, 21, Bool) \
-  C(craftingtime, 22, Int) C(craftalert, 23, Bool) C(craftsuccpercent, 24, Int)
+  C(craftingtime, 22, Float) C(craftalert, 23, Bool) C(craftsuccpercent, 24, Int)
 GAME_CSV_TABLE(CraftDB, "CSV/Crafts", 25, CRAFT_DB_COLUMNS);
 
 }  // namespace game

@@ -9,7 +9,7 @@ namespace game {
   C(Id, 0, Int) C(ItemName, 1, Text) C(DisplayName_KOR, 2, Text) C(DisplayName_ENG, 3, Text)     \
   C(Title_KOR, 4, Text) C(Title_ENG, 5, Text) C(WeaponType, 6, Text) C(Rare, 7, Int)             \
   C(ItemType, 8, Int) C(ItemSecondType, 9, Int) C(CanEnchant, 10, Bool) C(Enhancement, 11, Int)  \
-  C(MaxEnhance, 12, Int) C(SuccessPercent, 13, Int) C(SuccessReward, 14, Int)                    \
+  C(MaxEnhance, 12, Int) C(SuccessPercent, 13, Float) C(SuccessReward, 14, Int)                    \
   C(FailsReward, 15, Int) C(EnchantNeedItemID, 16, Int) C(EnchantNeedItemCount, 17, Int)         \
   C(DD, 18, Float) C(HIT, 19, Float) C(DV, 20, Float) C(PV, 21, Float) C(MonDD, 22, Int)         \
   C(Description_KOR, 23, Text) C(Description_ENG, 24, Text) C(DescriptionName, 25, Text)         \

@@ -2,6 +2,7 @@
 
 #include "data/cell.h"
 #include "economy/chat_hooks.h"
+#include "economy/consum_system.h"
 #include "economy/items/item_action_hooks.h"
 #include "economy/items/item_words.h"
 #include "economy/items/shop_manager.h"
@@ -162,7 +163,13 @@ void InfoSlot::GiveComponenttoButton_Consume() {
     GiveComponenttoButton_ShowBox();
     return;
   }
-  Actions().ConsumeUsing(ItemID);
+  ConsumeUsing(ItemID);
+}
+
+void InfoSlot::ConsumeUsing(int ID) {
+  ConsumSystem::Instance().Use(ID);
+  HideEquipped();
+  RefreshBag();
 }
 
 void InfoSlot::GiveComponenttoButton_PutItemtoSlot() {

@@ -99,6 +99,8 @@ class InfoSlot : public engine::SceneSingleton<InfoSlot> {
   void GiveComponenttoButton_PutItemtoSlot();
   void GiveComponenttoButton_LinkItem();
   void GiveComponenttoButton_Consume();
+  // The use button: the item's effect (ConsumSystem), then the bag redrawn.
+  void ConsumeUsing(int ID);
   void GiveComponenttoButton_ReturnItem();
   void AutoSlotButton();
 

@@ -1,13 +1,11 @@
 #pragma once
-// The item panel's buttons whose work belongs to later services: using an
-// item, the enchant panel and restoration. Defaults do nothing.
+// The item panel's buttons whose work belongs to later services: the
+// enchant panel and restoration. Defaults do nothing.
 #include <functional>
 
 namespace game {
 
 struct ItemActionHooks {
-  // InfoSlot.ConsumeUsing(item id): the item-use effects.
-  std::function<void(int item)> ConsumeUsing = [](int) {};
   // EnchantManager.OpenEnchantPanel(item id).
   std::function<void(int item)> OpenEnchantPanel = [](int) {};
   // ReturnSystem.SetItem(item id).

@@ -16,6 +16,7 @@
 #include "platform/engine/scroll_view.h"
 #include "platform/engine/sequence.h"
 #include "platform/engine/text.h"
+#include "platform/engine/input_field.h"
 #include "platform/engine/widget.h"
 
 namespace game {
@@ -34,6 +35,42 @@ class ShopManager : public engine::SceneSingleton<ShopManager> {
   void ShowPackInfo_Tooltip(int ID);
   // Debug builds only: one of `nowitem` into the bag.
   void GetItemTest();
+
+  // ---- Shop offers and boost time (shop_offers.cpp) ----------------------------------
+  static constexpr int kFire = 2;
+  static constexpr int kGold = 3;
+  int nowSelectCash = 0;
+  int nowCashType = 0;
+  int CashAmount = 0;
+  engine::Widget* CashBuyPanel = nullptr;
+  engine::Widget* NeedMoreCashPanel = nullptr;
+  engine::Widget* BuySuccessPanel = nullptr;
+  engine::Text* ShowCashText = nullptr;
+  void SelectCashItem_Button(int Cashnum);
+  void ShowItemPanel_Fire(int RequiredFire);
+  void ShowItemPanel_Gold(int RequiredGold);
+  void BuyItem_button();
+  // The one way boost time grows: from the server time, or the running period lengthened.
+  void AddPremiumTime_min(int mins);
+  void GiveItem();
+
+  // ---- Quantity panel (shop_quantity.cpp) ---------------------------------------------
+  int BuyID = 0;
+  int SetPrice = 0;
+  bool isFire = false;
+  engine::Widget* BuyPanel = nullptr;
+  engine::InputField* BuyInputField = nullptr;
+  engine::Text* BuyCostPrice = nullptr;
+  engine::Text* BuyItemnameText = nullptr;
+  engine::Text* BuyGoldCountText = nullptr;
+  void SetItem(int ID);
+  void SetItemPriceButton_Gold(int Cost);
+  void SetItemPriceButton_Fire(int Cost);
+  void BuyOpenPanel();
+  void BuyInputText(const std::string& Count);
+  void ButtonBuyItem();
+  // The characters the count input takes for `ID`.
+  static int CountDigits(int ID);
 
   // ---- Box view ---------------------------------------------------------------------------
   int Boxnum = 0;
@@ -81,6 +118,8 @@ class ShopManager : public engine::SceneSingleton<ShopManager> {
   void addearneditem(const std::string& id, int howmany);
 
  private:
+  // The confirm panel at `price`, or the "not enough" panel and the selection cleared.
+  void ShowOfferPanel(int price, bool affordable);
   // Opens the view on `ItemID`'s package; false when no row carries it.
   bool OpenView(int ItemID, bool interactive);
   bool CheckChoiceToggleOn(ShopPackageInfo& tile);

@@ -27,6 +27,7 @@ inline constexpr std::size_t kMaxRowIdBytes = 64;
 inline constexpr std::size_t kMaxChartIdBytes = 64;
 inline constexpr std::size_t kMaxRankingIdBytes = 64;
 inline constexpr std::size_t kMaxIgnoredTextBytes = 1024;
+inline constexpr std::size_t kMaxCouponCodeBytes = 64;
 // Nicknames are counted in code points; a code point is at most 4 bytes.
 inline constexpr std::size_t kMaxNicknameBytes = kMaxNicknameLength * 4;
 
@@ -86,7 +87,10 @@ inline constexpr std::size_t kMaxNicknameBytes = kMaxNicknameLength * 4;
   /* "itemCount", "rank". */                                                                               \
   CALL(GetRankRewardList, kNeeded, kRead)                                                                   \
   /* Hands one reward over, once, to its owner: "item" M{"itemid"}, "itemCount"; else "404". */             \
-  CALL(ReceiveRankReward, kNeeded, kWrite, Text("inDate", kMaxRowIdBytes))                                  \
+  CALL(ReceiveRankReward, kNeeded, kWrite, Text("inDate", kMaxRowIdBytes))                                 \
+  /* Spends a code of the server's own "Coupon" chart, matched as typed, once per account; body the */     \
+  /* reward, "Itemid" and "howmany" ("S"). "404" unknown code, "409" used by this account, "410" expired. */ \
+  CALL(RedeemCoupon, kNeeded, kWrite, Text("code", kMaxCouponCodeBytes))                                    \
   /* Removes one of the caller's rank rewards, claimed or not; "404" when there is none. */                 \
   CALL(DeleteRankReward, kNeeded, kWrite, Text("inDate", kMaxRowIdBytes))                                   \
   /* The caller's mail: "fromAdmin" of "inDate", "title", "content" (when any), "expirationDate", */         \

@@ -102,6 +102,10 @@ Reply ReceiveRankReward(EmbeddedService& service, Session& session, const CallRe
   return service.ClaimRankReward(session, request.TextAt(0));
 }
 
+Reply RedeemCoupon(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.RedeemCoupon(session, request.TextAt(0));
+}
+
 Reply DeleteRankReward(EmbeddedService& service, Session& session, const CallRequest& request) {
   return service.DeleteRankReward(session, request.TextAt(0));
 }

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "platform/backend/column_rules.h"
+#include "platform/backend/coupon_store.h"
 #include "platform/backend/service_error.h"
 #include "platform/backend/sqlite_database.h"
 #include "platform/backend/text_rules.h"
@@ -81,6 +82,8 @@ std::optional<StoredChart> ChartStore::Find(std::string_view file_id_or_uuid) {
   if (found.empty()) return std::nullopt;
   return std::move(found.front());
 }
+
+bool ChartStore::IsServerOnly(std::string_view name) { return name == kCouponChart; }
 
 Json ChartStore::ToListRow(const StoredChart& chart) {
   Json file = Json::object();

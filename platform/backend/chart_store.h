@@ -36,6 +36,9 @@ class ChartStore {
   // By file id (decimal text) or uuid.
   std::optional<StoredChart> Find(std::string_view file_id_or_uuid);
 
+  // Charts only the service reads (the coupon codes): never listed or served.
+  static bool IsServerOnly(std::string_view name);
+
   // The reply forms: one chart-list row, and one contents row.
   static Json ToListRow(const StoredChart& chart);
   static Json ToContentsRow(const Json& row);

@@ -5,6 +5,7 @@
 #include "core/date_time.h"
 
 #include "platform/backend/chart_store.h"
+#include "platform/backend/coupon_store.h"
 #include "platform/backend/typed_value.h"
 #include "platform/backend/param.h"
 #include "platform/backend/schema.h"
@@ -58,6 +59,10 @@ EmbeddedService::EmbeddedService(const std::string& path, ServiceOptions options
   RowStore rows = Rows();
   for (const auto& [name, visibility] : options.tables) {
     if (!rows.FindTable(name)) rows.DefineTable(name, visibility);
+  }
+  ChartStore charts(*db_);
+  if (charts.List().empty()) {
+    for (const auto& [name, chart_rows] : options.initial_charts) charts.Put(name, chart_rows, NowMs());
   }
   tx.Commit();
 }
@@ -248,7 +253,9 @@ Reply EmbeddedService::ChartList(const Session& session) {
   return Call(false, [&] {
     RequireSession(session);
     Json rows = Json::array();
-    for (const auto& chart : ChartStore(*db_).List()) rows.push_back(ChartStore::ToListRow(chart));
+    for (const auto& chart : ChartStore(*db_).List()) {
+      if (!ChartStore::IsServerOnly(chart.name)) rows.push_back(ChartStore::ToListRow(chart));
+    }
     Json body = Json::object();
     body["rows"] = std::move(rows);
     return Reply::Ok(std::move(body));
@@ -259,13 +266,17 @@ Reply EmbeddedService::ChartContents(const Session& session, std::string_view fi
   return Call(false, [&] {
     RequireSession(session);
     auto chart = ChartStore(*db_).Find(file_id);
-    if (!chart) throw ServiceError("404", errors::kNotFound, "chart not found");
+    if (!chart || ChartStore::IsServerOnly(chart->name)) throw ServiceError("404", errors::kNotFound, "chart not found");
     Json rows = Json::array();
     for (const auto& row : chart->rows) rows.push_back(ChartStore::ToContentsRow(row));
     Json body = Json::object();
     body["rows"] = std::move(rows);
     return Reply::Ok(std::move(body));
   });
+}
+
+Reply EmbeddedService::RedeemCoupon(const Session& session, std::string_view code) {
+  return Call(true, [&] { return Reply::Ok(CouponStore(*db_).Redeem(RequireSession(session), code, NowMs())); });
 }
 
 void EmbeddedService::DefineTable(std::string_view name, TableVisibility visibility) {

@@ -45,6 +45,8 @@ struct ServiceOptions {
   std::map<std::string, std::vector<std::string>, std::less<>> shared_columns;
   // Ranking puts one account may make in a minute; past it "429".
   int ranking_puts_per_minute = 4;
+  // Charts a database without any starts with (the shipped ones).
+  std::vector<std::pair<std::string, Json>> initial_charts;
 };
 
 struct LoginResult {
@@ -87,6 +89,7 @@ class EmbeddedService {
   // Rank rewards: the caller's own waiting ones, and a claim (once, by the owner).
   Reply RankRewardList(const Session& session);
   Reply ClaimRankReward(const Session& session, std::string_view reward_id);
+  Reply RedeemCoupon(const Session& session, std::string_view code);
   Reply PostList(const Session& session);
   Reply ReceivePost(const Session& session, PostKind kind, std::string_view post_id);
   Reply DeleteUserPost(const Session& session, std::string_view post_id);

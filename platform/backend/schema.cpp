@@ -55,6 +55,14 @@ CREATE TABLE charts(
 
 // Each step takes a database of the version before it one version up; a new
 // database is made at version 1 and goes through them all.
+constexpr const char* kCouponSchema = R"sql(
+CREATE TABLE coupon_uses(
+  code TEXT NOT NULL,
+  account_id TEXT NOT NULL REFERENCES accounts(account_id),
+  used_at INTEGER NOT NULL,
+  PRIMARY KEY(code, account_id));
+)sql";
+
 constexpr const char* kMailSchema = R"sql(
 CREATE TABLE posts(
   post_id TEXT PRIMARY KEY,
@@ -83,8 +91,9 @@ ALTER TABLE rank_rewards ADD COLUMN expires_at INTEGER;
 
 using Migration = void (*)(Database&);
 constexpr Migration kMigrations[] = {
-    [](Database& db) { db.Exec(kMailSchema); },  // 2
-    [](Database& db) {                           // 3: a file from before the rankings gains them first
+    [](Database& db) { db.Exec(kCouponSchema); },  // 2: coupons
+    [](Database& db) { db.Exec(kMailSchema); },    // 3: mail
+    [](Database& db) {                             // 4: a file from before the rankings gains them first
       RankingStore::EnsureSchema(db);
       db.Exec(kRankRewardMail);
     },

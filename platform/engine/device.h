@@ -3,6 +3,7 @@
 // the back key and the screen settings. Headless, every request is recorded
 // for the front end (or a test) to act on.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,8 +45,14 @@ class Device {
   void Quit() { quit_requested_ = true; }
   bool QuitRequested() const { return quit_requested_; }
 
-  void OpenURL(std::string_view url) { opened_urls_.emplace_back(url); }
+  // Opens a web address in the browser: only an http or https address with no
+  // blank or control character is taken (false otherwise, nothing opened).
+  // Every address taken is recorded; the opener, when set, opens it.
+  bool OpenURL(std::string_view url);
   const std::vector<std::string>& OpenedUrls() const { return opened_urls_; }
+  // How the platform opens an address (the desktop's system opener); none headless.
+  void SetOpener(std::function<void(const std::string&)> opener) { opener_ = std::move(opener); }
+  static bool IsWebAddress(std::string_view url);
 
   void Vibrate() { ++vibrations_; }
   int Vibrations() const { return vibrations_; }
@@ -78,6 +85,7 @@ class Device {
   std::string version_;
   bool quit_requested_ = false;
   std::vector<std::string> opened_urls_;
+  std::function<void(const std::string&)> opener_;
   int vibrations_ = 0;
   bool back_pending_ = false;
   bool back_this_frame_ = false;

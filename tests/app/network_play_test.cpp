@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/remote_client.h"
+#include "platform/backend/remote_options.h"
+#include "platform/backend/typed_value.h"
 #include "tests/support/child_process.h"
 
 namespace {
@@ -79,6 +82,23 @@ TEST_F(NetworkPlayTest, TwoGamesOnOneServerEachKeepTheirOwnPlayer) {
       EXPECT_NE(output.find("script passed"), std::string::npos) << output;
     }
   }
+
+  // The server process keeps the game's own rules: another player's copy of
+  // a character row holds its looks and gear, never its device or gold.
+  const auto at = backend::ParseServerUrl(url);
+  ASSERT_TRUE(at);
+  backend::RemoteClient owner(*at);
+  backend::RemoteClient other(*at);
+  ASSERT_TRUE(owner.CustomLogin("tester01", "pass word 1", "").success);
+  ASSERT_TRUE(other.CustomLogin("tester02", "pass word 1", "").success);
+  const std::string account = owner.GetUserInfo().body["row"]["inDate"].get<std::string>();
+  const backend::Reply theirs = other.GetPublicRows("character", account);
+  ASSERT_TRUE(theirs.success) << theirs.status_code;
+  ASSERT_FALSE(theirs.Rows().empty());
+  EXPECT_NE(backend::Field(theirs.Rows()[0], "종족"), nullptr);
+  EXPECT_EQ(backend::Field(theirs.Rows()[0], "LoadDevice"), nullptr);
+  EXPECT_EQ(backend::Field(theirs.Rows()[0], "골드"), nullptr);
+
   server.Signal(SIGTERM);
   EXPECT_EQ(server.Wait(), 0);
 }

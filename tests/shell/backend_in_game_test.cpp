@@ -256,13 +256,13 @@ TEST_F(BackendInGameTest, SaveRefusedInAFight) {
 
 TEST_F(BackendInGameTest, SlotEngravingsFromTheCachedRow) {
   T().AddCharacterRow("rowtest", "pw1234");
-  Edit(backend::Param().Add("SlotE1", std::vector<int>{0, 5, 7}).Add("SlotE2", std::vector<int>{0, 6, 8}));
+  Edit(backend::Param().Add("SlotE1", std::vector<int>{0, 5, 3}).Add("SlotE2", std::vector<int>{0, 6, 4}));
   Start();
   BackendInGame& row = BackendInGame::Instance();
   const SlotEnchantHolder& slots = T().Game().Service<SlotEnchantHolder>();
   ASSERT_GE(slots.E1.size(), 3U);
   EXPECT_EQ(slots.E1[1], 5);
-  EXPECT_EQ(slots.E2[2], 8);
+  EXPECT_EQ(slots.E2[2], 4);
   int refreshed = 0;
   T().Game().Service<StartUpSeams>().SlotEnchantRefreshAll = [&refreshed] { ++refreshed; };
   row.GetSlotEnchant();

@@ -103,24 +103,25 @@ class ChartServiceTest : public testing::MainSceneTest {
 TEST_F(ChartServiceTest, PlacesAndRowsFromTheService) {
   auto rows = [](const char* text) { return Json::parse(text); };
   T().Service().PutCharts({{"DailyReward", rows(R"([{"day": "1"}])")},
-                           {"Notice", rows(R"([{"x": "1"}])")},
-                           {"Coupon", rows(R"([{"couponid": "WELCOME"}])")}});
+                           {"Coupon", rows(R"([{"couponid": "WELCOME"}])")},
+                           {"Notice", rows(R"([{"x": "1"}])")}});
   ChartManager& charts = ChartManager::Instance();
   charts.GetAllChart();
-  EXPECT_EQ(charts.GetChart("Coupon"), 2);
+  EXPECT_EQ(charts.GetChart("Notice"), 1) << "the coupon chart is never listed";
+  EXPECT_EQ(charts.GetChart("Coupon"), std::nullopt);
   EXPECT_EQ(charts.GetChart("Nothing"), std::nullopt);
 
   // A chart added since the map was built moves nobody who asks by name.
   T().Service().PutCharts({{"Alpha", rows(R"([{"x": "2"}])")}});
-  const auto coupon = charts.GetChartRow("Coupon");
-  ASSERT_TRUE(coupon.has_value());
-  EXPECT_EQ(backend::ReadText(*coupon, "chartName"), "Coupon");
+  const auto notice = charts.GetChartRow("Notice");
+  ASSERT_TRUE(notice.has_value());
+  EXPECT_EQ(backend::ReadText(*notice, "chartName"), "Notice");
 
   Faulty().Inject("GetChartList", backend::Fault::Throw());
   charts.GetAllChart();
   EXPECT_TRUE(charts.Charts.empty());
   Faulty().Inject("GetChartList", backend::Fault::Fail("503"));
-  EXPECT_FALSE(charts.GetChartRow("Coupon").has_value());
+  EXPECT_FALSE(charts.GetChartRow("Notice").has_value());
 }
 
 // ---- Feedback form -------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/backend/chart_files.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -11,6 +13,7 @@
 #include <fmt/ranges.h>
 
 #include "app/backend_admin/admin_commands.h"
+#include "platform/backend/chart_files.h"
 #include "platform/backend/param.h"
 #include "platform/engine/resources.h"
 #include "platform/backend/typed_value.h"
@@ -44,10 +47,9 @@ TEST_F(AdminCommandsTest, StatusAndVersionReachTheGamesClients) {
 
 TEST_F(AdminCommandsTest, ChartsLoadFromTheChartsFolder) {
   std::filesystem::create_directories(dir_.Path() / "charts");
-  std::ofstream(dir_.Path() / "charts" / "Coupon.json")
-      << R"([{"couponid": "WELCOME", "Itemid": 1001, "howmany": 3}])";
+  std::ofstream(dir_.Path() / "charts" / "DailyReward.json") << R"([{"Id": 1001, "howmany": 3, "day": 1}])";
   EXPECT_EQ(Admin({"charts"}), 0) << err_.str();
-  EXPECT_EQ(out_.str(), "chart Coupon: 1 rows\n");
+  EXPECT_EQ(out_.str(), "chart DailyReward: 1 rows\n");
   auto hero = Player("hero");
   ASSERT_EQ(hero->GetChartList().Rows().size(), 1u);
 
@@ -73,21 +75,15 @@ TEST_F(AdminCommandsTest, TheShippedChartsLoadAndNameKnownItems) {
   EXPECT_NE(out_.str().find("chart Coupon:"), std::string::npos) << out_.str();
   EXPECT_NE(out_.str().find("chart DailyReward: 28 rows"), std::string::npos) << out_.str();
 
-  auto hero = Player("hero");
-  const Reply list = hero->GetChartList();
-  ASSERT_EQ(list.Rows().size(), 2u);
-  for (const Json& chart : list.Rows()) {
-    const std::string name = ReadText(chart, "chartName").value_or("");
+  // Read as the service stores them: the coupon codes are the server's own.
+  for (const auto& [name, rows] : ReadChartFiles(root / "charts")) {
     SCOPED_TRACE(name);
     const std::string item_column = name == "Coupon" ? "Itemid" : "Id";
-    const Reply contents = hero->GetChartContents(std::to_string(ReadInt(chart, "selectedChartFileId").value_or(0)));
-    ASSERT_TRUE(contents.success) << contents.Describe();
-    ASSERT_FALSE(contents.Rows().empty());
-    for (const Json& row : contents.Rows()) {
-      const auto item = ReadText(row, item_column);
-      ASSERT_TRUE(item.has_value()) << row.dump();
-      EXPECT_TRUE(items.count(*item)) << *item;
-      EXPECT_GT(ParseInt(ReadText(row, "howmany").value_or("")).value_or(0), 0) << row.dump();
+    ASSERT_FALSE(rows.empty());
+    for (const Json& row : rows) {
+      const std::string item = row.value(item_column, "");
+      EXPECT_TRUE(items.count(item)) << row.dump();
+      EXPECT_GT(ParseInt(row.value("howmany", "")).value_or(0), 0) << row.dump();
     }
   }
 }

@@ -55,18 +55,18 @@ TEST_P(ChartTest, TheListNamesEachChartWithItsFileIdAndUuid) {
   Service().PutCharts(
       {{"DailyReward",
         Rows(R"([{"Id": "1001", "howmany": 5, "day": 1}, {"Id": "1002", "howmany": 1, "day": 2}])")},
-       {"Coupon", Rows(R"([{"couponid": "WELCOME", "Itemid": "1001", "howmany": "3"}])")}});
+       {"Notice", Rows(R"([{"title": "WELCOME", "howmany": "3"}])")}});
   auto hero = Player("hero");
   Reply list = hero->GetChartList();
   ASSERT_TRUE(list.success);
   ASSERT_EQ(list.Rows().size(), 2u);
   EXPECT_EQ(ReadText(list.Rows()[0], "chartName"), "DailyReward");
-  EXPECT_EQ(ReadText(list.Rows()[1], "chartName"), "Coupon");
+  EXPECT_EQ(ReadText(list.Rows()[1], "chartName"), "Notice");
 
-  const Json& coupon = list.Rows()[1];
-  auto file_id = ReadNumberText(Field(coupon, "selectedChartFileId"));
+  const Json& notice = list.Rows()[1];
+  auto file_id = ReadNumberText(Field(notice, "selectedChartFileId"));
   ASSERT_TRUE(file_id);
-  const Json* file = ReadMap(coupon, "selectedChartFile");
+  const Json* file = ReadMap(notice, "selectedChartFile");
   ASSERT_NE(file, nullptr);
   auto uuid = ReadText(*file, "uuid");
   ASSERT_TRUE(uuid);
@@ -76,7 +76,7 @@ TEST_P(ChartTest, TheListNamesEachChartWithItsFileIdAndUuid) {
     Reply contents = hero->GetChartContents(id);
     ASSERT_TRUE(contents.success) << id;
     ASSERT_EQ(contents.Rows().size(), 1u);
-    EXPECT_EQ(ReadText(contents.Rows()[0], "couponid"), "WELCOME");
+    EXPECT_EQ(ReadText(contents.Rows()[0], "title"), "WELCOME");
     EXPECT_EQ(ReadText(contents.Rows()[0], "howmany"), "3");
   }
   Reply daily = hero->GetChartContents(ReadNumberText(Field(list.Rows()[0], "selectedChartFileId")).value());

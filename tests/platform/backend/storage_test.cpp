@@ -54,7 +54,7 @@ TEST_F(StorageTest, AReopenKeepsEverything) {
     ASSERT_TRUE(hero->InsertLog("TimeSave", Param().Add("로그타입", "시간체크")).success);
     Service().SetServerStatus("2");
     Service().SetLatestVersion("1.2.3");
-    Service().PutCharts({{"Coupon", Json::parse(R"([{"couponid": "A"}])")}});
+    Service().PutCharts({{"Notice", Json::parse(R"([{"title": "A"}])")}});
     Service().DefineTable("lifesystem", TableVisibility::kPublic);
     ASSERT_TRUE(Service().Block("villain-to-be", "x") == false);
   }
@@ -239,24 +239,29 @@ TEST_F(StorageTest, AForeignFileOrAnotherSchemaIsRefused) {
   }
 }
 
-// A file of the first version, from before mail: it opens with its accounts,
-// rows and rank rewards, and gains the mail tables and the rewards' titles.
-TEST_F(StorageTest, AnOlderSchemaIsMigratedWithItsData) {
+// A file of the first version, from before coupons and mail: it opens with
+// its accounts, rows and rank rewards, and gains the coupon and mail tables
+// and the rewards' titles.
+TEST_F(StorageTest, AnEarlierDatabaseIsBroughtUpKeepingItsData) {
   auto hero = Player("hero");
+  ASSERT_TRUE(hero->CreateNickname("용사").success);
   const Reply row = hero->Insert("character", Param().Add("Lv", 7));
   Service().SendRankReward("hero", "주간 보상", 1002, 4);
   hero.reset();
   CloseService();
   {
     RawConnection raw(DbPath());
-    ASSERT_EQ(raw.Exec("DROP TABLE post_receipts; DROP TABLE posts; "
+    ASSERT_EQ(raw.Exec("DROP TABLE coupon_uses; DROP TABLE post_receipts; DROP TABLE posts; "
                        "ALTER TABLE rank_rewards DROP COLUMN title; ALTER TABLE rank_rewards DROP COLUMN expires_at; "
                        "UPDATE meta SET value = '1' WHERE key = 'schema_version'"),
               SQLITE_OK);
   }
+  Service().PutCharts({{"Coupon", Json::parse(R"([{"couponid": "WELCOME", "Itemid": "1001", "howmany": "1"}])")}});
   auto again = NewClient();
   ASSERT_TRUE(again->CustomLogin("hero", "pw-hero", "").success);
+  EXPECT_EQ(again->GetUserInfo().body["row"]["nickname"], "용사");
   EXPECT_EQ(again->GetMyPrivateRows("character").Rows().size(), 1U);
+  EXPECT_TRUE(again->RedeemCoupon("WELCOME").success);
   const Reply rewards = again->GetRankRewardList();
   ASSERT_EQ(rewards.Rows().size(), 1U);
   EXPECT_EQ(ReadText(rewards.Rows()[0], "title"), "랭킹 보상");

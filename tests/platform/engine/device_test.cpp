@@ -92,3 +92,33 @@ TEST(DeviceTest, RequestsAndScreenSettingsAreRecorded) {
 }
 
 }  // namespace
+
+namespace {
+
+// Only web addresses reach the opener; anything else (a file, a scheme of
+// another program, an argument smuggled in with a blank) is refused.
+TEST(DeviceTest, OnlyHttpAndHttpsAddressesAreOpened) {
+  struct Case {
+    const char* url;
+    bool opened;
+  };
+  const Case cases[] = {
+      {"https://example.com/page", true},  {"HTTP://example.com", true},
+      {"http://", false},                  {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},      {"ftp://example.com", false},
+      {"https://a.com --new-window", false}, {"https://a.com\n", false},
+      {"", false},                         {"httpss://a.com", false},
+  };
+  engine::Device device;
+  std::vector<std::string> handed;
+  device.SetOpener([&handed](const std::string& url) { handed.push_back(url); });
+  std::vector<std::string> expected;
+  for (const Case& c : cases) {
+    EXPECT_EQ(device.OpenURL(c.url), c.opened) << c.url;
+    if (c.opened) expected.emplace_back(c.url);
+  }
+  EXPECT_EQ(handed, expected);
+  EXPECT_EQ(device.OpenedUrls(), expected);
+}
+
+}  // namespace

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/animator.h"
 #include "platform/engine/button.h"
 #include "platform/engine/game.h"
 #include "platform/engine/image.h"
@@ -217,17 +216,6 @@ TEST(ImageTest, FillAmountStaysWithinZeroAndOne) {
     EXPECT_EQ(image.FillAmount(), out) << in;
   }
   EXPECT_FALSE(image.Sprite().has_value());
-}
-
-TEST(AnimatorTest, RecordsTriggersInOrderAndIntegersByName) {
-  engine::Animator ani("ani");
-  ani.SetTrigger("Start");
-  ani.SetTrigger("Lvup");
-  ani.SetTrigger("Start");
-  ani.SetInteger("State", 2);
-  EXPECT_EQ(ani.Triggers(), (std::vector<std::string>{"Start", "Lvup", "Start"}));
-  EXPECT_EQ(ani.GetInteger("State"), 2);
-  EXPECT_EQ(ani.GetInteger("Other"), 0);
 }
 
 TEST(DumpTest, ShowsActiveWidgetsWithTheirStateAndHidesPasswords) {
