@@ -32,7 +32,8 @@ class BackendClient {
   // A decorator passes it on to the client it wraps; a client that never
   // receives pushes keeps the default.
   using PushHandler = std::function<void(const Json& push)>;
-  virtual void SetPushHandler(PushHandler /*handler*/) {}
+  // By value: the clients that take pushes keep the handler.
+  virtual void SetPushHandler(PushHandler /*handler*/) {}  // NOLINT(performance-unnecessary-value-param)
 
 #define BACKEND_CLIENT_METHOD(name, ...)                                               \
   template <class... A>                                                                \

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 
@@ -31,7 +32,7 @@ class AdService {
  public:
   static constexpr std::string_view kTimer = "AdPlaceholder";
 
-  explicit AdService(TimerScheduler& timers, AdSettings settings = {}) : timers_(timers), settings_(settings) {}
+  explicit AdService(TimerScheduler& timers, AdSettings settings = {}) : timers_(timers), settings_(std::move(settings)) {}
   // The game's service: the game's timers and the default settings.
   explicit AdService(Game& game);
 
