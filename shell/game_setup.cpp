@@ -77,14 +77,14 @@ void InstallBackend(engine::Game& game, const GameSettings& settings) {
       [queue] { return queue->Pending() > 0 ? engine::Game::kNow : engine::Game::kNever; });
 }
 
-}  // namespace
-
 std::vector<std::pair<std::string, backend::TableVisibility>> ServerTables() {
   return {{"character", backend::TableVisibility::kPublic},
           {"PVPRANK", backend::TableVisibility::kPrivate},
           {"lifesystem", backend::TableVisibility::kPublic},
           {"Guild", backend::TableVisibility::kPublic}};
 }
+
+}  // namespace
 
 void AddServerRules(backend::ServiceOptions& options, const std::string& arena_ranking) {
   options.tables = ServerTables();

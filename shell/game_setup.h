@@ -33,11 +33,9 @@ inline constexpr const char* kArenaRankingId = "arena-rtr";
 // The frame hook that hands backend completions to the main thread.
 inline constexpr std::string_view kBackendDrainHook = "backend.main_thread";
 
-// The server tables the game reads and writes, made sure of when the embedded
-// service opens.
-std::vector<std::pair<std::string, backend::TableVisibility>> ServerTables();
-// What the game's server decides beside its tables: the real-time rankings
-// and what another player may read of a public row.
+// What the game's server is opened with, embedded or as game_server: the
+// tables the game reads and writes, the real-time rankings and what another
+// player may read of a public row.
 void AddServerRules(backend::ServiceOptions& options, const std::string& arena_ranking = kArenaRankingId);
 
 void SetUpGame(engine::Game& game, const GameSettings& settings);

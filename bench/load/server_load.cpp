@@ -236,7 +236,7 @@ int main(int argc, char** argv) {
   double network_p50 = 0;
   {
     backend::ServiceOptions options;
-    options.tables = game::ServerTables();
+    game::AddServerRules(options);  // the rules game_server opens its service with
     auto service = backend::EmbeddedService::Open((dir / "load.sqlite3").string(), options);
     std::printf("%d sessions for %d s, one call every %d ms each\n", settings.sessions, settings.seconds,
                 settings.interval_ms);
