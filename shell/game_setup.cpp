@@ -26,14 +26,16 @@
 #include "shell/main_scene.h"
 #include "shell/player_hooks.h"
 #include "shell/start_scene.h"
+#include "social/guild/guild_server_rules.h"
 
 namespace game {
 namespace {
 
-backend::ServiceOptions ServiceOptionsFor(const GameSettings& settings, const std::filesystem::path& charts) {
+backend::ServiceOptions ServiceOptionsFor(const GameSettings& settings, const std::filesystem::path& charts,
+                                          const TableSet& tables) {
   backend::ServiceOptions options;
   options.initial_latest_version = settings.app_version;
-  AddServerRules(options, settings.arena_ranking_uuid);
+  AddServerRules(options, settings.arena_ranking_uuid, &tables);
   // A new database starts with the shipped charts (the calendar, the coupon codes).
   if (std::filesystem::is_directory(charts)) options.initial_charts = backend::ReadChartFiles(charts);
   return options;
@@ -55,7 +57,8 @@ void InstallBackend(engine::Game& game, const GameSettings& settings) {
                                                        : backend::DatabasePathIn(settings.data_dir).string();
     link->service = settings.service ? settings.service
                                      : backend::EmbeddedService::Open(
-                                           path, ServiceOptionsFor(settings, game.Service<engine::Resources>().Root() / "charts"));
+                                           path, ServiceOptionsFor(settings, game.Service<engine::Resources>().Root() / "charts",
+                                                                   game.Service<GameData>().Tables()));
     link->client = std::make_shared<backend::EmbeddedClient>(link->service);
   }
   link->worker = settings.worker ? settings.worker : std::make_shared<backend::ThreadExecutor>();
@@ -86,8 +89,10 @@ std::vector<std::pair<std::string, backend::TableVisibility>> ServerTables() {
 
 }  // namespace
 
-void AddServerRules(backend::ServiceOptions& options, const std::string& arena_ranking) {
+void AddServerRules(backend::ServiceOptions& options, const std::string& arena_ranking, const TableSet* tables) {
   options.tables = ServerTables();
+  options.guild_rules =
+      GuildServerRules(tables != nullptr ? *tables : *GameData::Shipped(engine::Resources::DefaultRoot()));
   options.rankings = {{arena_ranking, "PVPRANK", "PVPRATING2"}};
   // An opponent's copy in the arena needs its looks, gear and loadouts; never
   // its device, currencies or bag.

@@ -49,7 +49,8 @@ EmbeddedService::EmbeddedService(const std::string& path, ServiceOptions options
       db_(std::make_unique<Database>(path, options.busy_timeout_ms, options.create_missing)),
       rankings_(std::move(options.rankings)),
       shared_columns_(std::move(options.shared_columns)),
-      ranking_puts_per_minute_(options.ranking_puts_per_minute) {
+      ranking_puts_per_minute_(options.ranking_puts_per_minute),
+      guild_rules_(std::move(options.guild_rules)) {
   OpenSchema(*db_);
   RankingStore::EnsureSchema(*db_);
   Transaction tx(*db_, Transaction::Kind::kWrite);
@@ -227,7 +228,8 @@ Reply EmbeddedService::OwnRows(const Session& session, std::string_view table) {
 Reply EmbeddedService::RowsOf(const Session& session, std::string_view table, std::string_view owner) {
   return Call(false, [&] {
     const std::string& caller = RequireSession(session);
-    std::vector<StoredRow> rows = Rows().RowsOf(caller, table, owner);
+    RowStore store = Rows();
+    std::vector<StoredRow> rows = store.RowsOf(caller, table, owner);
     // Another player reads only what others need of the row.
     if (auto shared = shared_columns_.find(table); shared != shared_columns_.end() && caller != owner) {
       for (StoredRow& row : rows) {
@@ -237,6 +239,10 @@ Reply EmbeddedService::RowsOf(const Session& session, std::string_view table, st
         }
         row.columns = std::move(kept);
       }
+    }
+    // A public row names its owner's guild.
+    if (auto guild = GuildsOn(store).GuildNameOf(owner)) {
+      for (StoredRow& row : rows) row.columns["guildName"] = WrapText(*guild);
     }
     return Reply::Ok(RowsBody(rows));
   });
@@ -495,6 +501,52 @@ int EmbeddedService::SettleRanking(std::string_view ranking, const std::vector<R
 
 std::vector<Standing> EmbeddedService::RankingStandings(std::string_view ranking) {
   return Operate(false, [&] { return RankingStore(*db_).Standings(ranking); });
+}
+
+}  // namespace backend
+
+namespace backend {
+
+GuildService EmbeddedService::GuildsOn(RowStore& rows) {
+  return GuildService(*db_, rows, guild_rules_, NowMs(), [this] { return SettingStore(*db_).NewId(clock_->Now()); });
+}
+
+Reply EmbeddedService::Guilds(const Session& session, bool write, const GuildBody& body) {
+  std::vector<GuildPush> pushes;
+  Reply reply = Call(write, [&] {
+    const std::string& account = RequireSession(session);
+    RowStore rows = Rows();
+    GuildService guilds = GuildsOn(rows);
+    Reply answer = body(guilds, account);
+    pushes = guilds.TakePushes();
+    return answer;
+  });
+  if (reply.success) {
+    for (const auto& [account, push] : pushes) pushes_.Publish(account, push);
+  }
+  return reply;
+}
+
+std::optional<std::string> EmbeddedService::GuildChannelOf(std::string_view account) {
+  return Operate(false, [&] {
+    RowStore rows = Rows();
+    return GuildsOn(rows).GuildOf(account);
+  });
+}
+
+std::vector<std::string> EmbeddedService::GuildChannelMembers(std::string_view guild_id) {
+  return Operate(false, [&] {
+    RowStore rows = Rows();
+    return GuildsOn(rows).MemberAccounts(guild_id);
+  });
+}
+
+std::string EmbeddedService::SeedGuild(GuildSeed seed) {
+  return Operate(true, [&] {
+    for (std::string& member : seed.members) member = AccountIdOf(member);
+    RowStore rows = Rows();
+    return GuildsOn(rows).Seed(seed);
+  });
 }
 
 }  // namespace backend

@@ -4,6 +4,7 @@
 // hold only their login session. Thread-safe: calls are serialised, and each
 // runs in one transaction, so a refused or failed call changes nothing.
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -13,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/backend/guild_rules.h"
+#include "platform/backend/guild_service.h"
 #include "platform/backend/json.h"
 #include "platform/backend/log_store.h"
 #include "platform/backend/member_store.h"
@@ -47,6 +50,8 @@ struct ServiceOptions {
   int ranking_puts_per_minute = 4;
   // Charts a database without any starts with (the shipped ones).
   std::vector<std::pair<std::string, Json>> initial_charts;
+  // The guild levels, skills and job levels the guild calls judge by.
+  GuildRules guild_rules;
 };
 
 struct LoginResult {
@@ -94,6 +99,17 @@ class EmbeddedService {
   Reply ReceivePost(const Session& session, PostKind kind, std::string_view post_id);
   Reply DeleteUserPost(const Session& session, std::string_view post_id);
   Reply DeleteRankReward(const Session& session, std::string_view reward_id);
+  // A guild call for the session's account, in one transaction; the pushes
+  // it makes go out once it is committed.
+  using GuildBody = std::function<Reply(GuildService& guilds, const std::string& account)>;
+  Reply Guilds(const Session& session, bool write, const GuildBody& body);
+
+  // The guild channel is the guild's membership: the guild whose channel the
+  // account may enter (none when guildless), and the accounts that may enter
+  // a guild's channel. Leaving, disbanding and expulsion push
+  // {"guildEvent": "leave", "guildInDate", "reason"} to the account that is out.
+  std::optional<std::string> GuildChannelOf(std::string_view account);
+  std::vector<std::string> GuildChannelMembers(std::string_view guild_id);
 
   // Operator calls; they throw ServiceError or StorageError.
   void DefineTable(std::string_view name, TableVisibility visibility);
@@ -124,6 +140,9 @@ class EmbeddedService {
                            int days);
   std::string SendRankReward(std::string_view to_custom_id, std::string_view title, std::int64_t item,
                              std::int64_t count);
+  // A guild of any generation, its members by login id (the first is the
+  // master); answers its id. The only way to an older record.
+  std::string SeedGuild(GuildSeed seed);
   // Posts, then rank rewards.
   std::vector<WaitingPost> WaitingPostsOf(std::string_view custom_id);
 
@@ -140,6 +159,7 @@ class EmbeddedService {
   const RankingTable& RequireRanking(std::string_view uuid) const;
   void CountRankingPut(const std::string& account);
   std::string AccountIdOf(std::string_view custom_id);
+  GuildService GuildsOn(RowStore& rows);
 
   std::string path_;
   std::shared_ptr<const ServerClock> clock_;
@@ -151,6 +171,7 @@ class EmbeddedService {
   std::vector<RankingTable> rankings_;
   std::map<std::string, std::vector<std::string>, std::less<>> shared_columns_;
   int ranking_puts_per_minute_;
+  GuildRules guild_rules_;
   std::map<std::string, std::deque<std::int64_t>> ranking_puts_;  // guarded by mutex_
 };
 

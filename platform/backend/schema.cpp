@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "platform/backend/guild_service.h"
 #include "platform/backend/ranking_store.h"
 #include "platform/backend/sqlite_database.h"
 #include "platform/backend/storage_error.h"
@@ -97,6 +98,10 @@ constexpr Migration kMigrations[] = {
       RankingStore::EnsureSchema(db);
       db.Exec(kRankRewardMail);
     },
+    [](Database& /*db*/) {},                       // 5: notices and events
+    [](Database& /*db*/) {},                       // 6: chat
+    [](Database& /*db*/) {},                       // 7: friends, rankings and profiles
+    [](Database& db) { GuildService::EnsureSchema(db); },  // 8: guilds
 };
 static_assert(std::size(kMigrations) + 1 == kSchemaVersion, "one migration per version after the first");
 
