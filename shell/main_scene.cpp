@@ -30,6 +30,7 @@
 #include "shell/screen_layers.h"
 #include "shell/shell_services.h"
 #include "shell/ui_manager.h"
+#include "social/guild/guild_builder.h"
 
 namespace game {
 
@@ -87,6 +88,7 @@ void MainScene::Build(engine::Game& game) {
   BuildVillage(game);
   BuildCraftingServices(game);
   BuildMailbox(game);
+  BuildGuild(game);
 
   // Last: its creation-time steps run after every other object's Awake.
   game.Create<InitManager>("InitManager");

@@ -26,6 +26,7 @@
 #include "shell/sound_manager.h"
 #include "shell/ui_manager.h"
 #include "shell/ui_text.h"
+#include "social/guild/guild_builder.h"
 
 namespace game {
 
@@ -92,6 +93,13 @@ constexpr PanelEntry kPanels[] = {
     {"CraftPanel", "Crafting", true, ""},
     {"SlotEnchantChangePanel", "SlotEnchantChange", false, ""},
     {"PostPanel", "Mailbox", false, ""},
+    {"GuildPanel", "GuildTitle", true, ""},
+    {"GuildCreatePanel", "GuildCreateTitle", false, ""},
+    {"GuildInfoCard", "GuildCardTitle", false, ""},
+    {"GuildMemberInfoPanel", "GuildMemberTitle", false, ""},
+    {"GuildWaitingPanel", "GuildWaitingTitle", false, ""},
+    {"GuildSkillInfoPanel", "GuildSkillTitle", false, ""},
+    {"GuildNoticePanel", "GuildNoticeTitle", false, ""},
 };
 
 // The menu bar, left to right: the button's name, its caption when it has
@@ -119,6 +127,7 @@ constexpr MenuEntry kTab[] = {
     {"Bt_SaveBattery", "SaveBattery", ""},
     {"Bt_Dps", "Dps", ""},
     {"Bt_OpenDungeonInfo", "DungeonGuide", "DungeonInfoPanel"},
+    {"Bt_FindGuild", "Guild", ""},
 };
 
 engine::Button& EnsureButton(engine::Widget& parent, std::string_view name, std::string_view caption_key) {
@@ -231,7 +240,8 @@ void BuildMenus(engine::Game& game) {
     }
   });
   // A tab button does its thing and folds the tab away.
-  for (std::string_view name : {"Bt_OpenVillage", "Bt_OpenOption", "Bt_OpenStat", "Bt_SaveBattery", "Bt_OpenDungeonInfo"}) {
+  for (std::string_view name :
+       {"Bt_OpenVillage", "Bt_OpenOption", "Bt_OpenStat", "Bt_SaveBattery", "Bt_OpenDungeonInfo", "Bt_FindGuild", "Bt_MyGuild"}) {
     game.Ui().Find<engine::Button>(name)->AddOnClick([row] {
       if (UIManager* hub = UIManager::TryInstance()) hub->ButtonTab_Close();
       row->SetActive(false);
@@ -534,6 +544,7 @@ void LayOutMainScenePanels(engine::Game& game) {
   LayOutVillage(game);
   LayOutCraftingPanels(game);
   LayOutMailbox(game);
+  LayOutGuild(game, kBodyW, kBodyH);
   // The "?" of each stat line, beside it.
   for (int i = 0; i < UIManager::kStatInfoCount; ++i) {
     if (engine::Widget* b = game.Ui().Find("Bt_ShowStat" + std::to_string(i))) {
