@@ -84,7 +84,8 @@ backend::Reply GuildFunction::RefreshGuildInfo() {
 }
 
 int GuildFunction::GetMyGuildStatus(const std::string& inDate) {
-  const backend::Json* row = OlderRow(RefreshGuildInfo());
+  RefreshGuildInfo();
+  const backend::Json* row = OlderRow(guildinfo);
   if (row == nullptr) return 0;
   if (GuildText(*row, "masterInDate") == inDate) return 3;
   if (const backend::Json* vices = backend::ReadList(*row, "viceMasterList")) {
@@ -97,12 +98,14 @@ int GuildFunction::GetMyGuildStatus(const std::string& inDate) {
 }
 
 int GuildFunction::GetGuildLv() {
-  const backend::Json* row = OlderRow(RefreshGuildInfo());
+  RefreshGuildInfo();
+  const backend::Json* row = OlderRow(guildinfo);
   return row != nullptr ? static_cast<int>(GuildInt(*row, "level").value_or(0)) : 0;
 }
 
 void GuildFunction::ShowGuildLevelUpinfo() {
-  const backend::Json* row = OlderRow(RefreshGuildInfo());
+  RefreshGuildInfo();
+  const backend::Json* row = OlderRow(guildinfo);
   if (row == nullptr) return;
   const std::int64_t lv = GuildInt(*row, "level").value_or(0);
   const GuildExpDB::Row* now = GuildExpDB::Instance().Find_Level(std::to_string(lv));
@@ -121,7 +124,8 @@ void GuildFunction::ShowGuildLevelUpinfo() {
 }
 
 void GuildFunction::GuildLevelUp() {
-  const backend::Json* row = OlderRow(RefreshGuildInfo());
+  RefreshGuildInfo();
+  const backend::Json* row = OlderRow(guildinfo);
   if (row == nullptr) return;
   const std::int64_t lv = GuildInt(*row, "level").value_or(0);
   UIManager* hub = UIManager::TryInstance();
