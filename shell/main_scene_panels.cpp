@@ -127,7 +127,7 @@ constexpr MenuEntry kTab[] = {
     {"Bt_SaveBattery", "SaveBattery", ""},
     {"Bt_Dps", "Dps", ""},
     {"Bt_OpenDungeonInfo", "DungeonGuide", "DungeonInfoPanel"},
-    {"Bt_FindGuild", "Guild", ""},
+    {"Bt_OpenGuild", "Guild", ""},
 };
 
 engine::Button& EnsureButton(engine::Widget& parent, std::string_view name, std::string_view caption_key) {

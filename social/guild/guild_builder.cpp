@@ -312,13 +312,15 @@ void BuildNotice(engine::Game& game, GuildInfo& info) {
   root.SetActive(false);
 }
 
-// The tab row's guild entry: the search face, and over it the own guild's face.
+// The tab row's guild entry: a button whose face is the search one for a
+// player in no guild and the own guild's one in a guild.
 void BuildEntry(engine::Game& game, GuildUIControllor& controllor) {
   auto open = OnInfo([](GuildInfo& i) { i.Bt_Openguildpanel(); });
   // The main scene's tab row takes it in.
-  auto& find = game.Ui().AddRootOwnedBy<engine::Button>(&controllor, "Bt_FindGuild", UiText("Guild"));
-  find.AddOnClick(open);
-  engine::Button& mine = AddButton(find, "Bt_MyGuild", "MyGuild", open);
+  auto& entry = game.Ui().AddRootOwnedBy<engine::Button>(&controllor, "Bt_OpenGuild", UiText("Guild"));
+  entry.AddOnClick(open);
+  engine::Button& find = AddButton(entry, "Bt_FindGuild", "Guild", open);
+  engine::Button& mine = AddButton(entry, "Bt_MyGuild", "MyGuild", open);
   controllor.GuildButtons = {&find, &mine};
   mine.SetActive(false);
 }
@@ -518,8 +520,8 @@ constexpr engine::LayoutEntry kNotice[] = {
     At("Bt_SetWelcome", {236, 136, 220, 52}, 15),
 };
 
-// The own guild's face over the search face in the tab row.
-constexpr engine::LayoutEntry kEntry[] = {engine::Overlay("Bt_MyGuild")};
+// The entry's two faces over it in the tab row.
+constexpr engine::LayoutEntry kEntry[] = {engine::Overlay("Bt_FindGuild"), engine::Overlay("Bt_MyGuild")};
 
 }  // namespace
 
@@ -535,7 +537,7 @@ void LayOutGuild(engine::Game& game, float body_width, float body_height) {
   for (const Table& t : tables) {
     if (engine::Widget* w = game.Ui().Find(t.root)) engine::ApplyLayout(*w, t.entries, body_width, body_height);
   }
-  if (engine::Widget* entry = game.Ui().Find("Bt_FindGuild")) engine::ApplyLayout(*entry, kEntry);
+  if (engine::Widget* entry = game.Ui().Find("Bt_OpenGuild")) engine::ApplyLayout(*entry, kEntry);
 }
 
 }  // namespace game

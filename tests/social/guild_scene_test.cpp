@@ -233,3 +233,19 @@ TEST_F(GuildSceneTest, TheOlderLevelUpHidesItsCoverAndCelebratesOnlyALevel) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(GuildSceneTest, TheEntryShowsTheOwnGuildsFaceFromTheStart) {
+  T().Service().SeedGuild({.name = "달빛", .generation = backend::GuildGeneration::kCurrent, .level = 1,
+                           .members = {std::string(kId)}, .goods = {}});
+  Relaunch();
+  T().Settle();
+  EXPECT_EQ(Skills().MyGuildpassive[0], 1000);
+  EXPECT_TRUE(Entry().GuildButtons[1]->ActiveSelf());
+  EXPECT_FALSE(Entry().GuildButtons[0]->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace game::testing
