@@ -56,6 +56,17 @@ std::function<void()> OnSystem(F f) {
   };
 }
 
+// A button of row n of one of the screen's row lists, calling that row's action.
+template <class Slot>
+void AddRowButton(engine::Widget& row, const std::string& name, std::string_view key, std::vector<Slot> GuildInfo::*rows,
+                  int n, void (Slot::*action)()) {
+  const auto at = static_cast<std::size_t>(n);
+  AddButton(row, name, key, OnInfo([rows, at, action](GuildInfo& i) {
+              std::vector<Slot>& list = i.*rows;
+              if (at < list.size()) (list[at].*action)();
+            }));
+}
+
 void BuildRecommended(engine::Widget& panel, GuildInfo& info) {
   auto& search = panel.Add<engine::InputField>("GuildSearchInput");
   search.SetPlaceholder(UiText("GuildSearchHint"));
@@ -77,9 +88,7 @@ void BuildRecommended(engine::Widget& panel, GuildInfo& info) {
     slot.GuildMasterName = &row.Add<engine::Text>("GuildListMaster" + at);
     slot.GuildMemberCount = &row.Add<engine::Text>("GuildListCount" + at);
     slot.GuildInfotext = &row.Add<engine::Text>("GuildListIntro" + at);
-    AddButton(row, "Bt_GuildListInfo" + at, "GuildCard", OnInfo([n](GuildInfo& i) {
-                if (n < static_cast<int>(i.guildlistv2.size())) i.guildlistv2[static_cast<std::size_t>(n)].ShowGuildInfo();
-              }));
+    AddRowButton(row, "Bt_GuildListInfo" + at, "GuildCard", &GuildInfo::guildlistv2, n, &guildlistslotv2::ShowGuildInfo);
     row.SetActive(false);
     info.guildlistv2.push_back(slot);
   }
@@ -114,15 +123,9 @@ void BuildMembersTab(engine::Widget& tab, GuildInfo& info) {
     slot.GuildGradeMark = &row.Add<engine::Text>("GuildMemberGrade" + at);
     slot.Name = &row.Add<engine::Text>("GuildMemberName" + at);
     slot.LastDate = &row.Add<engine::Text>("GuildMemberLast" + at);
-    auto pick = [n](GuildInfo& i, auto action) {
-      if (n < static_cast<int>(i.guildmemeberv2.size())) action(i.guildmemeberv2[static_cast<std::size_t>(n)]);
-    };
-    AddButton(row, "Bt_MemberManage" + at, "GuildManage", OnInfo([pick](GuildInfo& i) {
-                pick(i, [](GuildMemberSlotV2& s) { s.bt_showguildmemeberinfo(); });
-              }));
-    AddButton(row, "Bt_MemberProfile" + at, "GuildProfile", OnInfo([pick](GuildInfo& i) {
-                pick(i, [](GuildMemberSlotV2& s) { s.ShowInfo(); });
-              }));
+    AddRowButton(row, "Bt_MemberManage" + at, "GuildManage", &GuildInfo::guildmemeberv2, n,
+                 &GuildMemberSlotV2::bt_showguildmemeberinfo);
+    AddRowButton(row, "Bt_MemberProfile" + at, "GuildProfile", &GuildInfo::guildmemeberv2, n, &GuildMemberSlotV2::ShowInfo);
     row.SetActive(false);
     info.guildmemeberv2.push_back(slot);
   }
@@ -259,18 +262,10 @@ void BuildWaiting(engine::Game& game, GuildInfo& info) {
     GuildWaitingSlot slot;
     slot.root = &row;
     slot.Nickname = &row.Add<engine::Text>("GuildWaitingName" + at);
-    auto pick = [n](GuildInfo& i, auto action) {
-      if (n < static_cast<int>(i.guildwaitingmemeberv2.size())) action(i.guildwaitingmemeberv2[static_cast<std::size_t>(n)]);
-    };
-    AddButton(row, "Bt_Approve" + at, "GuildApprove", OnInfo([pick](GuildInfo& i) {
-                pick(i, [](GuildWaitingSlot& s) { s.ApplyMember(); });
-              }));
-    AddButton(row, "Bt_Reject" + at, "GuildReject", OnInfo([pick](GuildInfo& i) {
-                pick(i, [](GuildWaitingSlot& s) { s.RejectMember(); });
-              }));
-    AddButton(row, "Bt_WaitingProfile" + at, "GuildProfile", OnInfo([pick](GuildInfo& i) {
-                pick(i, [](GuildWaitingSlot& s) { s.ShowInfo(); });
-              }));
+    AddRowButton(row, "Bt_Approve" + at, "GuildApprove", &GuildInfo::guildwaitingmemeberv2, n, &GuildWaitingSlot::ApplyMember);
+    AddRowButton(row, "Bt_Reject" + at, "GuildReject", &GuildInfo::guildwaitingmemeberv2, n, &GuildWaitingSlot::RejectMember);
+    AddRowButton(row, "Bt_WaitingProfile" + at, "GuildProfile", &GuildInfo::guildwaitingmemeberv2, n,
+                 &GuildWaitingSlot::ShowInfo);
     row.SetActive(false);
     info.guildwaitingmemeberv2.push_back(slot);
   }
