@@ -29,7 +29,7 @@ function(game_test name)
   target_link_libraries(${name} PRIVATE game_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT "GAME_RESOURCES=${PROJECT_SOURCE_DIR}/resources"
+    PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT "GAME_RESOURCES=${PROJECT_SOURCE_DIR}/resources;GAME_SERVER_DATA=${PROJECT_SOURCE_DIR}/server_data"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

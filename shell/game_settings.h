@@ -54,6 +54,9 @@ struct GameSettings {
   // The embedded backend's database when no client is given: data_dir's file,
   // else this path (":memory:" by default).
   std::string backend_path = ":memory:";
+  // The charts a new embedded database starts with: the server's data, never
+  // the client's resources. Empty: backend::ServerChartsFolder().
+  std::filesystem::path server_charts;
   // Use these instead of opening the embedded service (tests, later the network client).
   std::shared_ptr<backend::BackendClient> client;
   std::shared_ptr<backend::EmbeddedService> service;

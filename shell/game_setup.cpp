@@ -30,11 +30,13 @@
 namespace game {
 namespace {
 
-backend::ServiceOptions ServiceOptionsFor(const GameSettings& settings, const std::filesystem::path& charts) {
+backend::ServiceOptions ServiceOptionsFor(const GameSettings& settings) {
   backend::ServiceOptions options;
   options.initial_latest_version = settings.app_version;
   AddServerRules(options, settings.arena_ranking_uuid);
-  // A new database starts with the shipped charts (the calendar, the coupon codes).
+  // A new database starts with the server's charts (the calendar, the coupon
+  // codes): the embedded service is the server, and reads the server's data.
+  const std::filesystem::path charts = settings.server_charts.empty() ? backend::ServerChartsFolder() : settings.server_charts;
   if (std::filesystem::is_directory(charts)) options.initial_charts = backend::ReadChartFiles(charts);
   return options;
 }
@@ -55,7 +57,7 @@ void InstallBackend(engine::Game& game, const GameSettings& settings) {
                                                        : backend::DatabasePathIn(settings.data_dir).string();
     link->service = settings.service ? settings.service
                                      : backend::EmbeddedService::Open(
-                                           path, ServiceOptionsFor(settings, game.Service<engine::Resources>().Root() / "charts"));
+                                           path, ServiceOptionsFor(settings));
     link->client = std::make_shared<backend::EmbeddedClient>(link->service);
   }
   link->worker = settings.worker ? settings.worker : std::make_shared<backend::ThreadExecutor>();

@@ -25,7 +25,7 @@ constexpr const char* kUsage = R"(usage: backend_admin [--db FILE] COMMAND [ARGS
   create                   make a new, empty database at --db FILE (or the default file)
   status [TEXT]            show or set the server status ("0" open, "2" maintenance)
   version [TEXT]           show or set the latest app version
-  charts [FOLDER]          load every FOLDER/<ChartName>.json (default: resources/charts)
+  charts [FOLDER]          load every FOLDER/<ChartName>.json (default: server_data/charts)
   block ID REASON          block the account with login id ID; its logins answer "403" with REASON
   unblock ID               lift the block
   rows ID                  list the account's rows in every table

@@ -59,9 +59,9 @@ TEST_F(AdminCommandsTest, ChartsLoadFromTheChartsFolder) {
   EXPECT_NE(err_.str().find("Broken.json"), std::string::npos);
 }
 
-// The charts the game reads ship with it and load as the README says; each
-// reward names an item the game data holds.
-TEST_F(AdminCommandsTest, TheShippedChartsLoadAndNameKnownItems) {
+// The charts the game reads are the server's data and load as the README
+// says; each reward names an item the game data holds.
+TEST_F(AdminCommandsTest, TheServersChartsLoadAndNameKnownItems) {
   const char* resources = std::getenv("GAME_RESOURCES");
   ASSERT_NE(resources, nullptr);
   const std::filesystem::path root(resources);
@@ -71,12 +71,12 @@ TEST_F(AdminCommandsTest, TheShippedChartsLoadAndNameKnownItems) {
     std::string line;
     while (std::getline(table, line)) items.insert(line.substr(0, line.find(',')));
   }
-  EXPECT_EQ(Admin({"charts", (root / "charts").string()}), 0) << err_.str();
+  EXPECT_EQ(Admin({"charts", ServerChartsFolder().string()}), 0) << err_.str();
   EXPECT_NE(out_.str().find("chart Coupon:"), std::string::npos) << out_.str();
   EXPECT_NE(out_.str().find("chart DailyReward: 28 rows"), std::string::npos) << out_.str();
 
   // Read as the service stores them: the coupon codes are the server's own.
-  for (const auto& [name, rows] : ReadChartFiles(root / "charts")) {
+  for (const auto& [name, rows] : ReadChartFiles(ServerChartsFolder())) {
     SCOPED_TRACE(name);
     const std::string item_column = name == "Coupon" ? "Itemid" : "Id";
     ASSERT_FALSE(rows.empty());
@@ -84,6 +84,27 @@ TEST_F(AdminCommandsTest, TheShippedChartsLoadAndNameKnownItems) {
       const std::string item = row.value(item_column, "");
       EXPECT_TRUE(items.count(item)) << row.dump();
       EXPECT_GT(ParseInt(row.value("howmany", "")).value_or(0), 0) << row.dump();
+    }
+  }
+}
+
+// What a client ships is the resource root: no file of it holds a coupon code.
+TEST_F(AdminCommandsTest, NoCouponCodeIsInTheResourcesAClientShips) {
+  const char* resources = std::getenv("GAME_RESOURCES");
+  ASSERT_NE(resources, nullptr);
+  std::vector<std::string> codes;
+  for (const auto& [name, rows] : ReadChartFiles(ServerChartsFolder())) {
+    if (name != "Coupon") continue;
+    for (const Json& row : rows) codes.push_back(row.value("couponid", ""));
+  }
+  ASSERT_FALSE(codes.empty()) << "the server's Coupon chart";
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(resources)) {
+    if (!entry.is_regular_file() || entry.path().extension() == ".png") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    for (const std::string& code : codes) {
+      EXPECT_EQ(text.str().find(code), std::string::npos) << entry.path() << " holds " << code;
     }
   }
 }
