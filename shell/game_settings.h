@@ -39,6 +39,8 @@ struct GameSettings {
   std::string feedback_field_player = "player";
   std::string feedback_field_contact = "contact";
   std::string feedback_field_text = "text";
+  // The game's fan page: the link of a notice without one of its own and of every event.
+  std::string fan_page_url = "https://cafe.autobattle.rpg";
   // RankingSystem.ArenaUUIDRTR: the arena's real-time ranking.
   std::string arena_ranking_uuid = "arena-rtr";
 

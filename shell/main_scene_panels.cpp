@@ -9,6 +9,7 @@
 #include "economy/crafting/crafting_services.h"
 #include "economy/items/item_panels_builder.h"
 #include "economy/rewards/mailbox_builder.h"
+#include "economy/rewards/notice_builder.h"
 #include "economy/town/village_builder.h"
 #include "modes/arena/arena_screen.h"
 #include "modes/contents_layout.h"
@@ -92,6 +93,9 @@ constexpr PanelEntry kPanels[] = {
     {"CraftPanel", "Crafting", true, ""},
     {"SlotEnchantChangePanel", "SlotEnchantChange", false, ""},
     {"PostPanel", "Mailbox", false, ""},
+    {"NoticePanel", "Notices", true, ""},
+    {"NoticeInfoPanel", "NoticeInfo", false, ""},
+    {"MonsterBookPanel", "MonsterBook", true, ""},
 };
 
 // The menu bar, left to right: the button's name, its caption when it has
@@ -119,6 +123,8 @@ constexpr MenuEntry kTab[] = {
     {"Bt_SaveBattery", "SaveBattery", ""},
     {"Bt_Dps", "Dps", ""},
     {"Bt_OpenDungeonInfo", "DungeonGuide", "DungeonInfoPanel"},
+    {"Bt_OpenMonsterBook", "MonsterBook", "MonsterBookPanel"},
+    {"Bt_OpenNotice", "Notices", "NoticePanel"},
 };
 
 engine::Button& EnsureButton(engine::Widget& parent, std::string_view name, std::string_view caption_key) {
@@ -231,7 +237,8 @@ void BuildMenus(engine::Game& game) {
     }
   });
   // A tab button does its thing and folds the tab away.
-  for (std::string_view name : {"Bt_OpenVillage", "Bt_OpenOption", "Bt_OpenStat", "Bt_SaveBattery", "Bt_OpenDungeonInfo"}) {
+  for (std::string_view name : {"Bt_OpenVillage", "Bt_OpenSlotEnchant", "Bt_OpenCraft", "Bt_OpenOption", "Bt_OpenStat",
+                                "Bt_SaveBattery", "Bt_OpenDungeonInfo", "Bt_OpenMonsterBook", "Bt_OpenNotice"}) {
     game.Ui().Find<engine::Button>(name)->AddOnClick([row] {
       if (UIManager* hub = UIManager::TryInstance()) hub->ButtonTab_Close();
       row->SetActive(false);
@@ -320,9 +327,9 @@ constexpr engine::LayoutEntry kMenuBar[] = {
     Layered(At("PostNew", {36, 2, 18, 18})),
 };
 
-// Over the content bar's tools, right above the menu.
+// Over the content bar's tools, right above the menu: two rows of five.
 constexpr engine::LayoutEntry kTabRow[] = {
-    engine::Layered(engine::Row("ButtonTab", {0, 644, 480, 76}, 4)),
+    engine::Layered(engine::Grid("ButtonTab", {0, 568, 480, 152}, 5, 72)),
 };
 
 constexpr engine::LayoutEntry kBag[] = {
@@ -534,6 +541,7 @@ void LayOutMainScenePanels(engine::Game& game) {
   LayOutVillage(game);
   LayOutCraftingPanels(game);
   LayOutMailbox(game);
+  LayOutNoticeBoards(game);
   // The "?" of each stat line, beside it.
   for (int i = 0; i < UIManager::kStatInfoCount; ++i) {
     if (engine::Widget* b = game.Ui().Find("Bt_ShowStat" + std::to_string(i))) {

@@ -101,5 +101,10 @@ inline constexpr std::size_t kMaxNicknameBytes = kMaxNicknameLength * 4;
   CALL(ReceiveAdminPost, kNeeded, kWrite, Text("inDate", kMaxRowIdBytes))                                   \
   CALL(ReceiveUserPost, kNeeded, kWrite, Text("inDate", kMaxRowIdBytes))                                    \
   /* "404" when the caller has no such user post. */                                                       \
-  CALL(DeleteUserPost, kNeeded, kWrite, Text("inDate", kMaxRowIdBytes))
+  CALL(DeleteUserPost, kNeeded, kWrite, Text("inDate", kMaxRowIdBytes))                                    \
+  /* The operator's boards, newest first, at most 10 each; every field "S". */                               \
+  /* Notices: "rows" of "title", "postingDate", "author", "content" and "linkUrl" when it has one. */         \
+  CALL(GetNoticeList, kNeeded, kRead)                                                                       \
+  /* Events: "rows" of "title", "postingDate", "endDate", "content". */                                     \
+  CALL(GetEventList, kNeeded, kRead)
 // clang-format on

@@ -126,4 +126,12 @@ Reply DeleteUserPost(EmbeddedService& service, Session& session, const CallReque
   return service.DeleteUserPost(session, request.TextAt(0));
 }
 
+Reply GetNoticeList(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return service.BoardList(session, BoardKind::kNotice);
+}
+
+Reply GetEventList(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return service.BoardList(session, BoardKind::kEvent);
+}
+
 }  // namespace backend::ops

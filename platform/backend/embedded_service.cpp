@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/date_time.h"
+#include "core/text.h"
 
 #include "platform/backend/chart_store.h"
 #include "platform/backend/coupon_store.h"
@@ -22,6 +23,11 @@ constexpr std::size_t kMaxSettingBytes = 64;
 constexpr std::size_t kMaxBlockReasonBytes = 200;
 constexpr std::size_t kMaxPostTitleBytes = 200;
 constexpr std::size_t kMaxPostContentBytes = 2000;
+constexpr std::size_t kMaxBoardTitleBytes = 200;
+constexpr std::size_t kMaxBoardAuthorBytes = 64;
+constexpr std::size_t kMaxBoardContentBytes = 4000;
+constexpr std::size_t kMaxBoardLinkBytes = 1000;
+constexpr std::int64_t kMsPerDay = std::int64_t{24} * 60 * 60 * 1000;
 
 const std::string& RequireSession(const Session& session) {
   if (!session) throw ServiceError("401", errors::kBadUnauthorized, "not logged in");
@@ -364,6 +370,52 @@ std::string EmbeddedService::AccountIdOf(std::string_view custom_id) {
   return account->account_id;
 }
 
+// ---- Boards ------------------------------------------------------------------------------
+
+Reply EmbeddedService::BoardList(const Session& session, BoardKind kind) {
+  return Call(false, [&] {
+    RequireSession(session);
+    return Reply::Ok(NoticeStore(*db_).ListBody(kind));
+  });
+}
+
+std::string EmbeddedService::Publish(BoardKind kind, BoardEntry entry) {
+  CheckName("title", entry.title, kMaxBoardTitleBytes);
+  CheckLines("text", entry.content, kMaxBoardContentBytes);
+  return Operate(true, [&] {
+    entry.id = SettingStore(*db_).NewId(clock_->Now());
+    NoticeStore(*db_).Add(kind, entry);
+    return entry.id;
+  });
+}
+
+std::string EmbeddedService::PublishNotice(BoardEntry notice) {
+  CheckName("author", notice.author, kMaxBoardAuthorBytes);
+  if (notice.link_url) {
+    CheckName("link", *notice.link_url, kMaxBoardLinkBytes);
+    // Players' browsers open it: only a web address.
+    if (!core::IsWebAddress(*notice.link_url)) ThrowBadParameter("the link is not an http or https address");
+  }
+  notice.posted_ms = NowMs();
+  return Publish(BoardKind::kNotice, std::move(notice));
+}
+
+std::string EmbeddedService::PublishEvent(BoardEntry event, int days) {
+  if (days < 1) ThrowBadParameter("an event lasts at least one day");
+  event.posted_ms = NowMs();
+  event.ends_ms = event.posted_ms + std::int64_t{days} * kMsPerDay;
+  event.link_url.reset();
+  return Publish(BoardKind::kEvent, std::move(event));
+}
+
+std::vector<BoardEntry> EmbeddedService::BoardEntries(BoardKind kind) {
+  return Operate(false, [&] { return NoticeStore(*db_).Newest(kind, NoticeStore::kAll); });
+}
+
+bool EmbeddedService::RemoveBoardEntry(BoardKind kind, std::string_view id) {
+  return Operate(true, [&] { return NoticeStore(*db_).Remove(kind, id); });
+}
+
 std::string EmbeddedService::SendPost(const std::optional<std::string>& to_custom_id, NewPost post, int days) {
   CheckName("post title", post.title, kMaxPostTitleBytes);
   if (post.content) CheckName("post content", *post.content, kMaxPostContentBytes);
@@ -371,7 +423,7 @@ std::string EmbeddedService::SendPost(const std::optional<std::string>& to_custo
   if (days < 1) ThrowBadParameter("a post is kept at least one day");
   return Operate(true, [&] {
     post.addressee = to_custom_id ? std::optional(AccountIdOf(*to_custom_id)) : std::nullopt;
-    post.expires_ms = NowMs() + std::int64_t{days} * 24 * 60 * 60 * 1000;
+    post.expires_ms = NowMs() + std::int64_t{days} * kMsPerDay;
     std::string id = SettingStore(*db_).NewId(clock_->Now());
     PostStore(*db_).Add(id, post, NowMs());
     return id;

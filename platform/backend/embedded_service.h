@@ -16,6 +16,7 @@
 #include "platform/backend/json.h"
 #include "platform/backend/log_store.h"
 #include "platform/backend/member_store.h"
+#include "platform/backend/notice_store.h"
 #include "platform/backend/password_hasher.h"
 #include "platform/backend/post_store.h"
 #include "platform/backend/push_hub.h"
@@ -94,6 +95,8 @@ class EmbeddedService {
   Reply ReceivePost(const Session& session, PostKind kind, std::string_view post_id);
   Reply DeleteUserPost(const Session& session, std::string_view post_id);
   Reply DeleteRankReward(const Session& session, std::string_view reward_id);
+  // The operator's boards: {"rows": [...]} of the newest notices or events.
+  Reply BoardList(const Session& session, BoardKind kind);
 
   // Operator calls; they throw ServiceError or StorageError.
   void DefineTable(std::string_view name, TableVisibility visibility);
@@ -126,6 +129,14 @@ class EmbeddedService {
                              std::int64_t count);
   // Posts, then rank rewards.
   std::vector<WaitingPost> WaitingPostsOf(std::string_view custom_id);
+  // The boards: a notice posted now (its link, when any, an http or https
+  // address) or an event from now for `days` days; answers the new id.
+  std::string PublishNotice(BoardEntry notice);
+  std::string PublishEvent(BoardEntry event, int days);
+  // Newest first, all of them.
+  std::vector<BoardEntry> BoardEntries(BoardKind kind);
+  // False when there is no such entry.
+  bool RemoveBoardEntry(BoardKind kind, std::string_view id);
 
   const ServerClock& Clock() const { return *clock_; }
   const std::string& Path() const { return path_; }
@@ -140,6 +151,7 @@ class EmbeddedService {
   const RankingTable& RequireRanking(std::string_view uuid) const;
   void CountRankingPut(const std::string& account);
   std::string AccountIdOf(std::string_view custom_id);
+  std::string Publish(BoardKind kind, BoardEntry entry);
 
   std::string path_;
   std::shared_ptr<const ServerClock> clock_;

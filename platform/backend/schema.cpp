@@ -89,6 +89,23 @@ ALTER TABLE rank_rewards ADD COLUMN title TEXT NOT NULL DEFAULT '랭킹 보상';
 ALTER TABLE rank_rewards ADD COLUMN expires_at INTEGER;
 )sql";
 
+// The operator's boards; times in milliseconds.
+constexpr const char* kBoardSchema = R"sql(
+CREATE TABLE notices(
+  notice_id TEXT PRIMARY KEY,
+  title TEXT NOT NULL,
+  author TEXT NOT NULL,
+  content TEXT NOT NULL,
+  link_url TEXT,
+  posted_at BIGINT NOT NULL);
+CREATE TABLE events(
+  event_id TEXT PRIMARY KEY,
+  title TEXT NOT NULL,
+  content TEXT NOT NULL,
+  posted_at BIGINT NOT NULL,
+  ends_at BIGINT NOT NULL);
+)sql";
+
 using Migration = void (*)(Database&);
 constexpr Migration kMigrations[] = {
     [](Database& db) { db.Exec(kCouponSchema); },  // 2: coupons
@@ -97,6 +114,7 @@ constexpr Migration kMigrations[] = {
       RankingStore::EnsureSchema(db);
       db.Exec(kRankRewardMail);
     },
+    [](Database& db) { db.Exec(kBoardSchema); },  // 5: notices and events
 };
 static_assert(std::size(kMigrations) + 1 == kSchemaVersion, "one migration per version after the first");
 

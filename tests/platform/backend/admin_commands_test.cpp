@@ -261,3 +261,58 @@ TEST_F(AdminCommandsTest, SettleGivesTheRankedTheirRewardsOrNothingForABadTable)
 
 }  // namespace
 }  // namespace backend::testing
+
+namespace backend::testing {
+namespace {
+
+// The boards as the operator runs them: published, listed, removed; a text
+// or link the service refuses stores nothing and exits 1.
+TEST_F(AdminCommandsTest, NoticesAndEventsArePublishedListedAndRemoved) {
+  EXPECT_EQ(Admin({"notice", "add", "점검 안내", "오늘 밤 점검\n두 시간", "--link", "https://example.org/a"}), 0)
+      << err_.str();
+  const std::string notice = out_.str().substr(std::string("notice ").size(), out_.str().size() - 8);
+  EXPECT_EQ(Admin({"event", "add", "주말 이벤트", "경험치 2배", "--days", "2"}), 0) << err_.str();
+  const std::string event = out_.str().substr(std::string("event ").size(), out_.str().size() - 7);
+
+  // One line each: the id, the dates (the tool's clock), the title.
+  EXPECT_EQ(Admin({"notice", "list"}), 0);
+  EXPECT_TRUE(out_.str().starts_with(notice + " ")) << out_.str();
+  EXPECT_TRUE(out_.str().ends_with(" \"점검 안내\" by 운영자 https://example.org/a\n")) << out_.str();
+  EXPECT_EQ(Admin({"event", "list"}), 0);
+  EXPECT_TRUE(out_.str().starts_with(event + " ")) << out_.str();
+  EXPECT_TRUE(out_.str().ends_with(" \"주말 이벤트\"\n")) << out_.str();
+  EXPECT_NE(out_.str().find(" to "), std::string::npos) << out_.str();
+  auto alice = Player("alice");
+  EXPECT_EQ(alice->GetNoticeList().Rows().size(), 1U);
+
+  struct Refused {
+    std::vector<std::string> args;
+    int code;
+  };
+  const Refused refused[] = {
+      {{"notice", "add", "제목", "본문", "--link", "javascript:alert(1)"}, 1},
+      {{"notice", "add", "", "본문"}, 1},
+      {{"notice", "add", std::string(300, 'x'), "본문"}, 1},
+      {{"notice", "add", "제목", "본문", "--author", "a\tb"}, 1},
+      {{"notice", "add", "제목만"}, 1},
+      {{"event", "add", "제목", "본문", "--days", "0"}, 1},
+      {{"event", "add", "제목", "본문", "--link", "https://example.org"}, 1},
+      {{"notice", "remove", "12345"}, 1},
+      {{"event", "remove", notice}, 1},
+      {{"notice", "drop", notice}, 2},
+  };
+  for (const Refused& r : refused) {
+    SCOPED_TRACE(fmt::format("{}", fmt::join(r.args, " ")));
+    EXPECT_EQ(Admin(r.args), r.code);
+  }
+  EXPECT_EQ(alice->GetNoticeList().Rows().size(), 1U);
+  EXPECT_EQ(alice->GetEventList().Rows().size(), 1U);
+
+  EXPECT_EQ(Admin({"notice", "remove", notice}), 0) << err_.str();
+  EXPECT_EQ(Admin({"event", "remove", event}), 0) << err_.str();
+  EXPECT_TRUE(alice->GetNoticeList().Rows().empty());
+  EXPECT_TRUE(alice->GetEventList().Rows().empty());
+}
+
+}  // namespace
+}  // namespace backend::testing
