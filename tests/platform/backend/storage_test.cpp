@@ -253,6 +253,9 @@ TEST_F(StorageTest, AnEarlierDatabaseIsBroughtUpKeepingItsData) {
     RawConnection raw(DbPath());
     ASSERT_EQ(raw.Exec("DROP TABLE coupon_uses; DROP TABLE post_receipts; DROP TABLE posts; "
                        "ALTER TABLE rank_rewards DROP COLUMN title; ALTER TABLE rank_rewards DROP COLUMN expires_at; "
+                       "DROP TABLE chat_members; DROP TABLE chat_prefs; DROP TABLE chat_blocks; "
+                       "DROP TABLE chat_filter_words; DROP TABLE chat_reports; DROP TABLE chat_sequence; "
+                       "DROP TABLE chat_events; "
                        "UPDATE meta SET value = '1' WHERE key = 'schema_version'"),
               SQLITE_OK);
   }
@@ -270,6 +273,8 @@ TEST_F(StorageTest, AnEarlierDatabaseIsBroughtUpKeepingItsData) {
   post.item = 1002;
   const std::string id = Service().SendPost("hero", post, 1);
   EXPECT_TRUE(again->ReceiveAdminPost(id).success);
+  EXPECT_TRUE(again->GetChatChannels().success);
+  EXPECT_TRUE(again->PollChat("0").success);
   CloseService();
   EXPECT_NO_THROW(Service());  // the migrated file opens as it is
 }
