@@ -94,6 +94,8 @@ void AddServerRules(backend::ServiceOptions& options, const std::string& arena_r
   // An opponent's copy in the arena needs its looks, gear and loadouts; never
   // its device, currencies or bag.
   options.shared_columns["character"] = {"장착아바타", "종족", "성별", "장착아이템", "PVPSpec0", "PVPSpec1"};
+  // The public chat channels every player picks from.
+  options.chat.channels = {{"public-1", "채널 1", 100}, {"public-2", "채널 2", 100}};
 }
 
 void SetUpGame(engine::Game& game, const GameSettings& settings) {

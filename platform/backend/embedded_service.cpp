@@ -56,6 +56,7 @@ EmbeddedService::EmbeddedService(const std::string& path, ServiceOptions options
       rankings_(std::move(options.rankings)),
       shared_columns_(std::move(options.shared_columns)),
       ranking_puts_per_minute_(options.ranking_puts_per_minute) {
+  chat_.settings = std::move(options.chat);
   OpenSchema(*db_);
   RankingStore::EnsureSchema(*db_);
   Transaction tx(*db_, Transaction::Kind::kWrite);
@@ -480,6 +481,153 @@ std::string EmbeddedService::SendRankReward(std::string_view to_custom_id, std::
     RankingStore(*db_).Send(id, account, title, item, count, NowMs());
     return id;
   });
+}
+
+// ---- Chat --------------------------------------------------------------------------------
+
+template <class F>
+Reply EmbeddedService::ChatCall(const Session& session, bool write, F&& body) {
+  ChatOutbox outbox;
+  std::lock_guard lock(mutex_);
+  try {
+    const std::string& account = RequireSession(session);
+    Transaction tx(*db_, write ? Transaction::Kind::kWrite : Transaction::Kind::kRead);
+    ChatService chat(*db_, chat_, NowMs(), outbox);
+    Reply reply = body(chat, account);
+    tx.Commit();
+    // Still under the lock, so every account gets its events in their order.
+    for (const auto& [to, event] : outbox) pushes_.Publish(to, ChatPush(event));
+    return reply;
+  } catch (const ServiceError& e) {
+    return Reply::Fail(e.StatusCode(), e.ErrorCode(), e.what());
+  } catch (const StorageError& e) {
+    return Reply::Fail("503", errors::kServiceUnavailable, e.what());
+  }
+}
+
+namespace {
+Reply Done() {
+  return Reply::Ok(Json::object(), "204");
+}
+}  // namespace
+
+Reply EmbeddedService::ChatStatus(const Session& session) {
+  return ChatCall(session, false, [](ChatService& chat, const std::string&) { return Reply::Ok(chat.Status()); });
+}
+
+Reply EmbeddedService::ChatChannels(const Session& session) {
+  return ChatCall(session, true, [](ChatService& chat, const std::string& me) { return Reply::Ok(chat.Channels(me)); });
+}
+
+Reply EmbeddedService::GuildChatChannel(const Session& session) {
+  return ChatCall(session, false,
+                  [](ChatService& chat, const std::string& me) { return Reply::Ok(chat.GuildChannel(me)); });
+}
+
+Reply EmbeddedService::JoinChat(const Session& session, std::string_view kind, std::string_view channel) {
+  return ChatCall(session, true,
+                  [&](ChatService& chat, const std::string& me) { return chat.Join(me, kind, channel); });
+}
+
+Reply EmbeddedService::LeaveChat(const Session& session, std::string_view kind) {
+  return ChatCall(session, true, [&](ChatService& chat, const std::string& me) {
+    chat.Leave(me, kind);
+    return Done();
+  });
+}
+
+Reply EmbeddedService::SendChat(const Session& session, std::string_view kind, std::string_view text) {
+  return ChatCall(session, true, [&](ChatService& chat, const std::string& me) { return chat.Send(me, kind, text); });
+}
+
+Reply EmbeddedService::Whisper(const Session& session, std::string_view nickname, std::string_view text) {
+  return ChatCall(session, true,
+                  [&](ChatService& chat, const std::string& me) { return chat.Whisper(me, nickname, text); });
+}
+
+Reply EmbeddedService::SetChatTexts(const Session& session, std::string_view repeat_text, std::string_view idle_text) {
+  return ChatCall(session, true, [&](ChatService& chat, const std::string& me) {
+    chat.SetTexts(me, repeat_text, idle_text);
+    return Done();
+  });
+}
+
+Reply EmbeddedService::SetChatFilterOn(const Session& session, std::string_view on) {
+  return ChatCall(session, true, [&](ChatService& chat, const std::string& me) {
+    chat.SetFilterOn(me, on);
+    return Done();
+  });
+}
+
+Reply EmbeddedService::SetChatFilterChar(const Session& session, std::string_view replacement) {
+  return ChatCall(session, true, [&](ChatService& chat, const std::string& me) {
+    chat.SetFilterChar(me, replacement);
+    return Done();
+  });
+}
+
+Reply EmbeddedService::BlockChat(const Session& session, std::string_view nickname) {
+  return ChatCall(session, true, [&](ChatService& chat, const std::string& me) {
+    chat.Block(me, nickname);
+    return Done();
+  });
+}
+
+Reply EmbeddedService::UnblockChat(const Session& session, std::string_view nickname) {
+  return ChatCall(session, true, [&](ChatService& chat, const std::string& me) {
+    chat.Unblock(me, nickname);
+    return Done();
+  });
+}
+
+Reply EmbeddedService::IsChatBlocked(const Session& session, std::string_view nickname) {
+  return ChatCall(session, false,
+                  [&](ChatService& chat, const std::string& me) { return Reply::Ok(chat.IsBlocked(me, nickname)); });
+}
+
+Reply EmbeddedService::ReportChat(const Session& session, std::string_view nickname, std::string_view reason,
+                                  std::string_view details) {
+  return ChatCall(session, true, [&](ChatService& chat, const std::string& me) {
+    chat.Report(me, SettingStore(*db_).NewId(clock_->Now()), nickname, reason, details);
+    return Done();
+  });
+}
+
+Reply EmbeddedService::PollChat(const Session& session, std::string_view after) {
+  return ChatCall(session, true,
+                  [&](ChatService& chat, const std::string& me) { return Reply::Ok(chat.Poll(me, after)); });
+}
+
+void EmbeddedService::SetChatEndpoint(std::string_view host, std::uint16_t port) {
+  std::lock_guard lock(mutex_);
+  chat_.host = host;
+  chat_.port = port;
+}
+
+std::string EmbeddedService::GetChatStatus() {
+  return Operate(false, [&] { return SettingStore(*db_).Get(kChatStatusKey).value_or("y"); });
+}
+
+void EmbeddedService::SetChatStatus(bool on) {
+  Operate(true, [&] { SettingStore(*db_).Set(kChatStatusKey, on ? "y" : "n"); });
+}
+
+std::vector<std::string> EmbeddedService::ChatFilterWords() {
+  return Operate(false, [&] { return ChatStore(*db_).FilterWords(); });
+}
+
+void EmbeddedService::AddChatFilterWord(std::string_view word) {
+  CheckName("filter word", word, kMaxChatSettingBytes);
+  if (HasMarkup(word)) ThrowBadParameter("a filter word holds no markup");
+  Operate(true, [&] { ChatStore(*db_).AddFilterWord(word); });
+}
+
+bool EmbeddedService::RemoveChatFilterWord(std::string_view word) {
+  return Operate(true, [&] { return ChatStore(*db_).RemoveFilterWord(word); });
+}
+
+std::vector<ChatReport> EmbeddedService::ChatReports() {
+  return Operate(false, [&] { return ChatStore(*db_).Reports(); });
 }
 
 }  // namespace backend

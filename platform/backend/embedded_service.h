@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/backend/chat_service.h"
 #include "platform/backend/json.h"
 #include "platform/backend/log_store.h"
 #include "platform/backend/member_store.h"
@@ -48,6 +49,8 @@ struct ServiceOptions {
   int ranking_puts_per_minute = 4;
   // Charts a database without any starts with (the shipped ones).
   std::vector<std::pair<std::string, Json>> initial_charts;
+  // The public chat channels, the idle time-out and the other chat limits.
+  ChatSettings chat;
 };
 
 struct LoginResult {
@@ -98,6 +101,27 @@ class EmbeddedService {
   // The operator's boards: {"rows": [...]} of the newest notices or events.
   Reply BoardList(const Session& session, BoardKind kind);
 
+  // Chat: status, channels, membership, messages, settings, blocks, reports
+  // and the poll of waiting events (chat_service.h has the rules).
+  Reply ChatStatus(const Session& session);
+  Reply ChatChannels(const Session& session);
+  Reply GuildChatChannel(const Session& session);
+  Reply JoinChat(const Session& session, std::string_view kind, std::string_view channel);
+  Reply LeaveChat(const Session& session, std::string_view kind);
+  Reply SendChat(const Session& session, std::string_view kind, std::string_view text);
+  Reply Whisper(const Session& session, std::string_view nickname, std::string_view text);
+  Reply SetChatTexts(const Session& session, std::string_view repeat_text, std::string_view idle_text);
+  Reply SetChatFilterOn(const Session& session, std::string_view on);
+  Reply SetChatFilterChar(const Session& session, std::string_view replacement);
+  Reply BlockChat(const Session& session, std::string_view nickname);
+  Reply UnblockChat(const Session& session, std::string_view nickname);
+  Reply IsChatBlocked(const Session& session, std::string_view nickname);
+  Reply ReportChat(const Session& session, std::string_view nickname, std::string_view reason,
+                   std::string_view details);
+  Reply PollChat(const Session& session, std::string_view after);
+  // The address the channel records name (a server's push channel).
+  void SetChatEndpoint(std::string_view host, std::uint16_t port);
+
   // Operator calls; they throw ServiceError or StorageError.
   void DefineTable(std::string_view name, TableVisibility visibility);
   std::vector<std::pair<std::string, TableVisibility>> Tables();
@@ -117,6 +141,13 @@ class EmbeddedService {
   // transaction; returns how many rewards were made.
   int SettleRanking(std::string_view ranking, const std::vector<RankReward>& rewards);
   std::vector<Standing> RankingStandings(std::string_view ranking);
+  // "y" when chat is on.
+  std::string GetChatStatus();
+  void SetChatStatus(bool on);
+  std::vector<std::string> ChatFilterWords();
+  void AddChatFilterWord(std::string_view word);
+  bool RemoveChatFilterWord(std::string_view word);
+  std::vector<ChatReport> ChatReports();
 
   // Pushes to accounts; a server hands them to the accounts' push channels.
   PushHub& Pushes() { return pushes_; }
@@ -144,6 +175,9 @@ class EmbeddedService {
  private:
   template <class F>
   Reply Call(bool write, F&& body);
+  // A chat call: the account, the service's rules and its events published after the commit.
+  template <class F>
+  Reply ChatCall(const Session& session, bool write, F&& body);
   template <class F>
   auto Operate(bool write, F&& body);
   std::int64_t NowMs() const;
@@ -164,6 +198,7 @@ class EmbeddedService {
   std::map<std::string, std::vector<std::string>, std::less<>> shared_columns_;
   int ranking_puts_per_minute_;
   std::map<std::string, std::deque<std::int64_t>> ranking_puts_;  // guarded by mutex_
+  ChatState chat_;                                                 // guarded by mutex_
 };
 
 }  // namespace backend

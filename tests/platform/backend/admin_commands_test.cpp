@@ -314,5 +314,30 @@ TEST_F(AdminCommandsTest, NoticesAndEventsArePublishedListedAndRemoved) {
   EXPECT_TRUE(alice->GetEventList().Rows().empty());
 }
 
+TEST_F(AdminCommandsTest, ChatStatusFilterWordsAndReportsAreTheOperators) {
+  auto alice = Player("alice");
+  auto bob = Player("bob");
+  ASSERT_TRUE(alice->CreateNickname("앨리스").success);
+  ASSERT_TRUE(bob->CreateNickname("밥").success);
+  EXPECT_EQ(Admin({"chat", "status", "n"}), 0);
+  EXPECT_EQ(out_.str(), "chat status: n\n");
+  EXPECT_EQ(alice->GetChatStatus().body["chatServerStatus"]["chatServer"], "n");
+  EXPECT_EQ(alice->ReportChatUser("밥", "욕설", "채팅에서").status_code, "412");
+  EXPECT_EQ(Admin({"chat", "status", "maybe"}), 2);
+  EXPECT_EQ(Admin({"chat", "status", "y"}), 0);
+
+  EXPECT_EQ(Admin({"chat", "filter", "add", "바보"}), 0);
+  EXPECT_EQ(Admin({"chat", "filter", "add", "멍청이"}), 0);
+  EXPECT_EQ(Admin({"chat", "filter", "remove", "멍청이"}), 0);
+  EXPECT_EQ(Admin({"chat", "filter", "remove", "멍청이"}), 1);
+  EXPECT_EQ(Admin({"chat", "filter"}), 0);
+  EXPECT_EQ(out_.str(), "바보\n");
+
+  ASSERT_TRUE(alice->ReportChatUser("밥", "욕설", "채팅에서 욕을 했어요").success);
+  EXPECT_EQ(Admin({"chat", "reports"}), 0);
+  EXPECT_EQ(out_.str(), "2024-05-01T10:00:00.000Z 앨리스 reported 밥 (욕설)\n  채팅에서 욕을 했어요\n");
+  EXPECT_EQ(Admin({"chat", "nonsense"}), 2);
+}
+
 }  // namespace
 }  // namespace backend::testing

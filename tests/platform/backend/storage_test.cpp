@@ -254,6 +254,9 @@ TEST_F(StorageTest, AnEarlierDatabaseIsBroughtUpKeepingItsData) {
     ASSERT_EQ(raw.Exec("DROP TABLE coupon_uses; DROP TABLE post_receipts; DROP TABLE posts; "
                        "DROP TABLE notices; DROP TABLE events; "
                        "ALTER TABLE rank_rewards DROP COLUMN title; ALTER TABLE rank_rewards DROP COLUMN expires_at; "
+                       "DROP TABLE chat_members; DROP TABLE chat_prefs; DROP TABLE chat_blocks; "
+                       "DROP TABLE chat_filter_words; DROP TABLE chat_reports; DROP TABLE chat_sequence; "
+                       "DROP TABLE chat_events; "
                        "UPDATE meta SET value = '1' WHERE key = 'schema_version'"),
               SQLITE_OK);
   }
@@ -274,6 +277,8 @@ TEST_F(StorageTest, AnEarlierDatabaseIsBroughtUpKeepingItsData) {
   BoardEntry notice{"", "점검", "본문", "운영자", std::nullopt, 0, 0};
   Service().PublishNotice(notice);
   EXPECT_EQ(again->GetNoticeList().Rows().size(), 1U);
+  EXPECT_TRUE(again->GetChatChannels().success);
+  EXPECT_TRUE(again->PollChat("0").success);
   CloseService();
   EXPECT_NO_THROW(Service());  // the migrated file opens as it is
 }
