@@ -89,6 +89,26 @@ ALTER TABLE rank_rewards ADD COLUMN title TEXT NOT NULL DEFAULT '랭킹 보상';
 ALTER TABLE rank_rewards ADD COLUMN expires_at INTEGER;
 )sql";
 
+// Friends both ways, requests from sender to receiver, and the counter that
+// orders ranking updates made in one millisecond.
+constexpr const char* kFriendSchema = R"sql(
+CREATE TABLE friend_requests(
+  sender TEXT NOT NULL REFERENCES accounts(account_id),
+  receiver TEXT NOT NULL REFERENCES accounts(account_id),
+  created_at BIGINT NOT NULL,
+  PRIMARY KEY(sender, receiver));
+CREATE INDEX friend_requests_by_receiver ON friend_requests(receiver, created_at);
+CREATE TABLE friends(
+  account TEXT NOT NULL REFERENCES accounts(account_id),
+  friend TEXT NOT NULL REFERENCES accounts(account_id),
+  created_at BIGINT NOT NULL,
+  PRIMARY KEY(account, friend));
+CREATE TABLE sequences(
+  name TEXT PRIMARY KEY,
+  value BIGINT NOT NULL);
+INSERT INTO sequences(name, value) SELECT 'ranking', coalesce(max(seq), 0) FROM ranking_scores;
+)sql";
+
 using Migration = void (*)(Database&);
 constexpr Migration kMigrations[] = {
     [](Database& db) { db.Exec(kCouponSchema); },  // 2: coupons
@@ -97,6 +117,9 @@ constexpr Migration kMigrations[] = {
       RankingStore::EnsureSchema(db);
       db.Exec(kRankRewardMail);
     },
+    [](Database& /*db*/) {},                          // 5: notices and events
+    [](Database& /*db*/) {},                          // 6: chat
+    [](Database& db) { db.Exec(kFriendSchema); },  // 7: friends, the ranking counter
 };
 static_assert(std::size(kMigrations) + 1 == kSchemaVersion, "one migration per version after the first");
 

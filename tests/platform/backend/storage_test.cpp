@@ -240,8 +240,8 @@ TEST_F(StorageTest, AForeignFileOrAnotherSchemaIsRefused) {
 }
 
 // A file of the first version, from before coupons and mail: it opens with
-// its accounts, rows and rank rewards, and gains the coupon and mail tables
-// and the rewards' titles.
+// its accounts, rows and rank rewards, and gains the coupon, mail and friend
+// tables, the rewards' titles and the ranking counter.
 TEST_F(StorageTest, AnEarlierDatabaseIsBroughtUpKeepingItsData) {
   auto hero = Player("hero");
   ASSERT_TRUE(hero->CreateNickname("용사").success);
@@ -252,6 +252,7 @@ TEST_F(StorageTest, AnEarlierDatabaseIsBroughtUpKeepingItsData) {
   {
     RawConnection raw(DbPath());
     ASSERT_EQ(raw.Exec("DROP TABLE coupon_uses; DROP TABLE post_receipts; DROP TABLE posts; "
+                       "DROP TABLE friend_requests; DROP TABLE friends; DROP TABLE sequences; "
                        "ALTER TABLE rank_rewards DROP COLUMN title; ALTER TABLE rank_rewards DROP COLUMN expires_at; "
                        "UPDATE meta SET value = '1' WHERE key = 'schema_version'"),
               SQLITE_OK);
@@ -270,6 +271,7 @@ TEST_F(StorageTest, AnEarlierDatabaseIsBroughtUpKeepingItsData) {
   post.item = 1002;
   const std::string id = Service().SendPost("hero", post, 1);
   EXPECT_TRUE(again->ReceiveAdminPost(id).success);
+  EXPECT_TRUE(again->GetFriendList().Rows().empty());
   CloseService();
   EXPECT_NO_THROW(Service());  // the migrated file opens as it is
 }
