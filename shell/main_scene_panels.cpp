@@ -10,6 +10,7 @@
 #include "economy/items/item_panels_builder.h"
 #include "economy/rewards/mailbox_builder.h"
 #include "economy/town/village_builder.h"
+#include "social/players/players_builder.h"
 #include "modes/arena/arena_screen.h"
 #include "modes/contents_layout.h"
 #include "modes/quest_builder.h"
@@ -92,6 +93,9 @@ constexpr PanelEntry kPanels[] = {
     {"CraftPanel", "Crafting", true, ""},
     {"SlotEnchantChangePanel", "SlotEnchantChange", false, ""},
     {"PostPanel", "Mailbox", false, ""},
+    {"RankingPanel", "Ranking", false, ""},
+    {"FriendPanel", "Friends", false, ""},
+    {"UserInfoPanel", "Profile", false, ""},
 };
 
 // The menu bar, left to right: the button's name, its caption when it has
@@ -119,6 +123,8 @@ constexpr MenuEntry kTab[] = {
     {"Bt_SaveBattery", "SaveBattery", ""},
     {"Bt_Dps", "Dps", ""},
     {"Bt_OpenDungeonInfo", "DungeonGuide", "DungeonInfoPanel"},
+    {"Bt_OpenRanking", "Ranking", "RankingPanel"},
+    {"Bt_OpenFriend", "Friends", "FriendPanel"},
 };
 
 engine::Button& EnsureButton(engine::Widget& parent, std::string_view name, std::string_view caption_key) {
@@ -231,7 +237,8 @@ void BuildMenus(engine::Game& game) {
     }
   });
   // A tab button does its thing and folds the tab away.
-  for (std::string_view name : {"Bt_OpenVillage", "Bt_OpenOption", "Bt_OpenStat", "Bt_SaveBattery", "Bt_OpenDungeonInfo"}) {
+  for (std::string_view name : {"Bt_OpenVillage", "Bt_OpenOption", "Bt_OpenStat", "Bt_SaveBattery", "Bt_OpenDungeonInfo",
+                                "Bt_OpenRanking", "Bt_OpenFriend"}) {
     game.Ui().Find<engine::Button>(name)->AddOnClick([row] {
       if (UIManager* hub = UIManager::TryInstance()) hub->ButtonTab_Close();
       row->SetActive(false);
@@ -534,6 +541,7 @@ void LayOutMainScenePanels(engine::Game& game) {
   LayOutVillage(game);
   LayOutCraftingPanels(game);
   LayOutMailbox(game);
+  LayOutPlayerPanels(game);
   // The "?" of each stat line, beside it.
   for (int i = 0; i < UIManager::kStatInfoCount; ++i) {
     if (engine::Widget* b = game.Ui().Find("Bt_ShowStat" + std::to_string(i))) {
