@@ -36,9 +36,10 @@ std::unique_ptr<RankSlot> AddRankSlot(engine::Widget& list, const std::string& p
   RankSlot* s = slot.get();
   auto& row = list.Add<engine::Button>(prefix + "Row" + at, "");
   s->root = &row;
-  row.Caption().SetText("");
+  // The nickname is the row's caption, in its middle between the rank and the score.
+  s->Nickname = &row.Caption();
+  s->Nickname->SetFontSize(14);
   s->Rank = &row.Add<engine::Text>(prefix + "Rank" + at);
-  s->Nickname = &row.Add<engine::Text>(prefix + "Name" + at);
   s->Score = &row.Add<engine::Text>(prefix + "Score" + at);
   if (arena) s->ArenaTier = &row.Add<engine::Image>(prefix + "Tier" + at);
   row.AddOnClick([s] { s->ShowInfo(); });
@@ -167,6 +168,8 @@ void BuildProfile(engine::Game& game) {
     auto& button = gears.Add<engine::Button>("ProfileGear" + std::to_string(j), "");
     info.GearButtons[j] = &button;
     info.GearText[j] = &button.Caption();
+    button.Caption().SetFontSize(11);
+    button.SetInteractable(false);
     const int slot = static_cast<int>(j);
     button.AddOnClick([u, slot] { u->Bt_ShowPlayerGear(slot); });
   }
@@ -177,6 +180,7 @@ void BuildProfile(engine::Game& game) {
     info.SkillImage[j] = &cell.Add<engine::Image>("ProfileSkillImage" + std::to_string(j));
     const int at = static_cast<int>(j);
     cell.AddOnClick([u, at] { u->Bt_ShowSkillInfo(at); });
+    cell.SetInteractable(false);
     cell.SetActive(false);
   }
   info.PveBlock = &root.Add<engine::Panel>("ProfilePveSpecs");
@@ -230,16 +234,12 @@ constexpr engine::LayoutEntry kRanking[] = {
     Layered(At("LvRank*", {8, 4, 64, 40}, 14)),
     Layered(At("ArenaMyRank", {8, 4, 64, 40}, 14)),
     Layered(At("ArenaRank*", {8, 4, 64, 40}, 14)),
-    Layered(At("ArenaMyTier", {232, 4, 40, 40})),
-    Layered(At("ArenaTier*", {232, 4, 40, 40})),
-    Layered(At("LvMyName", {76, 4, 200, 40}, 14)),
-    Layered(At("LvName*", {76, 4, 200, 40}, 14)),
-    Layered(At("ArenaMyName", {76, 4, 152, 40}, 14)),
-    Layered(At("ArenaName*", {76, 4, 152, 40}, 14)),
-    Layered(At("LvMyScore", {280, 4, 176, 40}, 14)),
-    Layered(At("LvScore*", {280, 4, 176, 40}, 14)),
-    Layered(At("ArenaMyScore", {276, 4, 180, 40}, 13)),
-    Layered(At("ArenaScore*", {276, 4, 180, 40}, 13)),
+    Layered(At("ArenaMyTier", {300, 4, 36, 40})),
+    Layered(At("ArenaTier*", {300, 4, 36, 40})),
+    Layered(At("LvMyScore", {340, 4, 116, 40}, 14)),
+    Layered(At("LvScore*", {340, 4, 116, 40}, 14)),
+    Layered(At("ArenaMyScore", {340, 4, 116, 40}, 12)),
+    Layered(At("ArenaScore*", {340, 4, 116, 40}, 12)),
 };
 
 constexpr float kFriendH = 84;
@@ -279,7 +279,6 @@ constexpr engine::LayoutEntry kProfile[] = {
     At("ProfileSubWeapon", {108, 132, 48, 40}),
     At("ProfilePet", {108, 176, 48, 40}),
     engine::Grid("ProfileGears", {164, 88, 292, 176}, 3, 40),
-    At("ProfileGear*", {0, 0, 94, 40}, 11),
     At("ProfileSkills", {8, 272, 448, 68}),
     At("ProfileSkill*", {0, 0, 68, 68}),
     Layered(At("ProfileSkillImage*", {6, 6, 56, 56})),

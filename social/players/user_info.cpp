@@ -102,6 +102,8 @@ void UserInfo::GetUserData(std::string_view nickname) {
     return;
   }
   data = *row;
+  // One's own row comes whole, without the nickname the service adds for others.
+  if (backend::Field(data, "nickname") == nullptr) data["nickname"] = backend::WrapText(nickname);
   DrawCharacter(data);
   DrawPvp(data);
 }
@@ -159,6 +161,7 @@ void UserInfo::DrawSkills(const backend::Json& row) {
     }
     Skill[j] = static_cast<int>(equipped[j]);
     const SkillDB::Row* skill = Skill[j] != 0 ? SkillDB::Instance().Find_Id(std::to_string(Skill[j])) : nullptr;
+    if (auto* cell = dynamic_cast<engine::Button*>(skillobj[j])) cell->SetInteractable(skill != nullptr);
     if (SkillImage[j] != nullptr && skill != nullptr) {
       SkillImage[j]->SetRect(engine::Rect{0, 12, SkillCellWidth, SkillCellWidth > 44 ? 56.0F : 44.0F});
       SkillImage[j]->SetSprite(skill->SkillSprite);

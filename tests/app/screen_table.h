@@ -162,6 +162,11 @@ inline std::vector<Screen> Screens() {
       {"kitchen", "4.Main", kToVillage + "click Bt_OpenKitchen\nclick Food4\n"},
       {"market", "4.Main", kToVillage + "click Bt_OpenMarket\n"},
       {"mailbox", "4.Main", kToBag + "click Bt_OpenPost\n"},
+      {"rankings", "4.Main", kToMoreMenu + "click Bt_OpenRanking\n"},
+      {"arena_ranking", "4.Main", kToMoreMenu + "click Bt_OpenRanking\nclick Bt_ArenaRank\n"},
+      {"friends", "4.Main", kToMoreMenu + "click Bt_OpenFriend\n"},
+      {"profile", "4.Main",
+       kToMoreMenu + "click Bt_OpenFriend\ntype UserNicknameInput 화면검사\nclick Bt_ShowUserNickname\n"},
   };
 }
 
