@@ -5,6 +5,7 @@
 #include "economy/item_services.h"
 #include "economy/rewards/mailbox_builder.h"
 #include "economy/rewards/notice_builder.h"
+#include "social/players/players_builder.h"
 #include "economy/town/village_builder.h"
 #include "modes/arena/arena_screen.h"
 #include "modes/modes_scene.h"
@@ -89,6 +90,7 @@ void MainScene::Build(engine::Game& game) {
   BuildCraftingServices(game);
   BuildMailbox(game);
   BuildNoticeBoards(game);
+  BuildPlayerPanels(game);
 
   // Last: its creation-time steps run after every other object's Awake.
   game.Create<InitManager>("InitManager");

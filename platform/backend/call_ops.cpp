@@ -196,4 +196,38 @@ Reply PollChat(EmbeddedService& service, Session& session, const CallRequest& re
   return service.PollChat(session, request.TextAt(0));
 }
 
+// ---- Players, friends and rankings ----
+
+Reply GetUserInDateByNickname(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.FindPlayer(session, request.TextAt(0));
+}
+
+Reply GetRankList(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.RankingTop(session, request.TextAt(0), request.TextAt(1));
+}
+
+Reply GetFriendList(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return service.FriendList(session);
+}
+
+Reply GetReceivedRequestList(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return service.ReceivedFriendRequests(session);
+}
+
+Reply RequestFriend(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.RequestFriend(session, request.TextAt(0));
+}
+
+Reply AcceptFriend(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.AcceptFriend(session, request.TextAt(0));
+}
+
+Reply RejectFriend(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.RejectFriend(session, request.TextAt(0));
+}
+
+Reply BreakFriend(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.RemoveFriend(session, request.TextAt(0));
+}
+
 }  // namespace backend::ops

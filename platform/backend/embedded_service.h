@@ -41,12 +41,14 @@ struct ServiceOptions {
   bool create_missing = true;                  // false: a missing file is an error, never made anew
   // Tables made sure of at open (an existing table keeps its rows).
   std::vector<std::pair<std::string, TableVisibility>> tables;
-  // Real-time rankings and the row column each is fed from.
+  // Rankings and the row column each is fed from.
   std::vector<RankingTable> rankings;
   // Of a public table named here, another account reads only these columns.
   std::map<std::string, std::vector<std::string>, std::less<>> shared_columns;
   // Ranking puts one account may make in a minute; past it "429".
   int ranking_puts_per_minute = 4;
+  // How many friends one account may keep; past it "412".
+  int max_friends = 50;
   // Charts a database without any starts with (the shipped ones).
   std::vector<std::pair<std::string, Json>> initial_charts;
   // The public chat channels, the idle time-out and the other chat limits.
@@ -122,6 +124,18 @@ class EmbeddedService {
   // The address the channel records name (a server's push channel).
   void SetChatEndpoint(std::string_view host, std::uint16_t port);
 
+  // {"rows": [{"inDate": the account}]} of the nickname, empty when no one has it.
+  Reply FindPlayer(const Session& session, std::string_view nickname);
+  // The first `limit` (a whole number text, 1 to 100) of any ranking.
+  Reply RankingTop(const Session& session, std::string_view ranking, std::string_view limit);
+  // Friends: the caller's own list and the requests sent to the caller.
+  Reply FriendList(const Session& session);
+  Reply ReceivedFriendRequests(const Session& session);
+  Reply RequestFriend(const Session& session, std::string_view account);
+  Reply AcceptFriend(const Session& session, std::string_view account);
+  Reply RejectFriend(const Session& session, std::string_view account);
+  Reply RemoveFriend(const Session& session, std::string_view account);
+
   // Operator calls; they throw ServiceError or StorageError.
   void DefineTable(std::string_view name, TableVisibility visibility);
   std::vector<std::pair<std::string, TableVisibility>> Tables();
@@ -184,6 +198,11 @@ class EmbeddedService {
   RowStore Rows();
   const RankingTable& RequireRanking(std::string_view uuid) const;
   void CountRankingPut(const std::string& account);
+  // The rankings kept with the rows of that table take the row's new scores.
+  void KeepRankings(const std::string& account, std::string_view table, std::string_view row_id);
+  // What another player reads of a row: the shared columns, the account's
+  // nickname and the row's last update.
+  void ShareOnly(StoredRow& row, const std::vector<std::string>& shared);
   std::string AccountIdOf(std::string_view custom_id);
   std::string Publish(BoardKind kind, BoardEntry entry);
 
@@ -197,6 +216,7 @@ class EmbeddedService {
   std::vector<RankingTable> rankings_;
   std::map<std::string, std::vector<std::string>, std::less<>> shared_columns_;
   int ranking_puts_per_minute_;
+  int max_friends_;
   std::map<std::string, std::deque<std::int64_t>> ranking_puts_;  // guarded by mutex_
   ChatState chat_;                                                 // guarded by mutex_
 };
