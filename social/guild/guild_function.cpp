@@ -12,7 +12,7 @@
 #include "shell/ui_manager.h"
 #include "social/guild/guild_record.h"
 #include "social/guild/guild_system.h"
-#include "social/player_profile_seam.h"
+#include "social/profile_seam.h"
 
 namespace game {
 namespace {
@@ -34,7 +34,7 @@ std::string GuildMemberSlot::GuildMemberName(const std::string& grade) {
 }
 
 void GuildMemberSlot::ShowInfo() {
-  if (engine::Game* game = engine::Game::TryCurrent()) game->Service<PlayerProfileSeam>().GetUserData(PlayerNickname);
+  if (engine::Game* game = engine::Game::TryCurrent()) game->Service<ProfileSeam>().GetUserData(PlayerNickname);
 }
 
 void GuildLIstSlot::ShowPassive() {

@@ -10,13 +10,13 @@
 #include "social/guild/guild_raid_shells.h"
 #include "social/guild/guild_record.h"
 #include "social/guild/guild_system.h"
-#include "social/player_profile_seam.h"
+#include "social/profile_seam.h"
 
 namespace game {
 namespace {
 
 void OpenProfile(const std::string& nickname) {
-  if (engine::Game* game = engine::Game::TryCurrent()) game->Service<PlayerProfileSeam>().GetUserData(nickname);
+  if (engine::Game* game = engine::Game::TryCurrent()) game->Service<ProfileSeam>().GetUserData(nickname);
 }
 
 void SetText(engine::Text* text, const std::string& value) {
