@@ -1,6 +1,7 @@
 #include "shell/main_scene_panels.h"
 
 #include <functional>
+#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
@@ -343,9 +344,15 @@ constexpr engine::LayoutEntry kMenuBar[] = {
     Layered(At("PostNew", {36, 2, 18, 18})),
 };
 
-// Over the content bar's tools, right above the menu: two rows of five.
+// Over the content bar's tools, right above the menu: rows of five, as many
+// as the tab's buttons need, growing upwards.
+constexpr int kTabColumns = 5;
+constexpr float kTabCell = 72;
+constexpr float kTabGap = 4;
+constexpr float kTabHeight =
+    static_cast<float>((std::size(kTab) + kTabColumns - 1) / kTabColumns) * (kTabCell + kTabGap) + kTabGap;
 constexpr engine::LayoutEntry kTabRow[] = {
-    engine::Layered(engine::Grid("ButtonTab", {0, 568, 480, 152}, 5, 72)),
+    engine::Layered(engine::Grid("ButtonTab", {0, 720 - kTabHeight, 480, kTabHeight}, kTabColumns, kTabCell, kTabGap)),
 };
 
 constexpr engine::LayoutEntry kBag[] = {
