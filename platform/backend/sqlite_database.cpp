@@ -154,7 +154,8 @@ void SqliteDatabase::Fail(int code, std::string_view doing) const {
   const int primary = code & 0xff;
   StorageError::Cause kind = StorageError::Cause::kOther;
   if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) kind = StorageError::Cause::kBusy;
-  if (code == SQLITE_CONSTRAINT_UNIQUE) kind = StorageError::Cause::kUnique;
+  // A taken primary key is a taken unique value, as PostgreSQL reports it.
+  if (code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY) kind = StorageError::Cause::kUnique;
   std::string cause = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
   if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) {
     throw StorageError(fmt::format("backend database '{}' is damaged: {} failed: {}", path_, doing, cause));
