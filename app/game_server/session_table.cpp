@@ -62,7 +62,7 @@ std::optional<std::string> SessionTable::Account(std::string_view token) {
   const std::string key = KeyOf(token);
   // The store is asked outside the lock: it may wait on other calls.
   std::optional<backend::StoredSession> stored;
-  if (store_) {
+  if (store_ && (store_->SharedStore() || !Holds(key))) {
     stored = store_->FindSession(key);
     if (!stored) {
       std::lock_guard lock(mutex_);
@@ -99,6 +99,11 @@ std::optional<std::string> SessionTable::Account(std::string_view token) {
   return account;
 }
 
+bool SessionTable::Holds(const std::string& key) {
+  std::lock_guard lock(mutex_);
+  return sessions_.contains(key);
+}
+
 void SessionTable::Forget(const std::string& key) const {
   try {
     store_->DropSession(key);
@@ -109,7 +114,7 @@ void SessionTable::Forget(const std::string& key) const {
 bool SessionTable::Contains(std::string_view token) {
   const std::string key = KeyOf(token);
   try {
-    if (store_ && !store_->FindSession(key)) return false;
+    if (store_ && store_->SharedStore() && !store_->FindSession(key)) return false;
   } catch (const backend::StorageError&) {  // the store is away: this process's word stands
   }
   const Clock::time_point now = now_();

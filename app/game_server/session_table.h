@@ -4,7 +4,9 @@
 // table holds nothing a caller could log in with. Given the service, every
 // session is also kept in its database: a token opened by another server
 // process on the same store is taken up here, and one ended there ends here
-// at its next use. Rate limits stay each process's own. Thread-safe.
+// at its next use (a store no other process shares is not asked again for a
+// session this process holds). Rate limits stay each process's own.
+// Thread-safe.
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -62,6 +64,7 @@ class SessionTable {
   Entry NewEntry(std::string account, Clock::time_point now) const;
   std::int64_t WallMs() const;
   void Forget(const std::string& key) const;
+  bool Holds(const std::string& key);
 
   Now now_;
   SessionLimits limits_;

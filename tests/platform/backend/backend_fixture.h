@@ -193,13 +193,18 @@ class OverBothClients : public Base, public ::testing::WithParamInterface<Backen
   }
 };
 
-#define BACKEND_ON_BOTH_CLIENTS(suite)                                                                  \
-  INSTANTIATE_TEST_SUITE_P(                                                                             \
-      Clients, suite,                                                                                   \
-      ::testing::Values(BackendCase{ClientKind::kEmbedded, StoreKind::kSqlite},                         \
-                        BackendCase{ClientKind::kRemote, StoreKind::kSqlite},                           \
-                        BackendCase{ClientKind::kEmbedded, StoreKind::kPostgres},                       \
-                        BackendCase{ClientKind::kRemote, StoreKind::kPostgres}),                        \
-      BackendCaseName)
+#define BACKEND_ON_BOTH_CLIENTS(suite)                                                        \
+  INSTANTIATE_TEST_SUITE_P(                                                                   \
+      Clients, suite,                                                                         \
+      ::testing::Values(                                                                      \
+          ::backend::testing::BackendCase{::backend::testing::ClientKind::kEmbedded,          \
+                                          ::backend::testing::StoreKind::kSqlite},            \
+          ::backend::testing::BackendCase{::backend::testing::ClientKind::kRemote,            \
+                                          ::backend::testing::StoreKind::kSqlite},            \
+          ::backend::testing::BackendCase{::backend::testing::ClientKind::kEmbedded,          \
+                                          ::backend::testing::StoreKind::kPostgres},          \
+          ::backend::testing::BackendCase{::backend::testing::ClientKind::kRemote,            \
+                                          ::backend::testing::StoreKind::kPostgres}),         \
+      ::backend::testing::BackendCaseName)
 
 }  // namespace backend::testing
