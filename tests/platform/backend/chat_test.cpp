@@ -27,7 +27,7 @@ class ChatTest : public OverBothClients<BackendTest> {
     if (IsSkipped()) return;
     ServiceOptions options = Options();
     options.chat.channels = {{"c1", "채널 1", 3}, {"c2", "채널 2", 2}};
-    options.chat.idle_ms = 10 * 60'000;
+    options.chat.idle_ms = std::int64_t{10} * 60'000;
     service_ = OpenService(std::move(options));
   }
 
