@@ -106,6 +106,12 @@ inline constexpr std::size_t kMaxReportTextBytes = 4 * 501;
   CALL(ReceiveAdminPost, kNeeded, kWrite, Text("inDate", kMaxRowIdBytes))                                   \
   CALL(ReceiveUserPost, kNeeded, kWrite, Text("inDate", kMaxRowIdBytes))                                    \
   /* "404" when the caller has no such user post. */                                                       \
+  CALL(DeleteUserPost, kNeeded, kWrite, Text("inDate", kMaxRowIdBytes))                                    \
+  /* The operator's boards, newest first, at most 10 each; every field "S". */                               \
+  /* Notices: "rows" of "title", "postingDate", "author", "content" and "linkUrl" when it has one. */         \
+  CALL(GetNoticeList, kNeeded, kRead)                                                                       \
+  /* Events: "rows" of "title", "postingDate", "endDate", "content". */                                     \
+  CALL(GetEventList, kNeeded, kRead)                                                                        \
   CALL(DeleteUserPost, kNeeded, kWrite, Text("inDate", kMaxRowIdBytes))                                   \
   /* ---- Chat. Every event reaches the account as the push {"chat": event} and stays for PollChat. */    \
   /* Events: "type" (participants, join, leave, message, whisper), "seq" (rising per service), "kind" */    \
@@ -143,5 +149,23 @@ inline constexpr std::size_t kMaxReportTextBytes = 4 * 501;
   CALL(ReportChatUser, kNeeded, kWrite, Text("nickname", kMaxNicknameBytes),                                \
        Text("reason", kMaxChatSettingTextBytes), Text("details", kMaxReportTextBytes))                     \
   /* body "events": the caller's events after "after" (a "seq"), oldest first. */                          \
-  CALL(PollChat, kNeeded, kRead, Text("after", 20))
+  CALL(PollChat, kNeeded, kRead, Text("after", 20))                                                         \
+  /* ---- Players, friends and rankings ---- */                                                            \
+  /* "rows": [{"inDate": S account id}] of the nickname, empty when no one has it; "400" for one */         \
+  /* that could not be a nickname. */                                                                      \
+  CALL(GetUserInDateByNickname, kNeeded, kRead, Text("nickname", kMaxNicknameBytes))                        \
+  /* The first `limit` (1 to 100) of a ranking: "rows" of "gamerInDate", "nickname", "score", "rank". */    \
+  /* GetMyRTRank answers the caller's standing in any ranking. */                                          \
+  CALL(GetRankList, kNeeded, kRead, Text("uuid", kMaxRankingIdBytes), Text("limit", 3))                     \
+  /* "rows" of "inDate" (the other's account id), "nickname", "createdAt": the caller's friends, and */    \
+  /* the requests sent to the caller. */                                                                   \
+  CALL(GetFriendList, kNeeded, kRead)                                                                       \
+  CALL(GetReceivedRequestList, kNeeded, kRead)                                                              \
+  /* "400" to oneself, "404" no such account, "409" already requested or friends, "412" a full list. */    \
+  CALL(RequestFriend, kNeeded, kWrite, Text("inDate", kMaxRowIdBytes))                                      \
+  /* Only a request sent to the caller, by its sender's id: "404" when there is none; accept "412". */      \
+  CALL(AcceptFriend, kNeeded, kWrite, Text("inDate", kMaxRowIdBytes))                                       \
+  CALL(RejectFriend, kNeeded, kWrite, Text("inDate", kMaxRowIdBytes))                                       \
+  /* "404" when they are not friends. */                                                                   \
+  CALL(BreakFriend, kNeeded, kWrite, Text("inDate", kMaxRowIdBytes))
 // clang-format on

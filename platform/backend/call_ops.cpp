@@ -126,6 +126,14 @@ Reply DeleteUserPost(EmbeddedService& service, Session& session, const CallReque
   return service.DeleteUserPost(session, request.TextAt(0));
 }
 
+Reply GetNoticeList(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return service.BoardList(session, BoardKind::kNotice);
+}
+
+Reply GetEventList(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return service.BoardList(session, BoardKind::kEvent);
+}
+
 // ---- Chat
 
 Reply GetChatStatus(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
@@ -186,6 +194,40 @@ Reply ReportChatUser(EmbeddedService& service, Session& session, const CallReque
 
 Reply PollChat(EmbeddedService& service, Session& session, const CallRequest& request) {
   return service.PollChat(session, request.TextAt(0));
+}
+
+// ---- Players, friends and rankings ----
+
+Reply GetUserInDateByNickname(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.FindPlayer(session, request.TextAt(0));
+}
+
+Reply GetRankList(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.RankingTop(session, request.TextAt(0), request.TextAt(1));
+}
+
+Reply GetFriendList(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return service.FriendList(session);
+}
+
+Reply GetReceivedRequestList(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return service.ReceivedFriendRequests(session);
+}
+
+Reply RequestFriend(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.RequestFriend(session, request.TextAt(0));
+}
+
+Reply AcceptFriend(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.AcceptFriend(session, request.TextAt(0));
+}
+
+Reply RejectFriend(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.RejectFriend(session, request.TextAt(0));
+}
+
+Reply BreakFriend(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.RemoveFriend(session, request.TextAt(0));
 }
 
 }  // namespace backend::ops

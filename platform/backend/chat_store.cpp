@@ -192,7 +192,7 @@ std::vector<std::pair<std::string, Json>> ChatStore::Append(std::vector<std::pai
                                                             std::int64_t now_ms) {
   if (events.empty()) return events;
   // One atomic step of the counter takes the whole batch's numbers.
-  auto counter = db_.Prepare("UPDATE chat_sequence SET value = value + ?1 WHERE name = 'events' RETURNING value");
+  auto counter = db_.Prepare("UPDATE sequences SET value = value + ?1 WHERE name = 'chat' RETURNING value");
   counter.Bind(1, static_cast<std::int64_t>(events.size()));
   counter.Step();
   std::int64_t seq = counter.Int(0) - static_cast<std::int64_t>(events.size());

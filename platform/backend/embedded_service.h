@@ -17,6 +17,7 @@
 #include "platform/backend/json.h"
 #include "platform/backend/log_store.h"
 #include "platform/backend/member_store.h"
+#include "platform/backend/notice_store.h"
 #include "platform/backend/password_hasher.h"
 #include "platform/backend/post_store.h"
 #include "platform/backend/push_hub.h"
@@ -40,12 +41,14 @@ struct ServiceOptions {
   bool create_missing = true;                  // false: a missing file is an error, never made anew
   // Tables made sure of at open (an existing table keeps its rows).
   std::vector<std::pair<std::string, TableVisibility>> tables;
-  // Real-time rankings and the row column each is fed from.
+  // Rankings and the row column each is fed from.
   std::vector<RankingTable> rankings;
   // Of a public table named here, another account reads only these columns.
   std::map<std::string, std::vector<std::string>, std::less<>> shared_columns;
   // Ranking puts one account may make in a minute; past it "429".
   int ranking_puts_per_minute = 4;
+  // How many friends one account may keep; past it "412".
+  int max_friends = 50;
   // Charts a database without any starts with (the shipped ones).
   std::vector<std::pair<std::string, Json>> initial_charts;
   // The public chat channels, the idle time-out and the other chat limits.
@@ -97,6 +100,8 @@ class EmbeddedService {
   Reply ReceivePost(const Session& session, PostKind kind, std::string_view post_id);
   Reply DeleteUserPost(const Session& session, std::string_view post_id);
   Reply DeleteRankReward(const Session& session, std::string_view reward_id);
+  // The operator's boards: {"rows": [...]} of the newest notices or events.
+  Reply BoardList(const Session& session, BoardKind kind);
 
   // Chat: status, channels, membership, messages, settings, blocks, reports
   // and the poll of waiting events (chat_service.h has the rules).
@@ -118,6 +123,18 @@ class EmbeddedService {
   Reply PollChat(const Session& session, std::string_view after);
   // The address the channel records name (a server's push channel).
   void SetChatEndpoint(std::string_view host, std::uint16_t port);
+
+  // {"rows": [{"inDate": the account}]} of the nickname, empty when no one has it.
+  Reply FindPlayer(const Session& session, std::string_view nickname);
+  // The first `limit` (a whole number text, 1 to 100) of any ranking.
+  Reply RankingTop(const Session& session, std::string_view ranking, std::string_view limit);
+  // Friends: the caller's own list and the requests sent to the caller.
+  Reply FriendList(const Session& session);
+  Reply ReceivedFriendRequests(const Session& session);
+  Reply RequestFriend(const Session& session, std::string_view account);
+  Reply AcceptFriend(const Session& session, std::string_view account);
+  Reply RejectFriend(const Session& session, std::string_view account);
+  Reply RemoveFriend(const Session& session, std::string_view account);
 
   // Operator calls; they throw ServiceError or StorageError.
   void DefineTable(std::string_view name, TableVisibility visibility);
@@ -157,6 +174,14 @@ class EmbeddedService {
                              std::int64_t count);
   // Posts, then rank rewards.
   std::vector<WaitingPost> WaitingPostsOf(std::string_view custom_id);
+  // The boards: a notice posted now (its link, when any, an http or https
+  // address) or an event from now for `days` days; answers the new id.
+  std::string PublishNotice(BoardEntry notice);
+  std::string PublishEvent(BoardEntry event, int days);
+  // Newest first, all of them.
+  std::vector<BoardEntry> BoardEntries(BoardKind kind);
+  // False when there is no such entry.
+  bool RemoveBoardEntry(BoardKind kind, std::string_view id);
 
   const ServerClock& Clock() const { return *clock_; }
   const std::string& Path() const { return path_; }
@@ -173,7 +198,13 @@ class EmbeddedService {
   RowStore Rows();
   const RankingTable& RequireRanking(std::string_view uuid) const;
   void CountRankingPut(const std::string& account);
+  // The rankings kept with the rows of that table take the row's new scores.
+  void KeepRankings(const std::string& account, std::string_view table, std::string_view row_id);
+  // What another player reads of a row: the shared columns, the account's
+  // nickname and the row's last update.
+  void ShareOnly(StoredRow& row, const std::vector<std::string>& shared);
   std::string AccountIdOf(std::string_view custom_id);
+  std::string Publish(BoardKind kind, BoardEntry entry);
 
   std::string path_;
   std::shared_ptr<const ServerClock> clock_;
@@ -185,6 +216,7 @@ class EmbeddedService {
   std::vector<RankingTable> rankings_;
   std::map<std::string, std::vector<std::string>, std::less<>> shared_columns_;
   int ranking_puts_per_minute_;
+  int max_friends_;
   std::map<std::string, std::deque<std::int64_t>> ranking_puts_;  // guarded by mutex_
   ChatState chat_;                                                 // guarded by mutex_
 };
