@@ -212,14 +212,14 @@ void ChatScript::UnBlockUser(const std::string& nickname) {
 }
 
 void ChatScript::ReportUser(const std::string& nickname) {
-  // Whether a player has the nickname: the block check answers "404" for none.
-  const backend::Reply reply = AskChat([&] { return BackendLink::Client(GetGame()).IsChatUserBlocked(nickname); });
-  if (reply.success) {
+  const backend::Reply reply =
+      AskChat([&] { return BackendLink::Client(GetGame()).GetUserInDateByNickname(nickname); });
+  if (reply.success && !reply.Rows().empty()) {
     if (auto* modal = ParticipantsModal::TryInstance()) {
       modal->SelectedNickname = nickname;
       modal->OnReport();
     }
-  } else if (reply.status_code == "404") {
+  } else if (reply.success) {
     Feedback(std::string(BlockFailMsg));
   } else {
     Feedback(core::LiteralRichText(reply.message));

@@ -8,7 +8,7 @@
 #include "social/chat/chat_item.h"
 #include "social/chat/chat_script.h"
 #include "social/chat/chat_scroll.h"
-#include "social/user_info_seam.h"
+#include "social/profile_seam.h"
 
 namespace game {
 namespace {
@@ -36,7 +36,7 @@ void ParticipantsModal::OnWhisper() {
 }
 
 void ParticipantsModal::OnShowInfo() {
-  GetGame().Service<UserInfoSeam>().GetUserData(SelectedNickname);
+  GetGame().Service<ProfileSeam>().GetUserData(SelectedNickname);
   CloseParticipantPanel();
 }
 
