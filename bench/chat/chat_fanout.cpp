@@ -157,6 +157,7 @@ int main(int argc, char** argv) {
 
     Deliveries deliveries;
     std::vector<std::unique_ptr<backend::RemoteClient>> clients;
+    clients.reserve(static_cast<std::size_t>(sessions));
     for (int i = 0; i < sessions; ++i) {
       auto client = std::make_unique<backend::RemoteClient>(remote);
       const std::string id = fmt::format("chat{}", i);
@@ -176,6 +177,7 @@ int main(int argc, char** argv) {
     const auto until = start + std::chrono::seconds(seconds);
     constexpr int kSenders = 8;
     std::vector<std::thread> senders;
+    senders.reserve(kSenders);
     for (int t = 0; t < kSenders; ++t) {
       senders.emplace_back([&, t] {
         for (int round = 0;; ++round) {
