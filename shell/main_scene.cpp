@@ -5,6 +5,7 @@
 #include "economy/item_services.h"
 #include "economy/rewards/mailbox_builder.h"
 #include "economy/rewards/notice_builder.h"
+#include "social/players/players_builder.h"
 #include "economy/town/village_builder.h"
 #include "modes/arena/arena_screen.h"
 #include "modes/modes_scene.h"
@@ -31,6 +32,7 @@
 #include "shell/screen_layers.h"
 #include "shell/shell_services.h"
 #include "shell/ui_manager.h"
+#include "social/guild/guild_builder.h"
 
 namespace game {
 
@@ -89,6 +91,8 @@ void MainScene::Build(engine::Game& game) {
   BuildCraftingServices(game);
   BuildMailbox(game);
   BuildNoticeBoards(game);
+  BuildPlayerPanels(game);
+  BuildGuild(game);
 
   // Last: its creation-time steps run after every other object's Awake.
   game.Create<InitManager>("InitManager");

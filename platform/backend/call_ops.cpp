@@ -1,4 +1,6 @@
 // The service code of each call of the call list, in the list's order.
+#include <functional>
+#include <string_view>
 #include <utility>
 
 #include "platform/backend/call_spec.h"
@@ -132,6 +134,258 @@ Reply GetNoticeList(EmbeddedService& service, Session& session, const CallReques
 
 Reply GetEventList(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
   return service.BoardList(session, BoardKind::kEvent);
+}
+
+// ---- Chat
+
+Reply GetChatStatus(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return service.ChatStatus(session);
+}
+
+Reply GetChatChannels(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return service.ChatChannels(session);
+}
+
+Reply GetGuildChatChannel(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return service.GuildChatChannel(session);
+}
+
+Reply JoinChatChannel(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.JoinChat(session, request.TextAt(0), request.TextAt(1));
+}
+
+Reply LeaveChatChannel(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.LeaveChat(session, request.TextAt(0));
+}
+
+Reply SendChatMessage(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.SendChat(session, request.TextAt(0), request.TextAt(1));
+}
+
+Reply SendWhisper(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.Whisper(session, request.TextAt(0), request.TextAt(1));
+}
+
+Reply SetChatTexts(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.SetChatTexts(session, request.TextAt(0), request.TextAt(1));
+}
+
+Reply SetChatFilter(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.SetChatFilterOn(session, request.TextAt(0));
+}
+
+Reply SetChatFilterChar(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.SetChatFilterChar(session, request.TextAt(0));
+}
+
+Reply BlockChatUser(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.BlockChat(session, request.TextAt(0));
+}
+
+Reply UnblockChatUser(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.UnblockChat(session, request.TextAt(0));
+}
+
+Reply IsChatUserBlocked(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.IsChatBlocked(session, request.TextAt(0));
+}
+
+Reply ReportChatUser(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.ReportChat(session, request.TextAt(0), request.TextAt(1), request.TextAt(2));
+}
+
+Reply PollChat(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.PollChat(session, request.TextAt(0));
+}
+
+// ---- Players, friends and rankings ----
+
+Reply GetUserInDateByNickname(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.FindPlayer(session, request.TextAt(0));
+}
+
+Reply GetRankList(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.RankingTop(session, request.TextAt(0), request.TextAt(1));
+}
+
+Reply GetFriendList(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return service.FriendList(session);
+}
+
+Reply GetReceivedRequestList(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return service.ReceivedFriendRequests(session);
+}
+
+Reply RequestFriend(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.RequestFriend(session, request.TextAt(0));
+}
+
+Reply AcceptFriend(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.AcceptFriend(session, request.TextAt(0));
+}
+
+Reply RejectFriend(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.RejectFriend(session, request.TextAt(0));
+}
+
+Reply BreakFriend(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.RemoveFriend(session, request.TextAt(0));
+}
+
+// ---- Guilds ----
+
+namespace {
+
+using GuildCall = Reply (GuildService::*)(std::string_view account);
+
+Reply RunGuild(EmbeddedService& service, Session& session, bool write,
+               const std::function<Reply(GuildService&, std::string_view)>& body) {
+  return service.Guilds(session, write, [&](GuildService& guilds, const std::string& account) {
+    return body(guilds, account);
+  });
+}
+
+Reply OnOwnGuild(EmbeddedService& service, Session& session, bool write, GuildCall call) {
+  return RunGuild(service, session, write, [&](GuildService& g, std::string_view a) { return (g.*call)(a); });
+}
+
+using GuildTextCall = Reply (GuildService::*)(std::string_view account, std::string_view text);
+
+Reply WithText(EmbeddedService& service, Session& session, const CallRequest& request, GuildTextCall call) {
+  return RunGuild(service, session, true,
+                  [&](GuildService& g, std::string_view a) { return (g.*call)(a, request.TextAt(0)); });
+}
+
+Reply WithGrade(EmbeddedService& service, Session& session, const CallRequest& request, std::string_view grade) {
+  return RunGuild(service, session, true,
+                  [&](GuildService& g, std::string_view a) { return g.SetGrade(a, request.TextAt(0), grade); });
+}
+
+}  // namespace
+
+Reply GetMyGuildInfo(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return RunGuild(service, session, false,
+                  [](GuildService& g, std::string_view a) { return g.MyGuild(a, GuildGeneration::kCurrent); });
+}
+
+Reply GetMyGuildInfoPrevious(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return RunGuild(service, session, false,
+                  [](GuildService& g, std::string_view a) { return g.MyGuild(a, GuildGeneration::kPrevious); });
+}
+
+Reply GetMyGuildInfoFirst(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return OnOwnGuild(service, session, false, &GuildService::MyGuildFirstGeneration);
+}
+
+Reply GetGuildInfo(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return RunGuild(service, session, false, [&](GuildService& g, std::string_view) { return g.Guild(request.TextAt(0)); });
+}
+
+Reply GetGuildIndateByName(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return RunGuild(service, session, false,
+                  [&](GuildService& g, std::string_view) { return g.FindByName(request.TextAt(0)); });
+}
+
+Reply GetGuildGoods(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return RunGuild(service, session, false, [&](GuildService& g, std::string_view) { return g.Goods(request.TextAt(0)); });
+}
+
+Reply GetGuildList(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return RunGuild(service, session, false, [](GuildService& g, std::string_view) { return g.List(); });
+}
+
+Reply CreateGuild(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return RunGuild(service, session, true, [&](GuildService& g, std::string_view a) {
+    return g.Create(a, request.TextAt(0), request.FieldsAt(1));
+  });
+}
+
+Reply SetGuildImmediateRegistration(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return WithText(service, session, request, &GuildService::SetImmediate);
+}
+
+Reply ModifyGuildKeys(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return RunGuild(service, session, true,
+                  [&](GuildService& g, std::string_view a) { return g.ModifyKeys(a, request.FieldsAt(0)); });
+}
+
+Reply WithdrawGuild(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return OnOwnGuild(service, session, true, &GuildService::Leave);
+}
+
+Reply ApplyGuild(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return WithText(service, session, request, &GuildService::Apply);
+}
+
+Reply ApplyGuildFirst(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return WithText(service, session, request, &GuildService::Apply);
+}
+
+Reply GetGuildMemberList(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return RunGuild(service, session, false,
+                  [&](GuildService& g, std::string_view) { return g.Members(request.TextAt(0)); });
+}
+
+Reply GetApplicants(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return OnOwnGuild(service, session, false, &GuildService::Applicants);
+}
+
+Reply ApproveApplicant(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return WithText(service, session, request, &GuildService::Approve);
+}
+
+Reply RejectApplicant(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return WithText(service, session, request, &GuildService::Refuse);
+}
+
+Reply ExpelMember(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return WithText(service, session, request, &GuildService::Expel);
+}
+
+Reply NominateMaster(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return WithGrade(service, session, request, "master");
+}
+
+Reply NominateViceMaster(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return WithGrade(service, session, request, "viceMaster");
+}
+
+Reply ReleaseViceMaster(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return WithGrade(service, session, request, "member");
+}
+
+Reply ContributeGoods(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return RunGuild(service, session, false, [](GuildService&, std::string_view) {
+    return Reply::Fail("403", errors::kForbidden, "guild goods come only from the service's rules");
+  });
+}
+
+Reply UseGoods(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return RunGuild(service, session, true, [&](GuildService& g, std::string_view a) {
+    return g.UseGoods(a, request.TextAt(0), request.TextAt(1));
+  });
+}
+
+Reply AddGuildExp(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return WithText(service, session, request, &GuildService::AddExp);
+}
+
+Reply GuildLevelUp(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return WithText(service, session, request, &GuildService::LevelUp);
+}
+
+Reply GuildSkillUp(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return RunGuild(service, session, true, [&](GuildService& g, std::string_view a) {
+    return g.SkillUp(a, request.TextAt(0), request.TextAt(1));
+  });
+}
+
+Reply MoveGuild(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return OnOwnGuild(service, session, true, &GuildService::Move);
+}
+
+Reply OlderGuildLevelUp(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return OnOwnGuild(service, session, true, &GuildService::OlderLevelUp);
 }
 
 }  // namespace backend::ops

@@ -4,6 +4,7 @@
 // hold only their login session. Thread-safe: calls are serialised, and each
 // runs in one transaction, so a refused or failed call changes nothing.
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -13,6 +14,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/backend/chat_service.h"
+#include "platform/backend/guild_rules.h"
+#include "platform/backend/guild_service.h"
 #include "platform/backend/json.h"
 #include "platform/backend/log_store.h"
 #include "platform/backend/member_store.h"
@@ -40,14 +44,20 @@ struct ServiceOptions {
   bool create_missing = true;                  // false: a missing file is an error, never made anew
   // Tables made sure of at open (an existing table keeps its rows).
   std::vector<std::pair<std::string, TableVisibility>> tables;
-  // Real-time rankings and the row column each is fed from.
+  // Rankings and the row column each is fed from.
   std::vector<RankingTable> rankings;
   // Of a public table named here, another account reads only these columns.
   std::map<std::string, std::vector<std::string>, std::less<>> shared_columns;
   // Ranking puts one account may make in a minute; past it "429".
   int ranking_puts_per_minute = 4;
+  // How many friends one account may keep; past it "412".
+  int max_friends = 50;
   // Charts a database without any starts with (the shipped ones).
   std::vector<std::pair<std::string, Json>> initial_charts;
+  // The public chat channels, the idle time-out and the other chat limits.
+  ChatSettings chat;
+  // The guild levels, skills and job levels the guild calls judge by.
+  GuildRules guild_rules;
 };
 
 struct LoginResult {
@@ -98,6 +108,51 @@ class EmbeddedService {
   // The operator's boards: {"rows": [...]} of the newest notices or events.
   Reply BoardList(const Session& session, BoardKind kind);
 
+  // Chat: status, channels, membership, messages, settings, blocks, reports
+  // and the poll of waiting events (chat_service.h has the rules).
+  Reply ChatStatus(const Session& session);
+  Reply ChatChannels(const Session& session);
+  Reply GuildChatChannel(const Session& session);
+  Reply JoinChat(const Session& session, std::string_view kind, std::string_view channel);
+  Reply LeaveChat(const Session& session, std::string_view kind);
+  Reply SendChat(const Session& session, std::string_view kind, std::string_view text);
+  Reply Whisper(const Session& session, std::string_view nickname, std::string_view text);
+  Reply SetChatTexts(const Session& session, std::string_view repeat_text, std::string_view idle_text);
+  Reply SetChatFilterOn(const Session& session, std::string_view on);
+  Reply SetChatFilterChar(const Session& session, std::string_view replacement);
+  Reply BlockChat(const Session& session, std::string_view nickname);
+  Reply UnblockChat(const Session& session, std::string_view nickname);
+  Reply IsChatBlocked(const Session& session, std::string_view nickname);
+  Reply ReportChat(const Session& session, std::string_view nickname, std::string_view reason,
+                   std::string_view details);
+  Reply PollChat(const Session& session, std::string_view after);
+  // The address the channel records name (a server's push channel).
+  void SetChatEndpoint(std::string_view host, std::uint16_t port);
+
+  // {"rows": [{"inDate": the account}]} of the nickname, empty when no one has it.
+  Reply FindPlayer(const Session& session, std::string_view nickname);
+  // The first `limit` (a whole number text, 1 to 100) of any ranking.
+  Reply RankingTop(const Session& session, std::string_view ranking, std::string_view limit);
+  // Friends: the caller's own list and the requests sent to the caller.
+  Reply FriendList(const Session& session);
+  Reply ReceivedFriendRequests(const Session& session);
+  Reply RequestFriend(const Session& session, std::string_view account);
+  Reply AcceptFriend(const Session& session, std::string_view account);
+  Reply RejectFriend(const Session& session, std::string_view account);
+  Reply RemoveFriend(const Session& session, std::string_view account);
+
+  // A guild call for the session's account, in one transaction; the pushes
+  // it makes go out once it is committed.
+  using GuildBody = std::function<Reply(GuildService& guilds, const std::string& account)>;
+  Reply Guilds(const Session& session, bool write, const GuildBody& body);
+
+  // The guild channel is the guild's membership: the guild whose channel the
+  // account may enter (none when guildless), and the accounts that may enter
+  // a guild's channel. Leaving, disbanding and expulsion push
+  // {"guildEvent": "leave", "guildInDate", "reason"} to the account that is out.
+  std::optional<std::string> GuildChannelOf(std::string_view account);
+  std::vector<std::string> GuildChannelMembers(std::string_view guild_id);
+
   // Operator calls; they throw ServiceError or StorageError.
   void DefineTable(std::string_view name, TableVisibility visibility);
   std::vector<std::pair<std::string, TableVisibility>> Tables();
@@ -117,6 +172,13 @@ class EmbeddedService {
   // transaction; returns how many rewards were made.
   int SettleRanking(std::string_view ranking, const std::vector<RankReward>& rewards);
   std::vector<Standing> RankingStandings(std::string_view ranking);
+  // "y" when chat is on.
+  std::string GetChatStatus();
+  void SetChatStatus(bool on);
+  std::vector<std::string> ChatFilterWords();
+  void AddChatFilterWord(std::string_view word);
+  bool RemoveChatFilterWord(std::string_view word);
+  std::vector<ChatReport> ChatReports();
 
   // Pushes to accounts; a server hands them to the accounts' push channels.
   PushHub& Pushes() { return pushes_; }
@@ -127,6 +189,9 @@ class EmbeddedService {
                            int days);
   std::string SendRankReward(std::string_view to_custom_id, std::string_view title, std::int64_t item,
                              std::int64_t count);
+  // A guild of any generation, its members by login id (the first is the
+  // master); answers its id. The only way to an older record.
+  std::string SeedGuild(GuildSeed seed);
   // Posts, then rank rewards.
   std::vector<WaitingPost> WaitingPostsOf(std::string_view custom_id);
   // The boards: a notice posted now (its link, when any, an http or https
@@ -144,14 +209,23 @@ class EmbeddedService {
  private:
   template <class F>
   Reply Call(bool write, F&& body);
+  // A chat call: the account, the service's rules and its events published after the commit.
+  template <class F>
+  Reply ChatCall(const Session& session, bool write, F&& body);
   template <class F>
   auto Operate(bool write, F&& body);
   std::int64_t NowMs() const;
   RowStore Rows();
   const RankingTable& RequireRanking(std::string_view uuid) const;
   void CountRankingPut(const std::string& account);
+  // The rankings kept with the rows of that table take the row's new scores.
+  void KeepRankings(const std::string& account, std::string_view table, std::string_view row_id);
+  // What another player reads of a row: the shared columns, the account's
+  // nickname and the row's last update.
+  void ShareOnly(StoredRow& row, const std::vector<std::string>& shared);
   std::string AccountIdOf(std::string_view custom_id);
   std::string Publish(BoardKind kind, BoardEntry entry);
+  GuildService GuildsOn(RowStore& rows);
 
   std::string path_;
   std::shared_ptr<const ServerClock> clock_;
@@ -163,7 +237,10 @@ class EmbeddedService {
   std::vector<RankingTable> rankings_;
   std::map<std::string, std::vector<std::string>, std::less<>> shared_columns_;
   int ranking_puts_per_minute_;
+  int max_friends_;
+  GuildRules guild_rules_;
   std::map<std::string, std::deque<std::int64_t>> ranking_puts_;  // guarded by mutex_
+  ChatState chat_;                                                 // guarded by mutex_
 };
 
 }  // namespace backend

@@ -259,6 +259,26 @@ TEST_F(AdminCommandsTest, SettleGivesTheRankedTheirRewardsOrNothingForABadTable)
   EXPECT_EQ(top->GetRankRewardList().Rows().size(), 1U);
 }
 
+TEST_F(AdminCommandsTest, GuildSeedMakesAnOlderRecordWithItsMembersAndGoods) {
+  auto master = Player("gm");
+  auto member = Player("gb");
+  EXPECT_EQ(Admin({"guild-seed", "옛길드", "previous", "4", "gm", "gb", "--goods", "1=500", "3=70"}), 0) << err_.str();
+  const Reply read = member->GetMyGuildInfoPrevious();
+  ASSERT_TRUE(read.success);
+  EXPECT_EQ(ReadInt(read.body["guild"], "level"), 4);
+  EXPECT_EQ(Field(read.body["guild"], "GuildMinBattlePoint"), nullptr);
+  EXPECT_EQ(ReadInt(read.body["goods"], "totalGoods3Amount"), 70);
+  EXPECT_EQ(ReadText(member->GetMyGuildInfoFirst().body["row"], "masterInDate"), AccountOf(*master));
+  // Refused seeds change nothing and say why.
+  for (const std::vector<std::string>& bad :
+       {std::vector<std::string>{"guild-seed", "둘째", "previous", "1", "gm"},
+        std::vector<std::string>{"guild-seed", "셋째", "older", "1", "nobody"},
+        std::vector<std::string>{"guild-seed", "넷째", "current", "1", "gx", "--goods", "11=5"}}) {
+    EXPECT_NE(Admin(bad), 0) << bad[1];
+    EXPECT_FALSE(err_.str().empty()) << bad[1];
+  }
+}
+
 }  // namespace
 }  // namespace backend::testing
 
@@ -312,6 +332,31 @@ TEST_F(AdminCommandsTest, NoticesAndEventsArePublishedListedAndRemoved) {
   EXPECT_EQ(Admin({"event", "remove", event}), 0) << err_.str();
   EXPECT_TRUE(alice->GetNoticeList().Rows().empty());
   EXPECT_TRUE(alice->GetEventList().Rows().empty());
+}
+
+TEST_F(AdminCommandsTest, ChatStatusFilterWordsAndReportsAreTheOperators) {
+  auto alice = Player("alice");
+  auto bob = Player("bob");
+  ASSERT_TRUE(alice->CreateNickname("앨리스").success);
+  ASSERT_TRUE(bob->CreateNickname("밥").success);
+  EXPECT_EQ(Admin({"chat", "status", "n"}), 0);
+  EXPECT_EQ(out_.str(), "chat status: n\n");
+  EXPECT_EQ(alice->GetChatStatus().body["chatServerStatus"]["chatServer"], "n");
+  EXPECT_EQ(alice->ReportChatUser("밥", "욕설", "채팅에서").status_code, "412");
+  EXPECT_EQ(Admin({"chat", "status", "maybe"}), 2);
+  EXPECT_EQ(Admin({"chat", "status", "y"}), 0);
+
+  EXPECT_EQ(Admin({"chat", "filter", "add", "바보"}), 0);
+  EXPECT_EQ(Admin({"chat", "filter", "add", "멍청이"}), 0);
+  EXPECT_EQ(Admin({"chat", "filter", "remove", "멍청이"}), 0);
+  EXPECT_EQ(Admin({"chat", "filter", "remove", "멍청이"}), 1);
+  EXPECT_EQ(Admin({"chat", "filter"}), 0);
+  EXPECT_EQ(out_.str(), "바보\n");
+
+  ASSERT_TRUE(alice->ReportChatUser("밥", "욕설", "채팅에서 욕을 했어요").success);
+  EXPECT_EQ(Admin({"chat", "reports"}), 0);
+  EXPECT_EQ(out_.str(), "2024-05-01T10:00:00.000Z 앨리스 reported 밥 (욕설)\n  채팅에서 욕을 했어요\n");
+  EXPECT_EQ(Admin({"chat", "nonsense"}), 2);
 }
 
 }  // namespace
