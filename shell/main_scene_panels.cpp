@@ -7,6 +7,7 @@
 
 #include "combat/battle_manager.h"
 #include "economy/crafting/crafting_services.h"
+#include "economy/item_services.h"
 #include "economy/items/item_panels_builder.h"
 #include "economy/rewards/mailbox_builder.h"
 #include "economy/town/village_builder.h"
@@ -92,6 +93,16 @@ constexpr PanelEntry kPanels[] = {
     {"CraftPanel", "Crafting", true, ""},
     {"SlotEnchantChangePanel", "SlotEnchantChange", false, ""},
     {"PostPanel", "Mailbox", false, ""},
+    {"ShopPanel", "Shop", true, ""},
+    {"CashBuyPanel", "ShopConfirm", false, ""},
+    {"NeedMoreCashPanel", "ShopShort", false, ""},
+    {"BuySuccessPanel", "ShopDone", false, ""},
+    {"BuyPanel", "ShopQuantityTitle", false, ""},
+    {"LuckyBoxPanel", "LuckyBox", false, ""},
+    {"DailyRewardPanel", "CheckIn", false, ""},
+    {"CouponPanel", "Coupon", false, ""},
+    {"TradeShopPanel", "Exchange", false, ""},
+    {"TradeBuyPanel", "ExchangeBuyTitle", false, ""},
 };
 
 // The menu bar, left to right: the button's name, its caption when it has
@@ -534,6 +545,7 @@ void LayOutMainScenePanels(engine::Game& game) {
   LayOutVillage(game);
   LayOutCraftingPanels(game);
   LayOutMailbox(game);
+  LayOutShopPanels(game);
   // The "?" of each stat line, beside it.
   for (int i = 0; i < UIManager::kStatInfoCount; ++i) {
     if (engine::Widget* b = game.Ui().Find("Bt_ShowStat" + std::to_string(i))) {
