@@ -14,7 +14,7 @@
 #include "player/stat_sources.h"
 #include "shell/gear_seams.h"
 #include "shell/player_seams.h"
-#include "social/arena_rank_buff.h"
+#include "social/players/ranking_system.h"
 #include "social/guild_skill_bonus.h"
 
 namespace game {
@@ -50,10 +50,12 @@ StatInputs GatherStatInputs(Player& player) {
   for (int slot = 0; slot < static_cast<int>(in.Guild.size()); ++slot) {
     in.Guild[static_cast<std::size_t>(slot)] = guild.GetSkillstat(slot);
   }
-  const ArenaRankBuff& arena = game.Service<ArenaRankBuff>();
-  in.PVP_Atk = arena.PVP_Atk;
-  in.PVP_Exp = arena.PVP_Exp;
-  in.PVP_Potion = arena.PVP_Potion;
+  // The arena-rank buff lives in the rankings; none before the main scene builds them.
+  if (const RankingSystem* arena = RankingSystem::TryInstance()) {
+    in.PVP_Atk = arena->PVP_Atk;
+    in.PVP_Exp = arena->PVP_Exp;
+    in.PVP_Potion = arena->PVP_Potion;
+  }
 
   in.fight = {player.Atk_reduce,   player.ItemAttackSpeed, player.ItemdmgUp_Physic, player.ItemHealthUp,
               player.ItemManaUp,   player.ItemReduceMana,  player.ItemDotdmg};

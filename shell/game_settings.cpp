@@ -34,11 +34,17 @@ GameSettings ParseGameSettings(std::string_view json_text, GameSettings defaults
     settings.utc_offset_minutes = offset.get<int>();
   }
   settings.review_url = TextEntry(json, "review_url", settings.review_url);
+  settings.fan_page_url = TextEntry(json, "fan_page_url", settings.fan_page_url);
   settings.server_url = TextEntry(json, "server_url", settings.server_url);
   settings.feedback_form_url = TextEntry(json, "feedback_form_url", settings.feedback_form_url);
   settings.feedback_field_player = TextEntry(json, "feedback_field_player", settings.feedback_field_player);
   settings.feedback_field_contact = TextEntry(json, "feedback_field_contact", settings.feedback_field_contact);
   settings.feedback_field_text = TextEntry(json, "feedback_field_text", settings.feedback_field_text);
+  settings.arena_ranking_uuid = TextEntry(json, "arena_ranking_uuid", settings.arena_ranking_uuid);
+  settings.level_ranking_uuid = TextEntry(json, "level_ranking_uuid", settings.level_ranking_uuid);
+  settings.tower_ranking_uuid = TextEntry(json, "tower_ranking_uuid", settings.tower_ranking_uuid);
+  settings.battle_point_ranking_uuid =
+      TextEntry(json, "battle_point_ranking_uuid", settings.battle_point_ranking_uuid);
   settings.ads.game_id = TextEntry(json, "ad_game_id", settings.ads.game_id);
   if (json.contains("ad_mode")) {
     const std::optional<engine::AdSettings::Mode> mode = engine::ParseAdMode(TextEntry(json, "ad_mode", ""));

@@ -30,11 +30,13 @@
 namespace game {
 namespace {
 
-backend::ServiceOptions ServiceOptionsFor(const GameSettings& settings, const std::filesystem::path& charts) {
+backend::ServiceOptions ServiceOptionsFor(const GameSettings& settings) {
   backend::ServiceOptions options;
   options.initial_latest_version = settings.app_version;
-  AddServerRules(options, settings.arena_ranking_uuid);
-  // A new database starts with the shipped charts (the calendar, the coupon codes).
+  AddServerRules(options, settings);
+  // A new database starts with the server's charts (the calendar, the coupon
+  // codes): the embedded service is the server, and reads the server's data.
+  const std::filesystem::path charts = settings.server_charts.empty() ? backend::ServerChartsFolder() : settings.server_charts;
   if (std::filesystem::is_directory(charts)) options.initial_charts = backend::ReadChartFiles(charts);
   return options;
 }
@@ -55,7 +57,7 @@ void InstallBackend(engine::Game& game, const GameSettings& settings) {
                                                        : backend::DatabasePathIn(settings.data_dir).string();
     link->service = settings.service ? settings.service
                                      : backend::EmbeddedService::Open(
-                                           path, ServiceOptionsFor(settings, game.Service<engine::Resources>().Root() / "charts"));
+                                           path, ServiceOptionsFor(settings));
     link->client = std::make_shared<backend::EmbeddedClient>(link->service);
   }
   link->worker = settings.worker ? settings.worker : std::make_shared<backend::ThreadExecutor>();
@@ -86,12 +88,20 @@ std::vector<std::pair<std::string, backend::TableVisibility>> ServerTables() {
 
 }  // namespace
 
-void AddServerRules(backend::ServiceOptions& options, const std::string& arena_ranking) {
+void AddServerRules(backend::ServiceOptions& options, const GameSettings& settings) {
   options.tables = ServerTables();
-  options.rankings = {{arena_ranking, "PVPRANK", "PVPRATING2"}};
-  // An opponent's copy in the arena needs its looks, gear and loadouts; never
-  // its device, currencies or bag.
-  options.shared_columns["character"] = {"장착아바타", "종족", "성별", "장착아이템", "PVPSpec0", "PVPSpec1"};
+  options.rankings = {{settings.arena_ranking_uuid, "PVPRANK", "PVPRATING2"},
+                      {settings.level_ranking_uuid, "character", "레벨번호", true},
+                      {settings.tower_ranking_uuid, "character", "DojunLevel", true},
+                      {settings.battle_point_ranking_uuid, "character", "전투력", true}};
+  // What an arena opponent's copy, a friend row and a profile show: looks,
+  // gear, skills, traits and the last save; never the device, currencies or
+  // bag. The service adds the account's nickname and the row's update time.
+  options.shared_columns["character"] = {"Name",     "레벨번호", "종족",     "성별",     "머리",     "수염",
+                                         "제단",     "패시브",   "장착아이템", "장착스킬", "장착아바타", "PVESpec0",
+                                         "PVPSpec0", "PVPSpec1", "PVPSpec2", "PVPRATING2", "GuildName", "CloudDate"};
+  // The public chat channels every player picks from.
+  options.chat.channels = {{"public-1", "채널 1", 100}, {"public-2", "채널 2", 100}};
 }
 
 void SetUpGame(engine::Game& game, const GameSettings& settings) {

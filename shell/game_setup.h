@@ -27,16 +27,13 @@ inline constexpr std::string_view kStartScene = "1.StartScene";
 inline constexpr std::string_view kSelectCharacterScene = "2.SelectCharacter";
 inline constexpr std::string_view kLoadingScene = "3.Loading";
 
-// RankingSystem.ArenaUUIDRTR when the settings name none.
-inline constexpr const char* kArenaRankingId = "arena-rtr";
-
 // The frame hook that hands backend completions to the main thread.
 inline constexpr std::string_view kBackendDrainHook = "backend.main_thread";
 
 // What the game's server is opened with, embedded or as game_server: the
 // tables the game reads and writes, the real-time rankings and what another
-// player may read of a public row.
-void AddServerRules(backend::ServiceOptions& options, const std::string& arena_ranking = kArenaRankingId);
+// player may read of a public row. The rankings take the settings' ids.
+void AddServerRules(backend::ServiceOptions& options, const GameSettings& settings = GameSettings());
 
 void SetUpGame(engine::Game& game, const GameSettings& settings);
 

@@ -126,4 +126,108 @@ Reply DeleteUserPost(EmbeddedService& service, Session& session, const CallReque
   return service.DeleteUserPost(session, request.TextAt(0));
 }
 
+Reply GetNoticeList(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return service.BoardList(session, BoardKind::kNotice);
+}
+
+Reply GetEventList(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return service.BoardList(session, BoardKind::kEvent);
+}
+
+// ---- Chat
+
+Reply GetChatStatus(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return service.ChatStatus(session);
+}
+
+Reply GetChatChannels(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return service.ChatChannels(session);
+}
+
+Reply GetGuildChatChannel(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return service.GuildChatChannel(session);
+}
+
+Reply JoinChatChannel(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.JoinChat(session, request.TextAt(0), request.TextAt(1));
+}
+
+Reply LeaveChatChannel(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.LeaveChat(session, request.TextAt(0));
+}
+
+Reply SendChatMessage(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.SendChat(session, request.TextAt(0), request.TextAt(1));
+}
+
+Reply SendWhisper(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.Whisper(session, request.TextAt(0), request.TextAt(1));
+}
+
+Reply SetChatTexts(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.SetChatTexts(session, request.TextAt(0), request.TextAt(1));
+}
+
+Reply SetChatFilter(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.SetChatFilterOn(session, request.TextAt(0));
+}
+
+Reply SetChatFilterChar(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.SetChatFilterChar(session, request.TextAt(0));
+}
+
+Reply BlockChatUser(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.BlockChat(session, request.TextAt(0));
+}
+
+Reply UnblockChatUser(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.UnblockChat(session, request.TextAt(0));
+}
+
+Reply IsChatUserBlocked(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.IsChatBlocked(session, request.TextAt(0));
+}
+
+Reply ReportChatUser(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.ReportChat(session, request.TextAt(0), request.TextAt(1), request.TextAt(2));
+}
+
+Reply PollChat(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.PollChat(session, request.TextAt(0));
+}
+
+// ---- Players, friends and rankings ----
+
+Reply GetUserInDateByNickname(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.FindPlayer(session, request.TextAt(0));
+}
+
+Reply GetRankList(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.RankingTop(session, request.TextAt(0), request.TextAt(1));
+}
+
+Reply GetFriendList(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return service.FriendList(session);
+}
+
+Reply GetReceivedRequestList(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return service.ReceivedFriendRequests(session);
+}
+
+Reply RequestFriend(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.RequestFriend(session, request.TextAt(0));
+}
+
+Reply AcceptFriend(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.AcceptFriend(session, request.TextAt(0));
+}
+
+Reply RejectFriend(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.RejectFriend(session, request.TextAt(0));
+}
+
+Reply BreakFriend(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.RemoveFriend(session, request.TextAt(0));
+}
+
 }  // namespace backend::ops

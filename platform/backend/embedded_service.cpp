@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include "core/date_time.h"
+#include "core/text.h"
 
 #include "platform/backend/chart_store.h"
 #include "platform/backend/coupon_store.h"
+#include "platform/backend/friend_store.h"
 #include "platform/backend/typed_value.h"
 #include "platform/backend/param.h"
 #include "platform/backend/schema.h"
@@ -22,6 +24,11 @@ constexpr std::size_t kMaxSettingBytes = 64;
 constexpr std::size_t kMaxBlockReasonBytes = 200;
 constexpr std::size_t kMaxPostTitleBytes = 200;
 constexpr std::size_t kMaxPostContentBytes = 2000;
+constexpr std::size_t kMaxBoardTitleBytes = 200;
+constexpr std::size_t kMaxBoardAuthorBytes = 64;
+constexpr std::size_t kMaxBoardContentBytes = 4000;
+constexpr std::size_t kMaxBoardLinkBytes = 1000;
+constexpr std::int64_t kMsPerDay = std::int64_t{24} * 60 * 60 * 1000;
 
 const std::string& RequireSession(const Session& session) {
   if (!session) throw ServiceError("401", errors::kBadUnauthorized, "not logged in");
@@ -49,7 +56,9 @@ EmbeddedService::EmbeddedService(const std::string& path, ServiceOptions options
       db_(std::make_unique<Database>(path, options.busy_timeout_ms, options.create_missing)),
       rankings_(std::move(options.rankings)),
       shared_columns_(std::move(options.shared_columns)),
-      ranking_puts_per_minute_(options.ranking_puts_per_minute) {
+      ranking_puts_per_minute_(options.ranking_puts_per_minute),
+      max_friends_(options.max_friends) {
+  chat_.settings = std::move(options.chat);
   OpenSchema(*db_);
   RankingStore::EnsureSchema(*db_);
   Transaction tx(*db_, Transaction::Kind::kWrite);
@@ -197,6 +206,7 @@ Reply EmbeddedService::Insert(const Session& session, std::string_view table, co
     const std::string& account = RequireSession(session);
     const std::string row_id = SettingStore(*db_).NewId(clock_->Now());
     Rows().Insert(account, table, row_id, columns.ToJson(), NowMs());
+    KeepRankings(account, table, row_id);
     Json body = Json::object();
     body["inDate"] = row_id;
     return Reply::Ok(std::move(body));
@@ -206,7 +216,9 @@ Reply EmbeddedService::Insert(const Session& session, std::string_view table, co
 Reply EmbeddedService::Update(const Session& session, std::string_view table, std::string_view row_id,
                               const Param& columns) {
   return Call(true, [&] {
-    Rows().Update(RequireSession(session), table, row_id, columns, NowMs());
+    const std::string& account = RequireSession(session);
+    Rows().Update(account, table, row_id, columns, NowMs());
+    KeepRankings(account, table, row_id);
     return Reply::Ok();
   });
 }
@@ -214,7 +226,9 @@ Reply EmbeddedService::Update(const Session& session, std::string_view table, st
 Reply EmbeddedService::UpdateWithAddition(const Session& session, std::string_view table,
                                           std::string_view row_id, const Param& amounts) {
   return Call(true, [&] {
-    Rows().Add(RequireSession(session), table, row_id, amounts, NowMs());
+    const std::string& account = RequireSession(session);
+    Rows().Add(account, table, row_id, amounts, NowMs());
+    KeepRankings(account, table, row_id);
     return Reply::Ok();
   });
 }
@@ -230,16 +244,22 @@ Reply EmbeddedService::RowsOf(const Session& session, std::string_view table, st
     std::vector<StoredRow> rows = Rows().RowsOf(caller, table, owner);
     // Another player reads only what others need of the row.
     if (auto shared = shared_columns_.find(table); shared != shared_columns_.end() && caller != owner) {
-      for (StoredRow& row : rows) {
-        Json kept = Json::object();
-        for (const std::string& column : shared->second) {
-          if (const Json* value = Field(row.columns, column)) kept[column] = *value;
-        }
-        row.columns = std::move(kept);
-      }
+      for (StoredRow& row : rows) ShareOnly(row, shared->second);
     }
     return Reply::Ok(RowsBody(rows));
   });
+}
+
+void EmbeddedService::ShareOnly(StoredRow& row, const std::vector<std::string>& shared) {
+  Json kept = Json::object();
+  for (const std::string& column : shared) {
+    if (const Json* value = Field(row.columns, column)) kept[column] = *value;
+  }
+  // The name others see is the account's, never what the row claims.
+  auto account = MemberStore(*db_).FindById(row.owner);
+  if (account && account->nickname) kept["nickname"] = WrapText(*account->nickname);
+  kept["updatedAt"] = WrapText(FormatUnixMillis(row.updated_ms));
+  row.columns = std::move(kept);
 }
 
 Reply EmbeddedService::InsertLog(const Session& session, std::string_view log_type, const Param& fields) {
@@ -364,6 +384,52 @@ std::string EmbeddedService::AccountIdOf(std::string_view custom_id) {
   return account->account_id;
 }
 
+// ---- Boards ------------------------------------------------------------------------------
+
+Reply EmbeddedService::BoardList(const Session& session, BoardKind kind) {
+  return Call(false, [&] {
+    RequireSession(session);
+    return Reply::Ok(NoticeStore(*db_).ListBody(kind));
+  });
+}
+
+std::string EmbeddedService::Publish(BoardKind kind, BoardEntry entry) {
+  CheckName("title", entry.title, kMaxBoardTitleBytes);
+  CheckLines("text", entry.content, kMaxBoardContentBytes);
+  return Operate(true, [&] {
+    entry.id = SettingStore(*db_).NewId(clock_->Now());
+    NoticeStore(*db_).Add(kind, entry);
+    return entry.id;
+  });
+}
+
+std::string EmbeddedService::PublishNotice(BoardEntry notice) {
+  CheckName("author", notice.author, kMaxBoardAuthorBytes);
+  if (notice.link_url) {
+    CheckName("link", *notice.link_url, kMaxBoardLinkBytes);
+    // Players' browsers open it: only a web address.
+    if (!core::IsWebAddress(*notice.link_url)) ThrowBadParameter("the link is not an http or https address");
+  }
+  notice.posted_ms = NowMs();
+  return Publish(BoardKind::kNotice, std::move(notice));
+}
+
+std::string EmbeddedService::PublishEvent(BoardEntry event, int days) {
+  if (days < 1) ThrowBadParameter("an event lasts at least one day");
+  event.posted_ms = NowMs();
+  event.ends_ms = event.posted_ms + std::int64_t{days} * kMsPerDay;
+  event.link_url.reset();
+  return Publish(BoardKind::kEvent, std::move(event));
+}
+
+std::vector<BoardEntry> EmbeddedService::BoardEntries(BoardKind kind) {
+  return Operate(false, [&] { return NoticeStore(*db_).Newest(kind, NoticeStore::kAll); });
+}
+
+bool EmbeddedService::RemoveBoardEntry(BoardKind kind, std::string_view id) {
+  return Operate(true, [&] { return NoticeStore(*db_).Remove(kind, id); });
+}
+
 std::string EmbeddedService::SendPost(const std::optional<std::string>& to_custom_id, NewPost post, int days) {
   CheckName("post title", post.title, kMaxPostTitleBytes);
   if (post.content) CheckName("post content", *post.content, kMaxPostContentBytes);
@@ -371,7 +437,7 @@ std::string EmbeddedService::SendPost(const std::optional<std::string>& to_custo
   if (days < 1) ThrowBadParameter("a post is kept at least one day");
   return Operate(true, [&] {
     post.addressee = to_custom_id ? std::optional(AccountIdOf(*to_custom_id)) : std::nullopt;
-    post.expires_ms = NowMs() + std::int64_t{days} * 24 * 60 * 60 * 1000;
+    post.expires_ms = NowMs() + std::int64_t{days} * kMsPerDay;
     std::string id = SettingStore(*db_).NewId(clock_->Now());
     PostStore(*db_).Add(id, post, NowMs());
     return id;
@@ -430,6 +496,153 @@ std::string EmbeddedService::SendRankReward(std::string_view to_custom_id, std::
   });
 }
 
+// ---- Chat --------------------------------------------------------------------------------
+
+template <class F>
+Reply EmbeddedService::ChatCall(const Session& session, bool write, F&& body) {
+  ChatOutbox outbox;
+  std::lock_guard lock(mutex_);
+  try {
+    const std::string& account = RequireSession(session);
+    Transaction tx(*db_, write ? Transaction::Kind::kWrite : Transaction::Kind::kRead);
+    ChatService chat(*db_, chat_, NowMs(), outbox);
+    Reply reply = body(chat, account);
+    tx.Commit();
+    // Still under the lock, so every account gets its events in their order.
+    for (const auto& [to, event] : outbox) pushes_.Publish(to, ChatPush(event));
+    return reply;
+  } catch (const ServiceError& e) {
+    return Reply::Fail(e.StatusCode(), e.ErrorCode(), e.what());
+  } catch (const StorageError& e) {
+    return Reply::Fail("503", errors::kServiceUnavailable, e.what());
+  }
+}
+
+namespace {
+Reply Done() {
+  return Reply::Ok(Json::object(), "204");
+}
+}  // namespace
+
+Reply EmbeddedService::ChatStatus(const Session& session) {
+  return ChatCall(session, false, [](ChatService& chat, const std::string&) { return Reply::Ok(chat.Status()); });
+}
+
+Reply EmbeddedService::ChatChannels(const Session& session) {
+  return ChatCall(session, true, [](ChatService& chat, const std::string& me) { return Reply::Ok(chat.Channels(me)); });
+}
+
+Reply EmbeddedService::GuildChatChannel(const Session& session) {
+  return ChatCall(session, false,
+                  [](ChatService& chat, const std::string& me) { return Reply::Ok(chat.GuildChannel(me)); });
+}
+
+Reply EmbeddedService::JoinChat(const Session& session, std::string_view kind, std::string_view channel) {
+  return ChatCall(session, true,
+                  [&](ChatService& chat, const std::string& me) { return chat.Join(me, kind, channel); });
+}
+
+Reply EmbeddedService::LeaveChat(const Session& session, std::string_view kind) {
+  return ChatCall(session, true, [&](ChatService& chat, const std::string& me) {
+    chat.Leave(me, kind);
+    return Done();
+  });
+}
+
+Reply EmbeddedService::SendChat(const Session& session, std::string_view kind, std::string_view text) {
+  return ChatCall(session, true, [&](ChatService& chat, const std::string& me) { return chat.Send(me, kind, text); });
+}
+
+Reply EmbeddedService::Whisper(const Session& session, std::string_view nickname, std::string_view text) {
+  return ChatCall(session, true,
+                  [&](ChatService& chat, const std::string& me) { return chat.Whisper(me, nickname, text); });
+}
+
+Reply EmbeddedService::SetChatTexts(const Session& session, std::string_view repeat_text, std::string_view idle_text) {
+  return ChatCall(session, true, [&](ChatService& chat, const std::string& me) {
+    chat.SetTexts(me, repeat_text, idle_text);
+    return Done();
+  });
+}
+
+Reply EmbeddedService::SetChatFilterOn(const Session& session, std::string_view on) {
+  return ChatCall(session, true, [&](ChatService& chat, const std::string& me) {
+    chat.SetFilterOn(me, on);
+    return Done();
+  });
+}
+
+Reply EmbeddedService::SetChatFilterChar(const Session& session, std::string_view replacement) {
+  return ChatCall(session, true, [&](ChatService& chat, const std::string& me) {
+    chat.SetFilterChar(me, replacement);
+    return Done();
+  });
+}
+
+Reply EmbeddedService::BlockChat(const Session& session, std::string_view nickname) {
+  return ChatCall(session, true, [&](ChatService& chat, const std::string& me) {
+    chat.Block(me, nickname);
+    return Done();
+  });
+}
+
+Reply EmbeddedService::UnblockChat(const Session& session, std::string_view nickname) {
+  return ChatCall(session, true, [&](ChatService& chat, const std::string& me) {
+    chat.Unblock(me, nickname);
+    return Done();
+  });
+}
+
+Reply EmbeddedService::IsChatBlocked(const Session& session, std::string_view nickname) {
+  return ChatCall(session, false,
+                  [&](ChatService& chat, const std::string& me) { return Reply::Ok(chat.IsBlocked(me, nickname)); });
+}
+
+Reply EmbeddedService::ReportChat(const Session& session, std::string_view nickname, std::string_view reason,
+                                  std::string_view details) {
+  return ChatCall(session, true, [&](ChatService& chat, const std::string& me) {
+    chat.Report(me, SettingStore(*db_).NewId(clock_->Now()), nickname, reason, details);
+    return Done();
+  });
+}
+
+Reply EmbeddedService::PollChat(const Session& session, std::string_view after) {
+  return ChatCall(session, true,
+                  [&](ChatService& chat, const std::string& me) { return Reply::Ok(chat.Poll(me, after)); });
+}
+
+void EmbeddedService::SetChatEndpoint(std::string_view host, std::uint16_t port) {
+  std::lock_guard lock(mutex_);
+  chat_.host = host;
+  chat_.port = port;
+}
+
+std::string EmbeddedService::GetChatStatus() {
+  return Operate(false, [&] { return SettingStore(*db_).Get(kChatStatusKey).value_or("y"); });
+}
+
+void EmbeddedService::SetChatStatus(bool on) {
+  Operate(true, [&] { SettingStore(*db_).Set(kChatStatusKey, on ? "y" : "n"); });
+}
+
+std::vector<std::string> EmbeddedService::ChatFilterWords() {
+  return Operate(false, [&] { return ChatStore(*db_).FilterWords(); });
+}
+
+void EmbeddedService::AddChatFilterWord(std::string_view word) {
+  CheckName("filter word", word, kMaxChatSettingBytes);
+  if (HasMarkup(word)) ThrowBadParameter("a filter word holds no markup");
+  Operate(true, [&] { ChatStore(*db_).AddFilterWord(word); });
+}
+
+bool EmbeddedService::RemoveChatFilterWord(std::string_view word) {
+  return Operate(true, [&] { return ChatStore(*db_).RemoveFilterWord(word); });
+}
+
+std::vector<ChatReport> EmbeddedService::ChatReports() {
+  return Operate(false, [&] { return ChatStore(*db_).Reports(); });
+}
+
 }  // namespace backend
 
 namespace backend {
@@ -452,10 +665,20 @@ void EmbeddedService::CountRankingPut(const std::string& account) {
   puts.push_back(now);
 }
 
+void EmbeddedService::KeepRankings(const std::string& account, std::string_view table, std::string_view row_id) {
+  std::optional<StoredRow> row;
+  for (const RankingTable& r : rankings_) {
+    if (!r.kept_with_rows || r.table != table) continue;
+    if (!row) row = Rows().OwnRow(account, table, row_id);
+    if (row) RankingStore(*db_).Keep(r, account, row->columns, NowMs());
+  }
+}
+
 Reply EmbeddedService::PutRankingScore(const Session& session, std::string_view ranking, std::string_view row_id) {
   return Call(true, [&] {
     const std::string& caller = RequireSession(session);
     const RankingTable& table = RequireRanking(ranking);
+    if (table.kept_with_rows) ThrowBadParameter("this ranking is kept with its rows");
     CountRankingPut(caller);
     RowStore rows = Rows();
     RankingStore(*db_).Put(rows, table, caller, row_id, NowMs());
@@ -470,6 +693,16 @@ Reply EmbeddedService::RankingNeighbours(const Session& session, std::string_vie
     const auto n = ParseInt(gap);
     if (!n || *n < 0 || *n > 50) ThrowBadParameter("gap must be a whole number from 0 to 50");
     return Reply::Ok(RankingStore(*db_).Neighbours(ranking, caller, static_cast<int>(*n)));
+  });
+}
+
+Reply EmbeddedService::RankingTop(const Session& session, std::string_view ranking, std::string_view limit) {
+  return Call(false, [&] {
+    RequireSession(session);
+    RequireRanking(ranking);
+    const auto n = ParseInt(limit);
+    if (!n || *n < 1 || *n > 100) ThrowBadParameter("limit must be a whole number from 1 to 100");
+    return Reply::Ok(RankingStore(*db_).Top(ranking, static_cast<int>(*n)));
   });
 }
 
@@ -495,6 +728,62 @@ int EmbeddedService::SettleRanking(std::string_view ranking, const std::vector<R
 
 std::vector<Standing> EmbeddedService::RankingStandings(std::string_view ranking) {
   return Operate(false, [&] { return RankingStore(*db_).Standings(ranking); });
+}
+
+}  // namespace backend
+
+namespace backend {
+
+Reply EmbeddedService::FindPlayer(const Session& session, std::string_view nickname) {
+  return Call(false, [&] {
+    RequireSession(session);
+    MemberStore::CheckNickname(nickname);
+    Json rows = Json::array();
+    if (auto account = MemberStore(*db_).FindByNickname(nickname)) {
+      Json row = Json::object();
+      row["inDate"] = WrapText(account->account_id);
+      rows.push_back(std::move(row));
+    }
+    Json body = Json::object();
+    body["rows"] = std::move(rows);
+    return Reply::Ok(std::move(body));
+  });
+}
+
+Reply EmbeddedService::FriendList(const Session& session) {
+  return Call(false, [&] { return Reply::Ok(FriendStore(*db_, max_friends_).Friends(RequireSession(session))); });
+}
+
+Reply EmbeddedService::ReceivedFriendRequests(const Session& session) {
+  return Call(false, [&] { return Reply::Ok(FriendStore(*db_, max_friends_).Received(RequireSession(session))); });
+}
+
+Reply EmbeddedService::RequestFriend(const Session& session, std::string_view account) {
+  return Call(true, [&] {
+    FriendStore(*db_, max_friends_).Request(RequireSession(session), account, NowMs());
+    return Reply::Ok(Json::object(), "204");
+  });
+}
+
+Reply EmbeddedService::AcceptFriend(const Session& session, std::string_view account) {
+  return Call(true, [&] {
+    FriendStore(*db_, max_friends_).Accept(RequireSession(session), account, NowMs());
+    return Reply::Ok(Json::object(), "204");
+  });
+}
+
+Reply EmbeddedService::RejectFriend(const Session& session, std::string_view account) {
+  return Call(true, [&] {
+    FriendStore(*db_, max_friends_).Reject(RequireSession(session), account);
+    return Reply::Ok(Json::object(), "204");
+  });
+}
+
+Reply EmbeddedService::RemoveFriend(const Session& session, std::string_view account) {
+  return Call(true, [&] {
+    FriendStore(*db_, max_friends_).Remove(RequireSession(session), account);
+    return Reply::Ok(Json::object(), "204");
+  });
 }
 
 }  // namespace backend

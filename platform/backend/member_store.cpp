@@ -73,6 +73,13 @@ std::optional<Account> MemberStore::FindById(std::string_view account_id) {
   return ReadAccount(stmt);
 }
 
+std::optional<Account> MemberStore::FindByNickname(std::string_view nickname) {
+  auto stmt = db_.Prepare(fmt::format("SELECT {} FROM accounts WHERE nickname = ?1", kAccountColumns));
+  stmt.Bind(1, nickname);
+  if (!stmt.Step()) return std::nullopt;
+  return ReadAccount(stmt);
+}
+
 void MemberStore::SetNickname(std::string_view account_id, std::string_view nickname) {
   auto stmt = db_.Prepare("UPDATE accounts SET nickname = ?2 WHERE account_id = ?1");
   stmt.Bind(1, account_id).Bind(2, nickname);

@@ -33,6 +33,7 @@ class MemberStore {
               std::int64_t now_ms);
   std::optional<Account> FindByCustomId(std::string_view custom_id);
   std::optional<Account> FindById(std::string_view account_id);
+  std::optional<Account> FindByNickname(std::string_view nickname);
   // "409" DuplicatedParameterException when another account has the nickname.
   void SetNickname(std::string_view account_id, std::string_view nickname);
   // A reason blocks the account, none unblocks it; false for an unknown id.

@@ -39,15 +39,14 @@ CREATE INDEX IF NOT EXISTS rank_rewards_by_account ON rank_rewards(account, clai
 constexpr const char* kEnd = "coalesce(expires_at, created_at + 2592000000)";
 static_assert(kRankRewardKeptMs == 2592000000);
 
-constexpr const char* kOrder = "ORDER BY score DESC, updated_at ASC, seq ASC";
+constexpr const char* kOrder = "ORDER BY s.score DESC, s.updated_at ASC, s.seq ASC";
 
-Json Entry(Database& db, const Standing& s, int rank) {
+Json Entry(const Standing& s, int rank) {
   Json row = Json::object();
   row["gamerInDate"] = WrapText(s.account);
   row["score"] = WrapNumber(s.score);
   row["rank"] = WrapNumber(static_cast<std::int64_t>(rank));
-  auto account = MemberStore(db).FindById(s.account);
-  row["nickname"] = WrapText(account && account->nickname ? *account->nickname : std::string());
+  row["nickname"] = WrapText(s.nickname);
   return row;
 }
 
@@ -78,21 +77,54 @@ void RankingStore::Put(RowStore& rows, const RankingTable& ranking, std::string_
     throw ServiceError("404", errors::kNotFound, "row not found");
   }
   if (!score) throw ServiceError("404", errors::kNotFound, fmt::format("the row has no number '{}'", ranking.column));
-  auto seq = db_.Prepare("SELECT coalesce(max(seq), 0) + 1 FROM ranking_scores");
-  seq.Step();
-  const std::int64_t next = seq.Int(0);
+  const std::int64_t next = NextSequence();
   auto stmt = db_.Prepare(
       "INSERT INTO ranking_scores(ranking, account, score, updated_at, seq) VALUES(?1, ?2, ?3, ?4, ?5) "
       "ON CONFLICT(ranking, account) DO UPDATE SET score = ?3, updated_at = ?4, seq = ?5");
   stmt.Bind(1, ranking.uuid).Bind(2, caller).Bind(3, *score).Bind(4, now_ms).Bind(5, next).Run();
 }
 
-std::vector<Standing> RankingStore::Standings(std::string_view ranking) {
+std::int64_t RankingStore::NextSequence() {
+  auto stmt = db_.Prepare("UPDATE sequences SET value = value + 1 WHERE name = 'ranking' RETURNING value");
+  if (!stmt.Step()) throw ServiceError("503", errors::kServiceUnavailable, "the ranking counter is missing");
+  return stmt.Int(0);
+}
+
+std::vector<Standing> RankingStore::Standings(std::string_view ranking) { return Select(ranking, std::nullopt); }
+
+std::vector<Standing> RankingStore::Select(std::string_view ranking, std::optional<int> limit) {
   std::vector<Standing> out;
-  auto stmt = db_.Prepare(fmt::format("SELECT account, score FROM ranking_scores WHERE ranking = ?1 {}", kOrder));
+  auto stmt = db_.Prepare(fmt::format(
+      "SELECT s.account, s.score, a.nickname FROM ranking_scores s JOIN accounts a ON a.account_id = s.account "
+      "WHERE s.ranking = ?1 {}{}",
+      kOrder, limit ? " LIMIT ?2" : ""));
   stmt.Bind(1, ranking);
-  while (stmt.Step()) out.push_back({stmt.Text(0), stmt.Int(1), static_cast<int>(out.size()) + 1});
+  if (limit) stmt.Bind(2, std::int64_t{*limit});
+  while (stmt.Step()) {
+    out.push_back({stmt.Text(0), stmt.Int(1), static_cast<int>(out.size()) + 1, stmt.OptionalText(2).value_or("")});
+  }
   return out;
+}
+
+void RankingStore::Keep(const RankingTable& ranking, std::string_view account, const Json& columns,
+                        std::int64_t now_ms) {
+  // A fraction counts by its whole part; a number past the range is no score.
+  const auto score = ReadDouble(Field(columns, ranking.column));
+  if (!score || !(*score > -9.2e18 && *score < 9.2e18)) return;
+  auto stmt = db_.Prepare(
+      "INSERT INTO ranking_scores(ranking, account, score, updated_at, seq) VALUES(?1, ?2, ?3, ?4, ?5) "
+      "ON CONFLICT(ranking, account) DO UPDATE SET score = excluded.score, updated_at = excluded.updated_at, "
+      "seq = excluded.seq WHERE ranking_scores.score <> excluded.score");
+  stmt.Bind(1, ranking.uuid).Bind(2, account).Bind(3, static_cast<std::int64_t>(*score)).Bind(4, now_ms);
+  stmt.Bind(5, NextSequence()).Run();
+}
+
+Json RankingStore::Top(std::string_view ranking, int limit) {
+  Json rows = Json::array();
+  for (const Standing& s : Select(ranking, limit)) rows.push_back(Entry(s, s.rank));
+  Json body = Json::object();
+  body["rows"] = std::move(rows);
+  return body;
 }
 
 std::optional<int> RankingStore::PreviousRank(std::string_view ranking, std::string_view account) {
@@ -114,10 +146,10 @@ Json RankingStore::Neighbours(std::string_view ranking, std::string_view caller,
   const std::size_t first = mine > static_cast<std::size_t>(gap) ? mine - static_cast<std::size_t>(gap) : 0;
   const std::size_t last = std::min(all.size() - 1, mine + static_cast<std::size_t>(gap));
   Json rows = Json::array();
-  for (std::size_t i = first; i <= last; ++i) rows.push_back(Entry(db_, all[i], all[i].rank));
+  for (std::size_t i = first; i <= last; ++i) rows.push_back(Entry(all[i], all[i].rank));
   Json body = Json::object();
   body["rows"] = std::move(rows);
-  body["previousRank"] = Entry(db_, all[mine], PreviousRank(ranking, caller).value_or(all[mine].rank));
+  body["previousRank"] = Entry(all[mine], PreviousRank(ranking, caller).value_or(all[mine].rank));
   return body;
 }
 
@@ -153,7 +185,7 @@ Json RankingStore::Rewards(std::string_view caller, std::int64_t now_ms) {
     Json row = Json::object();
     row["inDate"] = WrapText(stmt.Text(0));
     row["title"] = WrapText(stmt.Text(4));
-    row["expirationDate"] = WrapText(FormatUtc(TimePoint{} + std::chrono::milliseconds(stmt.Int(5))));
+    row["expirationDate"] = WrapText(FormatUnixMillis(stmt.Int(5)));
     Json item = Json::object();
     item["itemid"] = WrapNumber(stmt.Int(1));
     row["item"] = WrapMap(std::move(item));

@@ -16,11 +16,14 @@ namespace backend {
 class Database;
 class RowStore;
 
-// Which table and column a ranking's scores come from.
+// Which table and column a ranking's scores come from. A real-time ranking
+// takes a score when its owner puts the row; one kept with its rows takes it
+// from every write of the row.
 struct RankingTable {
   std::string uuid;
   std::string table;
   std::string column;
+  bool kept_with_rows = false;
 };
 
 // Ranks from..to (1-based, both included) receive count of the item.
@@ -35,6 +38,7 @@ struct Standing {
   std::string account;
   std::int64_t score = 0;
   int rank = 0;
+  std::string nickname;
 };
 
 // How long a rank reward waits to be claimed.
@@ -52,6 +56,12 @@ class RankingStore {
   // {"rows": [...], "previousRank": {...}}; "404" when the caller is not ranked.
   Json Neighbours(std::string_view ranking, std::string_view caller, int gap);
   std::vector<Standing> Standings(std::string_view ranking);
+  // The score of a row just written, for a ranking kept with its rows; a
+  // row without a number in the column changes nothing, and an unchanged
+  // score keeps its earlier update time.
+  void Keep(const RankingTable& ranking, std::string_view account, const Json& columns, std::int64_t now_ms);
+  // {"rows": the first `limit` standings}.
+  Json Top(std::string_view ranking, int limit);
 
   // Every account in a range gets its reward and its standing is kept as its
   // previous rank. Runs inside the caller's transaction.
@@ -70,6 +80,8 @@ class RankingStore {
 
  private:
   std::optional<int> PreviousRank(std::string_view ranking, std::string_view account);
+  std::int64_t NextSequence();
+  std::vector<Standing> Select(std::string_view ranking, std::optional<int> limit);
   Database& db_;
 };
 

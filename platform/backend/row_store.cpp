@@ -114,6 +114,13 @@ std::vector<StoredRow> RowStore::OwnRows(std::string_view caller, std::string_vi
   return Select("WHERE table_name = ?1 AND owner = ?2", {table, caller});
 }
 
+std::optional<StoredRow> RowStore::OwnRow(std::string_view caller, std::string_view table,
+                                         std::string_view row_id) {
+  std::vector<StoredRow> rows = Select("WHERE table_name = ?1 AND owner = ?2 AND row_id = ?3", {table, caller, row_id});
+  if (rows.empty()) return std::nullopt;
+  return std::move(rows.front());
+}
+
 std::vector<StoredRow> RowStore::RowsOf(std::string_view caller, std::string_view table,
                                         std::string_view owner) {
   if (RequireTable(table) == TableVisibility::kPrivate && caller != owner) {

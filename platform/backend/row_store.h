@@ -50,6 +50,8 @@ class RowStore {
            std::int64_t now_ms);
   // The caller's rows of the table, oldest first.
   std::vector<StoredRow> OwnRows(std::string_view caller, std::string_view table);
+  // One row of the caller's, as stored; none when it is not there or not the caller's.
+  std::optional<StoredRow> OwnRow(std::string_view caller, std::string_view table, std::string_view row_id);
   // An account's rows of a public table; "403" for another's private rows.
   std::vector<StoredRow> RowsOf(std::string_view caller, std::string_view table, std::string_view owner);
   // Every row of an account, for the operator.

@@ -34,6 +34,8 @@ std::int64_t ToUnixMillis(TimePoint time) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();
 }
 
+std::string FormatUnixMillis(std::int64_t ms) { return FormatUtc(TimePoint{} + std::chrono::milliseconds(ms)); }
+
 TimePoint UtcTime(int year, unsigned month, unsigned day, int hour, int minute, int second) {
   using namespace std::chrono;
   const sys_days date{std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day}};

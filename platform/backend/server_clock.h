@@ -40,6 +40,8 @@ core::DateTime ToUtcDateTime(TimePoint time);
 std::string FormatUtc(TimePoint time);
 // Milliseconds since 1970-01-01 UTC, as stored.
 std::int64_t ToUnixMillis(TimePoint time);
+// FormatUtc of a stored millisecond time.
+std::string FormatUnixMillis(std::int64_t ms);
 // A UTC time from calendar fields (tests and tools).
 TimePoint UtcTime(int year, unsigned month, unsigned day, int hour = 0, int minute = 0, int second = 0);
 

@@ -41,7 +41,7 @@ inline void SeedArena(const std::filesystem::path& dir) {
     const backend::Reply row = client.Insert(
         "PVPRANK", backend::Param().Add("PVPRATING2", 300).Add("PVPSEASON", 1).Add("Win", 0).Add("Lose", 0));
     ASSERT_TRUE(row.success);
-    ASSERT_TRUE(client.UpdateRTRankTable(game::kArenaRankingId, row.body["inDate"].get<std::string>()).success);
+    ASSERT_TRUE(client.UpdateRTRankTable(game::GameSettings().arena_ranking_uuid, row.body["inDate"].get<std::string>()).success);
   }
 }
 

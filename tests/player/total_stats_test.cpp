@@ -13,7 +13,7 @@
 #include "player/altar_bonus.h"
 #include "player/skill_holder.h"
 #include "player/total_stats.h"
-#include "social/arena_rank_buff.h"
+#include "social/players/ranking_system.h"
 #include "social/guild_skill_bonus.h"
 #include "tests/player/gear_fixture.h"
 
@@ -266,7 +266,7 @@ TEST_F(TotalStatsTest, LaterSubsystemBonusesAreRead) {
   game.Service<CookBuff>().CookValue[1] = 7;
   game.Service<AltarBonus>().values.Str = 2;
   game.Service<GuildSkillBonus>().GetSkillstat = [](int slot) { return slot == 6 ? 100.0F : 0.0F; };
-  game.Service<ArenaRankBuff>().PVP_Exp = 0.5F;
+  game.Create<RankingSystem>("RankingSystem").PVP_Exp = 0.5F;
   const float bareHealth = P().MaxHealth;
   P().GetTotalStats();
   EXPECT_FLOAT_EQ(P().Str, 1 + 0.5F + 2);

@@ -15,18 +15,29 @@ namespace backend::testing {
 namespace {
 
 constexpr const char* kRanking = "arena-rtr";
+constexpr const char* kLevels = "level-rank";
+constexpr const char* kPower = "bp-rank";
 
 class RankingTest : public OverBothClients<BackendTest> {
  protected:
   void SetUp() override {
     ServiceOptions options = Options();
-    options.rankings = {{kRanking, "PVPRANK", "PVPRATING2"}};
+    options.rankings = {{kRanking, "PVPRANK", "PVPRATING2"},
+                        {kLevels, "character", "레벨번호", true},
+                        {kPower, "character", "전투력", true}};
     options.shared_columns["character"] = {"종족", "PVPSpec0"};
     service_ = EmbeddedService::Open(DbPath(), std::move(options));
   }
   // A player with a rating row of that score; returns the row id.
   std::string Rated(BackendClient& c, int score) {
     const Reply r = c.Insert("PVPRANK", Param().Add("PVPRATING2", score));
+    EXPECT_TRUE(r.success);
+    return r.body["inDate"].get<std::string>();
+  }
+  // A named player whose "character" row holds that level; returns the row id.
+  std::string Leveled(BackendClient& c, const std::string& nickname, int level) {
+    EXPECT_TRUE(c.CreateNickname(nickname).success);
+    const Reply r = c.Insert("character", Param().Add("레벨번호", level));
     EXPECT_TRUE(r.success);
     return r.body["inDate"].get<std::string>();
   }
@@ -82,15 +93,59 @@ TEST_P(RankingTest, PutsPastTheAccountsRateAreRefusedUntilAMinutePasses) {
 TEST_P(RankingTest, AnotherPlayersPublicRowShowsOnlyTheSharedColumns) {
   auto a = Player("rank-a");
   auto b = Player("rank-b");
-  ASSERT_TRUE(a->Insert("character", Param().Add("종족", 2).Add("LoadDevice", "dev-a").Add("골드", "9")).success);
+  ASSERT_TRUE(a->CreateNickname("진짜").success);
+  ASSERT_TRUE(a->Insert("character", Param()
+                                         .Add("종족", 2)
+                                         .Add("LoadDevice", "dev-a")
+                                         .Add("골드", "9")
+                                         .Add("nickname", "<color=red>운영자</color>"))
+                  .success);
+  clock_->Advance(std::chrono::hours(30));
   const Reply theirs = b->GetPublicRows("character", AccountOf(*a));
   ASSERT_TRUE(theirs.success);
   const Json& row = theirs.Rows()[0];
   EXPECT_EQ(ReadInt(row, "종족"), 2);
   EXPECT_EQ(Field(row, "LoadDevice"), nullptr);
   EXPECT_EQ(Field(row, "골드"), nullptr);
+  EXPECT_EQ(ReadText(row, "nickname"), "진짜") << "the account's name, not the row's claim";
+  EXPECT_EQ(ReadText(row, "updatedAt"), "2024-05-01T10:00:00.000Z") << "the row's last write";
   EXPECT_NE(Field(a->GetPublicRows("character", AccountOf(*a)).Rows()[0], "LoadDevice"), nullptr)
       << "the owner reads the whole row";
+}
+
+TEST_P(RankingTest, RankingsKeptWithRowsFollowEveryWriteScoreDescendingEarlierFirst) {
+  auto a = Player("rank-a");
+  auto b = Player("rank-b");
+  auto c = Player("rank-c");
+  auto d = Player("rank-d");
+  const std::string ra = Leveled(*a, "에이", 5);
+  Leveled(*b, "비이", 7);
+  clock_->Advance(std::chrono::seconds(1));
+  Leveled(*c, "씨이", 5);
+  EXPECT_EQ(Order(d->GetRankList(kLevels, "10")), (std::vector<std::string>{AccountOf(*b), AccountOf(*a), AccountOf(*c)}));
+  const Reply top = d->GetRankList(kLevels, "2");
+  ASSERT_EQ(top.Rows().size(), 2U) << "limited";
+  EXPECT_EQ(ReadText(top.Rows()[1], "nickname"), "에이");
+  EXPECT_EQ(ReadInt(top.Rows()[1], "score"), 5);
+  EXPECT_EQ(ReadInt(top.Rows()[1], "rank"), 2);
+  // A write that leaves the level keeps a's earlier place; a rise moves it.
+  clock_->Advance(std::chrono::seconds(1));
+  ASSERT_TRUE(a->Update("character", ra, Param().Add("골드", "1")).success);
+  EXPECT_EQ(ReadInt(c->GetMyRTRank(kLevels, "0").Rows()[0], "rank"), 3);
+  ASSERT_TRUE(a->UpdateWithAddition("character", ra, Param().Add("레벨번호", 3)).success);
+  EXPECT_EQ(Order(d->GetRankList(kLevels, "1")), std::vector<std::string>{AccountOf(*a)});
+  // No entry, a bad limit, a put on a ranking of rows, an unknown ranking.
+  EXPECT_EQ(d->GetMyRTRank(kLevels, "0").status_code, "404");
+  for (const char* limit : {"0", "101", "x"}) EXPECT_EQ(d->GetRankList(kLevels, limit).status_code, "400") << limit;
+  EXPECT_EQ(a->UpdateRTRankTable(kLevels, ra).status_code, "400");
+  EXPECT_EQ(d->GetRankList("no-such-rank", "10").status_code, "404");
+  EXPECT_TRUE(d->GetRankList(kPower, "10").Rows().empty()) << "no row had a battle point";
+}
+
+TEST_P(RankingTest, ABattlePointCountsByItsWholePart) {
+  auto a = Player("rank-a");
+  ASSERT_TRUE(a->Insert("character", Param().Add("전투력", 1234.9)).success);
+  EXPECT_EQ(ReadInt(a->GetMyRTRank(kPower, "0").Rows()[0], "score"), 1234);
 }
 
 TEST_P(RankingTest, ASettlementRewardsRanksInOneGoAndEachRewardIsClaimedOnceByItsOwner) {
