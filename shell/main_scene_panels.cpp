@@ -28,6 +28,7 @@
 #include "shell/sound_manager.h"
 #include "shell/ui_manager.h"
 #include "shell/ui_text.h"
+#include "social/guild/guild_builder.h"
 
 namespace game {
 
@@ -100,6 +101,13 @@ constexpr PanelEntry kPanels[] = {
     {"RankingPanel", "Ranking", false, ""},
     {"FriendPanel", "Friends", false, ""},
     {"UserInfoPanel", "Profile", false, ""},
+    {"GuildPanel", "GuildTitle", true, ""},
+    {"GuildCreatePanel", "GuildCreateTitle", false, ""},
+    {"GuildInfoCard", "GuildCardTitle", false, ""},
+    {"GuildMemberInfoPanel", "GuildMemberTitle", false, ""},
+    {"GuildWaitingPanel", "GuildWaitingTitle", false, ""},
+    {"GuildSkillInfoPanel", "GuildSkillTitle", false, ""},
+    {"GuildNoticePanel", "GuildNoticeTitle", false, ""},
 };
 
 // The menu bar, left to right: the button's name, its caption when it has
@@ -131,6 +139,7 @@ constexpr MenuEntry kTab[] = {
     {"Bt_OpenNotice", "Notices", "NoticePanel"},
     {"Bt_OpenRanking", "Ranking", "RankingPanel"},
     {"Bt_OpenFriend", "Friends", "FriendPanel"},
+    {"Bt_OpenGuild", "Guild", ""},
 };
 
 engine::Button& EnsureButton(engine::Widget& parent, std::string_view name, std::string_view caption_key) {
@@ -245,7 +254,7 @@ void BuildMenus(engine::Game& game) {
   // A tab button does its thing and folds the tab away.
   for (std::string_view name : {"Bt_OpenVillage", "Bt_OpenSlotEnchant", "Bt_OpenCraft", "Bt_OpenOption", "Bt_OpenStat",
                                 "Bt_SaveBattery", "Bt_OpenDungeonInfo", "Bt_OpenMonsterBook", "Bt_OpenNotice",
-                                "Bt_OpenRanking", "Bt_OpenFriend"}) {
+                                "Bt_OpenRanking", "Bt_OpenFriend", "Bt_FindGuild", "Bt_MyGuild"}) {
     game.Ui().Find<engine::Button>(name)->AddOnClick([row] {
       if (UIManager* hub = UIManager::TryInstance()) hub->ButtonTab_Close();
       row->SetActive(false);
@@ -550,6 +559,7 @@ void LayOutMainScenePanels(engine::Game& game) {
   LayOutMailbox(game);
   LayOutNoticeBoards(game);
   LayOutPlayerPanels(game);
+  LayOutGuild(game, kBodyW, kBodyH);
   // The "?" of each stat line, beside it.
   for (int i = 0; i < UIManager::kStatInfoCount; ++i) {
     if (engine::Widget* b = game.Ui().Find("Bt_ShowStat" + std::to_string(i))) {

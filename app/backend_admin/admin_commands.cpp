@@ -12,6 +12,7 @@
 
 #include "app/backend_admin/board_commands.h"
 #include "app/backend_admin/chat_commands.h"
+#include "app/backend_admin/guild_commands.h"
 #include "app/backend_admin/post_commands.h"
 #include "platform/backend/chart_files.h"
 #include "platform/backend/embedded_service.h"
@@ -54,6 +55,10 @@ constexpr const char* kUsage = R"(usage: backend_admin [--db FILE] COMMAND [ARGS
   chat filter [add|remove WORD]
                            list the chat filter words, or add or remove one
   chat reports             list the players' reports, oldest first
+  guild-seed NAME current|previous LEVEL MASTER [MEMBER...] [--goods N=AMOUNT...]
+                           a guild of that generation (previous: an older record the game moves) and
+                           level, its members by login id (the first is the master; none may be in a
+                           guild), its goods counters 1 to 10 set
 )";
 
 std::string TimeText(std::int64_t unix_ms) {
@@ -134,6 +139,7 @@ int Run(EmbeddedService& service, const std::vector<std::string>& cmd, const Adm
   if (auto done = RunPostCommand(service, cmd, paths.items_table, out, err)) return *done;
   if (auto done = RunBoardCommand(service, cmd, out, err)) return *done;
   if (auto done = RunChatCommand(service, cmd, out, err)) return *done;
+  if (auto done = RunGuildCommand(service, cmd, out, err)) return *done;
   return Usage(err, fmt::format("unknown command or wrong arguments: {}", name));
 }
 

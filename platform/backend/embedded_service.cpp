@@ -57,7 +57,8 @@ EmbeddedService::EmbeddedService(const std::string& path, ServiceOptions options
       rankings_(std::move(options.rankings)),
       shared_columns_(std::move(options.shared_columns)),
       ranking_puts_per_minute_(options.ranking_puts_per_minute),
-      max_friends_(options.max_friends) {
+      max_friends_(options.max_friends),
+      guild_rules_(std::move(options.guild_rules)) {
   chat_.settings = std::move(options.chat);
   OpenSchema(*db_);
   RankingStore::EnsureSchema(*db_);
@@ -241,10 +242,15 @@ Reply EmbeddedService::OwnRows(const Session& session, std::string_view table) {
 Reply EmbeddedService::RowsOf(const Session& session, std::string_view table, std::string_view owner) {
   return Call(false, [&] {
     const std::string& caller = RequireSession(session);
-    std::vector<StoredRow> rows = Rows().RowsOf(caller, table, owner);
+    RowStore store = Rows();
+    std::vector<StoredRow> rows = store.RowsOf(caller, table, owner);
     // Another player reads only what others need of the row.
     if (auto shared = shared_columns_.find(table); shared != shared_columns_.end() && caller != owner) {
       for (StoredRow& row : rows) ShareOnly(row, shared->second);
+    }
+    // A public row names its owner's guild.
+    if (auto guild = GuildsOn(store).GuildNameOf(owner)) {
+      for (StoredRow& row : rows) row.columns["guildName"] = WrapText(*guild);
     }
     return Reply::Ok(RowsBody(rows));
   });
@@ -783,6 +789,47 @@ Reply EmbeddedService::RemoveFriend(const Session& session, std::string_view acc
   return Call(true, [&] {
     FriendStore(*db_, max_friends_).Remove(RequireSession(session), account);
     return Reply::Ok(Json::object(), "204");
+}
+
+GuildService EmbeddedService::GuildsOn(RowStore& rows) {
+  return GuildService(*db_, rows, guild_rules_, NowMs(), [this] { return SettingStore(*db_).NewId(clock_->Now()); });
+}
+
+Reply EmbeddedService::Guilds(const Session& session, bool write, const GuildBody& body) {
+  std::vector<GuildPush> pushes;
+  Reply reply = Call(write, [&] {
+    const std::string& account = RequireSession(session);
+    RowStore rows = Rows();
+    GuildService guilds = GuildsOn(rows);
+    Reply answer = body(guilds, account);
+    pushes = guilds.TakePushes();
+    return answer;
+  });
+  if (reply.success) {
+    for (const auto& [account, push] : pushes) pushes_.Publish(account, push);
+  }
+  return reply;
+}
+
+std::optional<std::string> EmbeddedService::GuildChannelOf(std::string_view account) {
+  return Operate(false, [&] {
+    RowStore rows = Rows();
+    return GuildsOn(rows).GuildOf(account);
+  });
+}
+
+std::vector<std::string> EmbeddedService::GuildChannelMembers(std::string_view guild_id) {
+  return Operate(false, [&] {
+    RowStore rows = Rows();
+    return GuildsOn(rows).MemberAccounts(guild_id);
+  });
+}
+
+std::string EmbeddedService::SeedGuild(GuildSeed seed) {
+  return Operate(true, [&] {
+    for (std::string& member : seed.members) member = AccountIdOf(member);
+    RowStore rows = Rows();
+    return GuildsOn(rows).Seed(seed);
   });
 }
 

@@ -4,6 +4,7 @@
 // hold only their login session. Thread-safe: calls are serialised, and each
 // runs in one transaction, so a refused or failed call changes nothing.
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -14,6 +15,8 @@
 #include <vector>
 
 #include "platform/backend/chat_service.h"
+#include "platform/backend/guild_rules.h"
+#include "platform/backend/guild_service.h"
 #include "platform/backend/json.h"
 #include "platform/backend/log_store.h"
 #include "platform/backend/member_store.h"
@@ -53,6 +56,8 @@ struct ServiceOptions {
   std::vector<std::pair<std::string, Json>> initial_charts;
   // The public chat channels, the idle time-out and the other chat limits.
   ChatSettings chat;
+  // The guild levels, skills and job levels the guild calls judge by.
+  GuildRules guild_rules;
 };
 
 struct LoginResult {
@@ -136,6 +141,18 @@ class EmbeddedService {
   Reply RejectFriend(const Session& session, std::string_view account);
   Reply RemoveFriend(const Session& session, std::string_view account);
 
+  // A guild call for the session's account, in one transaction; the pushes
+  // it makes go out once it is committed.
+  using GuildBody = std::function<Reply(GuildService& guilds, const std::string& account)>;
+  Reply Guilds(const Session& session, bool write, const GuildBody& body);
+
+  // The guild channel is the guild's membership: the guild whose channel the
+  // account may enter (none when guildless), and the accounts that may enter
+  // a guild's channel. Leaving, disbanding and expulsion push
+  // {"guildEvent": "leave", "guildInDate", "reason"} to the account that is out.
+  std::optional<std::string> GuildChannelOf(std::string_view account);
+  std::vector<std::string> GuildChannelMembers(std::string_view guild_id);
+
   // Operator calls; they throw ServiceError or StorageError.
   void DefineTable(std::string_view name, TableVisibility visibility);
   std::vector<std::pair<std::string, TableVisibility>> Tables();
@@ -172,6 +189,9 @@ class EmbeddedService {
                            int days);
   std::string SendRankReward(std::string_view to_custom_id, std::string_view title, std::int64_t item,
                              std::int64_t count);
+  // A guild of any generation, its members by login id (the first is the
+  // master); answers its id. The only way to an older record.
+  std::string SeedGuild(GuildSeed seed);
   // Posts, then rank rewards.
   std::vector<WaitingPost> WaitingPostsOf(std::string_view custom_id);
   // The boards: a notice posted now (its link, when any, an http or https
@@ -205,6 +225,7 @@ class EmbeddedService {
   void ShareOnly(StoredRow& row, const std::vector<std::string>& shared);
   std::string AccountIdOf(std::string_view custom_id);
   std::string Publish(BoardKind kind, BoardEntry entry);
+  GuildService GuildsOn(RowStore& rows);
 
   std::string path_;
   std::shared_ptr<const ServerClock> clock_;
@@ -217,6 +238,7 @@ class EmbeddedService {
   std::map<std::string, std::vector<std::string>, std::less<>> shared_columns_;
   int ranking_puts_per_minute_;
   int max_friends_;
+  GuildRules guild_rules_;
   std::map<std::string, std::deque<std::int64_t>> ranking_puts_;  // guarded by mutex_
   ChatState chat_;                                                 // guarded by mutex_
 };

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "platform/backend/guild_service.h"
 #include "platform/backend/ranking_store.h"
 #include "platform/backend/sqlite_database.h"
 #include "platform/backend/storage_error.h"
@@ -183,6 +184,7 @@ constexpr Migration kMigrations[] = {
     [](Database& db) { db.Exec(kBoardSchema); },   // 5: notices and events
     [](Database& db) { db.Exec(kChatSchema); },    // 6: chat
     [](Database& db) { db.Exec(kFriendSchema); },  // 7: friends, the ranking counter
+    [](Database& db) { GuildService::EnsureSchema(db); },  // 8: guilds
 };
 static_assert(std::size(kMigrations) + 1 == kSchemaVersion, "one migration per version after the first");
 

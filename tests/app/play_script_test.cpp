@@ -15,6 +15,7 @@
 #include "shell/game_clock.h"
 #include "shell/local_clock.h"
 #include "tests/app/arena_seed.h"
+#include "tests/app/guild_seed.h"
 
 namespace {
 
@@ -105,6 +106,11 @@ TEST_F(PlayScriptTest, ANewPlayerEnchantsCraftsMeetsAMonsterAndReadsTheOperators
             0)
       << admin_err.str();
   ASSERT_EQ(Main({"--script", APP_TEST_SCRIPTS "/enchant_and_craft.play", "--seed", "5"}), 0) << err_.str() << out_.str();
+}
+
+TEST_F(PlayScriptTest, AGuildMadeSeenAndLeftFromTheTabRow) {
+  app_test::SeedGuilds(dir_);
+  ASSERT_EQ(Main({"--script", APP_TEST_SCRIPTS "/guild.play", "--seed", "7"}), 0) << err_.str() << out_.str();
   EXPECT_NE(out_.str().find("script passed"), std::string::npos);
 }
 

@@ -11,6 +11,7 @@
 
 #include "tests/app/arena_seed.h"
 #include "tests/app/board_seed.h"
+#include "tests/app/guild_seed.h"
 
 namespace app_test {
 
@@ -85,6 +86,14 @@ inline const std::string kToBoxView = kToMain + "wait 3\nclick OpenInventory\ncl
 inline const std::string kToWeaponInfo =
     kToBoxView + "click PackTileToggle0\nclick SelectChoiceEarnButton\nback\nclick InvenSlotButton1\n";
 inline const std::string kToVillage = kToMoreMenu + "click Bt_OpenVillage\n";
+// On a folder of SeedGuilds: a guild player logs in and opens the guild screen.
+inline std::string ToGuildOf(const std::string& id, const std::string& entry) {
+  return kToStart + "click LoginTab\ntype IDInput " + id + "\ntype PWInput guild-pw\nclick YesButton\n" +
+         "wait_for scene 4.Main 10\nclick Bt_ButtonTab\nclick " + entry + "\n";
+}
+inline const std::string kToGuildList = ToGuildOf("guild04", "Bt_FindGuild");
+inline const std::string kToMyGuild = ToGuildOf("guild01", "Bt_MyGuild");
+inline const std::string kToGuildMembers = kToMyGuild + "click Bt_GuildTab1\n";
 
 }  // namespace screen_roads
 
@@ -172,6 +181,17 @@ inline std::vector<Screen> Screens() {
       {"friends", "4.Main", kToMoreMenu + "click Bt_OpenFriend\n"},
       {"profile", "4.Main",
        kToMoreMenu + "click Bt_OpenFriend\ntype UserNicknameInput 화면검사\nclick Bt_ShowUserNickname\n"},
+      {"guild_list", "4.Main", kToGuildList, 0, SeedGuilds},
+      {"guild_create", "4.Main", kToGuildList + "click Bt_CreOpenPanel\n", 0, SeedGuilds},
+      {"guild_card", "4.Main", kToGuildList + "click Bt_GuildListInfo0\n", 0, SeedGuilds},
+      {"guild_my", "4.Main", kToMyGuild, 0, SeedGuilds},
+      {"guild_members", "4.Main", kToGuildMembers, 0, SeedGuilds},
+      {"guild_member_info", "4.Main", kToGuildMembers + "click Bt_MemberManage1\n", 0, SeedGuilds},
+      {"guild_applicants", "4.Main", kToGuildMembers + "click Bt_ShowWaitingMember\n", 0, SeedGuilds},
+      {"guild_settings", "4.Main", kToGuildMembers + "click Bt_GuildTab3\n", 0, SeedGuilds},
+      {"guild_skills", "4.Main", kToMyGuild + "click Bt_GuildTab2\n", 0, SeedGuilds},
+      {"guild_skill_info", "4.Main", kToMyGuild + "click Bt_GuildTab2\nclick GuildSkillSlot0\n", 0, SeedGuilds},
+      {"guild_notice", "4.Main", kToMyGuild + "click Bt_OpenNoticeChange\n", 0, SeedGuilds},
   };
 }
 

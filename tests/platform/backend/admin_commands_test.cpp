@@ -259,6 +259,26 @@ TEST_F(AdminCommandsTest, SettleGivesTheRankedTheirRewardsOrNothingForABadTable)
   EXPECT_EQ(top->GetRankRewardList().Rows().size(), 1U);
 }
 
+TEST_F(AdminCommandsTest, GuildSeedMakesAnOlderRecordWithItsMembersAndGoods) {
+  auto master = Player("gm");
+  auto member = Player("gb");
+  EXPECT_EQ(Admin({"guild-seed", "옛길드", "previous", "4", "gm", "gb", "--goods", "1=500", "3=70"}), 0) << err_.str();
+  const Reply read = member->GetMyGuildInfoPrevious();
+  ASSERT_TRUE(read.success);
+  EXPECT_EQ(ReadInt(read.body["guild"], "level"), 4);
+  EXPECT_EQ(Field(read.body["guild"], "GuildMinBattlePoint"), nullptr);
+  EXPECT_EQ(ReadInt(read.body["goods"], "totalGoods3Amount"), 70);
+  EXPECT_EQ(ReadText(member->GetMyGuildInfoFirst().body["row"], "masterInDate"), AccountOf(*master));
+  // Refused seeds change nothing and say why.
+  for (const std::vector<std::string>& bad :
+       {std::vector<std::string>{"guild-seed", "둘째", "previous", "1", "gm"},
+        std::vector<std::string>{"guild-seed", "셋째", "older", "1", "nobody"},
+        std::vector<std::string>{"guild-seed", "넷째", "current", "1", "gx", "--goods", "11=5"}}) {
+    EXPECT_NE(Admin(bad), 0) << bad[1];
+    EXPECT_FALSE(err_.str().empty()) << bad[1];
+  }
+}
+
 }  // namespace
 }  // namespace backend::testing
 
