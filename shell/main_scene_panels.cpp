@@ -8,6 +8,7 @@
 
 #include "combat/battle_manager.h"
 #include "economy/crafting/crafting_services.h"
+#include "economy/item_services.h"
 #include "economy/items/item_panels_builder.h"
 #include "economy/rewards/mailbox_builder.h"
 #include "economy/rewards/notice_builder.h"
@@ -96,6 +97,16 @@ constexpr PanelEntry kPanels[] = {
     {"CraftPanel", "Crafting", true, ""},
     {"SlotEnchantChangePanel", "SlotEnchantChange", false, ""},
     {"PostPanel", "Mailbox", false, ""},
+    {"ShopPanel", "Shop", true, ""},
+    {"CashBuyPanel", "ShopConfirm", false, ""},
+    {"NeedMoreCashPanel", "ShopShort", false, ""},
+    {"BuySuccessPanel", "ShopDone", false, ""},
+    {"BuyPanel", "ShopQuantityTitle", false, ""},
+    {"LuckyBoxPanel", "LuckyBox", false, ""},
+    {"DailyRewardPanel", "CheckIn", false, ""},
+    {"CouponPanel", "Coupon", false, ""},
+    {"TradeShopPanel", "Exchange", false, ""},
+    {"TradeBuyPanel", "ExchangeBuyTitle", false, ""},
     {"NoticePanel", "Notices", true, ""},
     {"NoticeInfoPanel", "NoticeInfo", false, ""},
     {"MonsterBookPanel", "MonsterBook", true, ""},
@@ -564,6 +575,7 @@ void LayOutMainScenePanels(engine::Game& game) {
   LayOutVillage(game);
   LayOutCraftingPanels(game);
   LayOutMailbox(game);
+  LayOutShopPanels(game);
   LayOutNoticeBoards(game);
   LayOutPlayerPanels(game);
   LayOutGuild(game, kBodyW, kBodyH);
