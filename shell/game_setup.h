@@ -34,8 +34,8 @@ inline constexpr std::string_view kBackendDrainHook = "backend.main_thread";
 
 // What the game's server is opened with, embedded or as game_server: the
 // tables the game reads and writes, the real-time rankings and what another
-// player may read of a public row. The rankings take the settings' ids.
-// The guild rules come from `tables`, or from the shipped tables when none.
+// player may read of a public row. The rankings take the settings' ids; the
+// guild rules come from `tables`, or from the shipped tables when none.
 void AddServerRules(backend::ServiceOptions& options, const GameSettings& settings = GameSettings(),
                     const TableSet* tables = nullptr);
 

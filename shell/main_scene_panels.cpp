@@ -1,12 +1,14 @@
 #include "shell/main_scene_panels.h"
 
 #include <functional>
+#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "combat/battle_manager.h"
 #include "economy/crafting/crafting_services.h"
+#include "economy/item_services.h"
 #include "economy/items/item_panels_builder.h"
 #include "economy/rewards/mailbox_builder.h"
 #include "economy/rewards/notice_builder.h"
@@ -95,6 +97,16 @@ constexpr PanelEntry kPanels[] = {
     {"CraftPanel", "Crafting", true, ""},
     {"SlotEnchantChangePanel", "SlotEnchantChange", false, ""},
     {"PostPanel", "Mailbox", false, ""},
+    {"ShopPanel", "Shop", true, ""},
+    {"CashBuyPanel", "ShopConfirm", false, ""},
+    {"NeedMoreCashPanel", "ShopShort", false, ""},
+    {"BuySuccessPanel", "ShopDone", false, ""},
+    {"BuyPanel", "ShopQuantityTitle", false, ""},
+    {"LuckyBoxPanel", "LuckyBox", false, ""},
+    {"DailyRewardPanel", "CheckIn", false, ""},
+    {"CouponPanel", "Coupon", false, ""},
+    {"TradeShopPanel", "Exchange", false, ""},
+    {"TradeBuyPanel", "ExchangeBuyTitle", false, ""},
     {"NoticePanel", "Notices", true, ""},
     {"NoticeInfoPanel", "NoticeInfo", false, ""},
     {"MonsterBookPanel", "MonsterBook", true, ""},
@@ -343,9 +355,15 @@ constexpr engine::LayoutEntry kMenuBar[] = {
     Layered(At("PostNew", {36, 2, 18, 18})),
 };
 
-// Over the content bar's tools, right above the menu: two rows of five.
+// Over the content bar's tools, right above the menu: rows of five, as many
+// as the tab's buttons need, growing upwards.
+constexpr int kTabColumns = 5;
+constexpr float kTabCell = 72;
+constexpr float kTabGap = 4;
+constexpr float kTabHeight =
+    static_cast<float>((std::size(kTab) + kTabColumns - 1) / kTabColumns) * (kTabCell + kTabGap) + kTabGap;
 constexpr engine::LayoutEntry kTabRow[] = {
-    engine::Layered(engine::Grid("ButtonTab", {0, 568, 480, 152}, 5, 72)),
+    engine::Layered(engine::Grid("ButtonTab", {0, 720 - kTabHeight, 480, kTabHeight}, kTabColumns, kTabCell, kTabGap)),
 };
 
 constexpr engine::LayoutEntry kBag[] = {
@@ -557,6 +575,7 @@ void LayOutMainScenePanels(engine::Game& game) {
   LayOutVillage(game);
   LayOutCraftingPanels(game);
   LayOutMailbox(game);
+  LayOutShopPanels(game);
   LayOutNoticeBoards(game);
   LayOutPlayerPanels(game);
   LayOutGuild(game, kBodyW, kBodyH);

@@ -1,5 +1,6 @@
 #pragma once
-// The game-server service itself, in-process over one SQLite file. It is the
+// The game-server service itself, in-process over one store (a SQLite file,
+// or a PostgreSQL database several server processes share). It is the
 // authority for every rule a real service checks; clients (one per device)
 // hold only their login session. Thread-safe: calls are serialised, and each
 // runs in one transaction, so a refused or failed call changes nothing.
@@ -30,6 +31,7 @@
 #include "platform/backend/row_store.h"
 #include "platform/backend/server_clock.h"
 #include "platform/backend/session.h"
+#include "platform/backend/session_store.h"
 
 namespace backend {
 
@@ -70,7 +72,11 @@ class EmbeddedService {
   // Opens or creates the file (":memory:" for a private in-memory one).
   // Throws StorageError for a file that is corrupt, locked or of another schema.
   static std::shared_ptr<EmbeddedService> Open(const std::string& path, ServiceOptions options = {});
-  EmbeddedService(const std::string& path, ServiceOptions options);
+  // Opens the PostgreSQL database of `conninfo` (libpq's form), made or
+  // checked as a file is; its pushes reach the other server processes on it.
+  static std::shared_ptr<EmbeddedService> OpenPostgres(const std::string& conninfo, ServiceOptions options = {});
+  // Over an opened store (SQLite or PostgreSQL); the schema is made or checked here.
+  EmbeddedService(std::unique_ptr<Database> db, ServiceOptions options);
   ~EmbeddedService();
   EmbeddedService(const EmbeddedService&) = delete;
   EmbeddedService& operator=(const EmbeddedService&) = delete;
@@ -140,6 +146,7 @@ class EmbeddedService {
   Reply AcceptFriend(const Session& session, std::string_view account);
   Reply RejectFriend(const Session& session, std::string_view account);
   Reply RemoveFriend(const Session& session, std::string_view account);
+
   // A guild call for the session's account, in one transaction; the pushes
   // it makes go out once it is committed.
   using GuildBody = std::function<Reply(GuildService& guilds, const std::string& account)>;
@@ -179,6 +186,14 @@ class EmbeddedService {
   bool RemoveChatFilterWord(std::string_view word);
   std::vector<ChatReport> ChatReports();
 
+  // Login sessions of the server processes on this store, by token hash;
+  // times are the server's own clock in milliseconds. They throw StorageError.
+  void SaveSession(std::string_view key, std::string_view account, std::int64_t now_ms);
+  std::optional<StoredSession> FindSession(std::string_view key);
+  void TouchSession(std::string_view key, std::int64_t now_ms);
+  bool DropSession(std::string_view key);
+  std::int64_t DropSessionsUnusedSince(std::int64_t before_ms);
+
   // Pushes to accounts; a server hands them to the accounts' push channels.
   PushHub& Pushes() { return pushes_; }
   // Mail by login ids (an operator post with no addressee goes to every
@@ -203,6 +218,10 @@ class EmbeddedService {
   bool RemoveBoardEntry(BoardKind kind, std::string_view id);
 
   const ServerClock& Clock() const { return *clock_; }
+  // True when other server processes share the store (PostgreSQL): what
+  // this process keeps in memory may be changed there.
+  bool SharedStore() const { return relay_ != nullptr; }
+  // Names the store in messages.
   const std::string& Path() const { return path_; }
 
  private:
@@ -213,6 +232,8 @@ class EmbeddedService {
   Reply ChatCall(const Session& session, bool write, F&& body);
   template <class F>
   auto Operate(bool write, F&& body);
+  template <class F>
+  auto InTransaction(bool write, F&& body);
   std::int64_t NowMs() const;
   RowStore Rows();
   const RankingTable& RequireRanking(std::string_view uuid) const;
@@ -233,6 +254,7 @@ class EmbeddedService {
   std::unique_ptr<Database> db_;
   RowCache row_cache_;  // guarded by mutex_, like db_
   PushHub pushes_;
+  std::unique_ptr<PushRelay> relay_;  // none: pushes stay in this process
   std::vector<RankingTable> rankings_;
   std::map<std::string, std::vector<std::string>, std::less<>> shared_columns_;
   int ranking_puts_per_minute_;

@@ -86,6 +86,14 @@ inline const std::string kToBoxView = kToMain + "wait 3\nclick OpenInventory\ncl
 inline const std::string kToWeaponInfo =
     kToBoxView + "click PackTileToggle0\nclick SelectChoiceEarnButton\nback\nclick InvenSlotButton1\n";
 inline const std::string kToVillage = kToMoreMenu + "click Bt_OpenVillage\n";
+// After the welcome gift's toast.
+inline const std::string kToShop = kToMain + "wait 8\nclick Bt_OpenShop\n";
+// 120 fire from the video (its placeholder plays 5 s, the fire comes 1 s
+// later), then the protection orb's offer at 50 fire.
+inline const std::string kToShopConfirm =
+    kToShop + "click Bt_AdsFire\nwait 7\nscroll ShopRows bottom\nclick Bt_ShopRow20\n";
+inline const std::string kToCoupon = kToShop + "click Bt_OpenCoupon\n";
+inline const std::string kToExchange = kToShop + "click Bt_OpenTradeShop\n";
 // On a folder of SeedGuilds: a guild player logs in and opens the guild screen.
 inline std::string ToGuildOf(const std::string& id, const std::string& entry) {
   return kToStart + "click LoginTab\ntype IDInput " + id + "\ntype PWInput guild-pw\nclick YesButton\n" +
@@ -172,6 +180,20 @@ inline std::vector<Screen> Screens() {
       {"kitchen", "4.Main", kToVillage + "click Bt_OpenKitchen\nclick Food4\n"},
       {"market", "4.Main", kToVillage + "click Bt_OpenMarket\n"},
       {"mailbox", "4.Main", kToBag + "click Bt_OpenPost\n"},
+      {"shop", "4.Main", kToShop},
+      {"shop_quantity", "4.Main", kToShop + "click Bt_ShopRow0\ntype BuyInputField 12\n"},
+      {"shop_short", "4.Main", kToShop + "click Bt_ShopRow3\n"},
+      {"shop_confirm", "4.Main", kToShopConfirm},
+      {"shop_done", "4.Main", kToShopConfirm + "click Bt_BuyOffer\n"},
+      {"ad_video", "4.Main", kToShop + "click Bt_AdsBoost\n"},
+      {"ad_locked", "4.Main", kToShop + "click Bt_AdsBoost\nwait 7\n"},
+      {"check_in", "4.Main", kToShop + "click Bt_OpenDailyReward\n"},
+      {"coupon", "4.Main", kToCoupon + "type CouponInput WELCOME\nclick Bt_UseCoupon\n"},
+      {"lucky_box", "4.Main",
+       kToCoupon + "type CouponInput LUCKYBOX\nclick Bt_UseCoupon\nback\nback\nclick OpenInventory\n"
+                   "click InvenSlotButton2\nclick InfoConsumeButton\nclick LuckyBoxEarnButton\n"},
+      {"exchange", "4.Main", kToExchange},
+      {"exchange_buy", "4.Main", kToExchange + "click Bt_TradeBuy1\n"},
       {"notices", "4.Main", kToMoreMenu + "click Bt_OpenNotice\n", 0, SeedBoards},
       {"events", "4.Main", kToMoreMenu + "click Bt_OpenNotice\nclick Bt_EventTab\n", 0, SeedBoards},
       {"notice_detail", "4.Main", kToMoreMenu + "click Bt_OpenNotice\nclick Bt_ReadNotice0\n", 0, SeedBoards},
