@@ -789,6 +789,7 @@ Reply EmbeddedService::RemoveFriend(const Session& session, std::string_view acc
   return Call(true, [&] {
     FriendStore(*db_, max_friends_).Remove(RequireSession(session), account);
     return Reply::Ok(Json::object(), "204");
+  });
 }
 
 GuildService EmbeddedService::GuildsOn(RowStore& rows) {
