@@ -5,9 +5,11 @@ if(GAME_WARNINGS_AS_ERRORS)
   target_compile_options(game_options INTERFACE -Werror)
 endif()
 if(GAME_SANITIZE)
+  # Compressed debug sections: the sanitizer build's test programs are the
+  # biggest files of a build and would otherwise fill a small CI disk.
   target_compile_options(game_options INTERFACE
-    -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  target_link_options(game_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all)
+    -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -gz)
+  target_link_options(game_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all -gz)
 endif()
 target_include_directories(game_options INTERFACE ${PROJECT_SOURCE_DIR})
 
@@ -29,7 +31,7 @@ function(game_test name)
   target_link_libraries(${name} PRIVATE game_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT "GAME_RESOURCES=${PROJECT_SOURCE_DIR}/resources"
+    PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT "GAME_RESOURCES=${PROJECT_SOURCE_DIR}/resources;GAME_SERVER_DATA=${PROJECT_SOURCE_DIR}/server_data"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

@@ -39,4 +39,8 @@ std::string JoinList(std::span<const std::int64_t> items, char separator = ',');
 // Without leading and trailing white space (space, tab, CR, LF, VT, FF).
 std::string_view Trim(std::string_view text);
 
+// An address a browser may be sent to: "http://" or "https://" (any case)
+// followed by something, with no blanks or control characters.
+bool IsWebAddress(std::string_view url);
+
 }  // namespace core

@@ -14,6 +14,7 @@
 #include "economy/item_panel_seam.h"
 #include "economy/items/shop_manager.h"
 #include "economy/luckbox_manager.h"
+#include "modes/raid/godmodemanager.h"
 #include "player/avatar_shop.h"
 #include "player/change_job_manager.h"
 #include "player/changing_job.h"
@@ -50,13 +51,21 @@ bool CantBattle() {
   return fight != nullptr && fight->CantBattle;
 }
 
+void ShowGodCount() {
+  if (Godmodemanager* god = Godmodemanager::TryInstance()) god->ShowCount();
+}
+
 // A refill of `slot` that spends one of `refills`; a failed refill gives the spent one back.
 void RefillWith(int slot, int refills, int itemID) {
   TimeManager& time = TimeManager::Instance();
   time.ConSumeCount(refills);
-  time.IncreaseCount(slot, itemID, [refills](TimeManager& self) { self.GiveBackCount(refills); });
+  time.IncreaseCount(slot, itemID, [refills](TimeManager& self) {
+    self.GiveBackCount(refills);
+    ShowGodCount();
+  });
   // Not Godmodemanager.RefreshCount: it reads the counters back from the server,
   // which would undo this refill before its upload lands.
+  ShowGodCount();
   SaveInven();
 }
 

@@ -34,6 +34,7 @@ GameSettings ParseGameSettings(std::string_view json_text, GameSettings defaults
     settings.utc_offset_minutes = offset.get<int>();
   }
   settings.review_url = TextEntry(json, "review_url", settings.review_url);
+  settings.fan_page_url = TextEntry(json, "fan_page_url", settings.fan_page_url);
   settings.server_url = TextEntry(json, "server_url", settings.server_url);
   settings.feedback_form_url = TextEntry(json, "feedback_form_url", settings.feedback_form_url);
   settings.feedback_field_player = TextEntry(json, "feedback_field_player", settings.feedback_field_player);

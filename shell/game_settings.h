@@ -39,6 +39,8 @@ struct GameSettings {
   std::string feedback_field_player = "player";
   std::string feedback_field_contact = "contact";
   std::string feedback_field_text = "text";
+  // The game's fan page: the link of a notice without one of its own and of every event.
+  std::string fan_page_url = "https://cafe.autobattle.rpg";
   // The rankings' ids on the service: RankingSystem.ArenaUUIDRTR (the arena's
   // real-time ranking), LevelRankUUID, DojungRankUUID and BattlePointUUID.
   std::string arena_ranking_uuid = "arena-rtr";
@@ -58,6 +60,9 @@ struct GameSettings {
   // The embedded backend's database when no client is given: data_dir's file,
   // else this path (":memory:" by default).
   std::string backend_path = ":memory:";
+  // The charts a new embedded database starts with: the server's data, never
+  // the client's resources. Empty: backend::ServerChartsFolder().
+  std::filesystem::path server_charts;
   // Use these instead of opening the embedded service (tests, later the network client).
   std::shared_ptr<backend::BackendClient> client;
   std::shared_ptr<backend::EmbeddedService> service;

@@ -30,11 +30,13 @@
 namespace game {
 namespace {
 
-backend::ServiceOptions ServiceOptionsFor(const GameSettings& settings, const std::filesystem::path& charts) {
+backend::ServiceOptions ServiceOptionsFor(const GameSettings& settings) {
   backend::ServiceOptions options;
   options.initial_latest_version = settings.app_version;
   AddServerRules(options, settings);
-  // A new database starts with the shipped charts (the calendar, the coupon codes).
+  // A new database starts with the server's charts (the calendar, the coupon
+  // codes): the embedded service is the server, and reads the server's data.
+  const std::filesystem::path charts = settings.server_charts.empty() ? backend::ServerChartsFolder() : settings.server_charts;
   if (std::filesystem::is_directory(charts)) options.initial_charts = backend::ReadChartFiles(charts);
   return options;
 }
@@ -55,7 +57,7 @@ void InstallBackend(engine::Game& game, const GameSettings& settings) {
                                                        : backend::DatabasePathIn(settings.data_dir).string();
     link->service = settings.service ? settings.service
                                      : backend::EmbeddedService::Open(
-                                           path, ServiceOptionsFor(settings, game.Service<engine::Resources>().Root() / "charts"));
+                                           path, ServiceOptionsFor(settings));
     link->client = std::make_shared<backend::EmbeddedClient>(link->service);
   }
   link->worker = settings.worker ? settings.worker : std::make_shared<backend::ThreadExecutor>();
@@ -98,6 +100,8 @@ void AddServerRules(backend::ServiceOptions& options, const GameSettings& settin
   options.shared_columns["character"] = {"Name",     "레벨번호", "종족",     "성별",     "머리",     "수염",
                                          "제단",     "패시브",   "장착아이템", "장착스킬", "장착아바타", "PVESpec0",
                                          "PVPSpec0", "PVPSpec1", "PVPSpec2", "PVPRATING2", "GuildName", "CloudDate"};
+  // The public chat channels every player picks from.
+  options.chat.channels = {{"public-1", "채널 1", 100}, {"public-2", "채널 2", 100}};
 }
 
 void SetUpGame(engine::Game& game, const GameSettings& settings) {

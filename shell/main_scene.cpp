@@ -4,6 +4,7 @@
 #include "economy/crafting/crafting_services.h"
 #include "economy/item_services.h"
 #include "economy/rewards/mailbox_builder.h"
+#include "economy/rewards/notice_builder.h"
 #include "social/players/players_builder.h"
 #include "economy/town/village_builder.h"
 #include "modes/arena/arena_screen.h"
@@ -88,6 +89,7 @@ void MainScene::Build(engine::Game& game) {
   BuildVillage(game);
   BuildCraftingServices(game);
   BuildMailbox(game);
+  BuildNoticeBoards(game);
   BuildPlayerPanels(game);
 
   // Last: its creation-time steps run after every other object's Awake.

@@ -9,6 +9,7 @@
 #include "economy/crafting/crafting_services.h"
 #include "economy/items/item_panels_builder.h"
 #include "economy/rewards/mailbox_builder.h"
+#include "economy/rewards/notice_builder.h"
 #include "economy/town/village_builder.h"
 #include "social/players/players_builder.h"
 #include "modes/arena/arena_screen.h"
@@ -93,6 +94,9 @@ constexpr PanelEntry kPanels[] = {
     {"CraftPanel", "Crafting", true, ""},
     {"SlotEnchantChangePanel", "SlotEnchantChange", false, ""},
     {"PostPanel", "Mailbox", false, ""},
+    {"NoticePanel", "Notices", true, ""},
+    {"NoticeInfoPanel", "NoticeInfo", false, ""},
+    {"MonsterBookPanel", "MonsterBook", true, ""},
     {"RankingPanel", "Ranking", false, ""},
     {"FriendPanel", "Friends", false, ""},
     {"UserInfoPanel", "Profile", false, ""},
@@ -123,6 +127,8 @@ constexpr MenuEntry kTab[] = {
     {"Bt_SaveBattery", "SaveBattery", ""},
     {"Bt_Dps", "Dps", ""},
     {"Bt_OpenDungeonInfo", "DungeonGuide", "DungeonInfoPanel"},
+    {"Bt_OpenMonsterBook", "MonsterBook", "MonsterBookPanel"},
+    {"Bt_OpenNotice", "Notices", "NoticePanel"},
     {"Bt_OpenRanking", "Ranking", "RankingPanel"},
     {"Bt_OpenFriend", "Friends", "FriendPanel"},
 };
@@ -237,7 +243,8 @@ void BuildMenus(engine::Game& game) {
     }
   });
   // A tab button does its thing and folds the tab away.
-  for (std::string_view name : {"Bt_OpenVillage", "Bt_OpenOption", "Bt_OpenStat", "Bt_SaveBattery", "Bt_OpenDungeonInfo",
+  for (std::string_view name : {"Bt_OpenVillage", "Bt_OpenSlotEnchant", "Bt_OpenCraft", "Bt_OpenOption", "Bt_OpenStat",
+                                "Bt_SaveBattery", "Bt_OpenDungeonInfo", "Bt_OpenMonsterBook", "Bt_OpenNotice",
                                 "Bt_OpenRanking", "Bt_OpenFriend"}) {
     game.Ui().Find<engine::Button>(name)->AddOnClick([row] {
       if (UIManager* hub = UIManager::TryInstance()) hub->ButtonTab_Close();
@@ -327,9 +334,9 @@ constexpr engine::LayoutEntry kMenuBar[] = {
     Layered(At("PostNew", {36, 2, 18, 18})),
 };
 
-// Over the content bar's tools, right above the menu.
+// Over the content bar's tools, right above the menu: two rows of five.
 constexpr engine::LayoutEntry kTabRow[] = {
-    engine::Layered(engine::Row("ButtonTab", {0, 644, 480, 76}, 4)),
+    engine::Layered(engine::Grid("ButtonTab", {0, 568, 480, 152}, 5, 72)),
 };
 
 constexpr engine::LayoutEntry kBag[] = {
@@ -541,6 +548,7 @@ void LayOutMainScenePanels(engine::Game& game) {
   LayOutVillage(game);
   LayOutCraftingPanels(game);
   LayOutMailbox(game);
+  LayOutNoticeBoards(game);
   LayOutPlayerPanels(game);
   // The "?" of each stat line, beside it.
   for (int i = 0; i < UIManager::kStatInfoCount; ++i) {

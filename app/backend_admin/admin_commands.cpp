@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include "app/backend_admin/board_commands.h"
+#include "app/backend_admin/chat_commands.h"
 #include "app/backend_admin/post_commands.h"
 #include "platform/backend/chart_files.h"
 #include "platform/backend/embedded_service.h"
@@ -25,7 +27,7 @@ constexpr const char* kUsage = R"(usage: backend_admin [--db FILE] COMMAND [ARGS
   create                   make a new, empty database at --db FILE (or the default file)
   status [TEXT]            show or set the server status ("0" open, "2" maintenance)
   version [TEXT]           show or set the latest app version
-  charts [FOLDER]          load every FOLDER/<ChartName>.json (default: resources/charts)
+  charts [FOLDER]          load every FOLDER/<ChartName>.json (default: server_data/charts)
   block ID REASON          block the account with login id ID; its logins answer "403" with REASON
   unblock ID               lift the block
   rows ID                  list the account's rows in every table
@@ -41,6 +43,17 @@ constexpr const char* kUsage = R"(usage: backend_admin [--db FILE] COMMAND [ARGS
   rankreward send ID TITLE ITEM COUNT
                            a rank reward of COUNT of ITEM for the account ID, kept 30 days
   posts ID                 list the mail waiting for the account
+  notice add TITLE TEXT [--author NAME] [--link URL]
+                           publish a notice (by NAME, default "운영자"; URL an http or https address,
+                           none: the game's fan page)
+  event add TITLE TEXT [--days N]
+                           publish an event from now for N days (default 7)
+  notice list | event list list the board, newest first (the game shows the newest 10)
+  notice remove ID | event remove ID
+  chat status [y|n]        show or switch the chat service
+  chat filter [add|remove WORD]
+                           list the chat filter words, or add or remove one
+  chat reports             list the players' reports, oldest first
 )";
 
 std::string TimeText(std::int64_t unix_ms) {
@@ -119,6 +132,8 @@ int Run(EmbeddedService& service, const std::vector<std::string>& cmd, const Adm
     return 0;
   }
   if (auto done = RunPostCommand(service, cmd, paths.items_table, out, err)) return *done;
+  if (auto done = RunBoardCommand(service, cmd, out, err)) return *done;
+  if (auto done = RunChatCommand(service, cmd, out, err)) return *done;
   return Usage(err, fmt::format("unknown command or wrong arguments: {}", name));
 }
 

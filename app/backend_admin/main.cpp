@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/backend_admin/admin_commands.h"
+#include "platform/backend/chart_files.h"
 #include "platform/backend/database_path.h"
 #include "platform/engine/data_dir.h"
 #include "platform/engine/resources.h"
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
   const auto data_dir = engine::AppDataDir();
   engine::EnsurePrivateDir(data_dir);
   paths.database = backend::DatabasePathIn(data_dir);
-  paths.charts_folder = engine::Resources::DefaultRoot() / "charts";
+  paths.charts_folder = backend::ServerChartsFolder();
   paths.items_table = engine::Resources::DefaultRoot() / "CSV" / "ItemDatabase.csv";
   return backend::admin::RunAdmin(args, paths, std::cout, std::cerr);
 }

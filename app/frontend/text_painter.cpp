@@ -223,7 +223,7 @@ TextFit TextPainter::Draw(std::string_view text, engine::Color color, int size, 
   const int max_width = std::max(1, static_cast<int>(area.width));
   const int max_height = static_cast<int>(std::floor(area.height + 0.5F));
   const auto runs = rich ? engine::ParseRichText(text, color, size)
-                         : std::vector<engine::TextRun>{engine::TextRun{std::string(text), color, false, false, size}};
+                         : std::vector<engine::TextRun>{engine::TextRun{std::string(text), color, false, false, size, {}}};
   const auto measure = [](const std::vector<Line>& lines, int& total, int& widest) {
     total = 0;
     widest = 0;

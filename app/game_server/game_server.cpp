@@ -430,6 +430,8 @@ std::uint16_t GameServer::Start() {
                              e.what());
   }
   s.port = s.acceptor.local_endpoint().port();
+  // Chat channel records name where the pushes are served.
+  s.service->SetChatEndpoint(s.options.host, s.port);
   s.keep_running.emplace(s.io.get_executor());
   s.Accept();
   s.Sweep();

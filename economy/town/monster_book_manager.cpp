@@ -80,7 +80,11 @@ void MonsterBookManager::Button_OpenDungeonPanel(int num) {
     isopeningnum = kNoSection;
     return;
   }
-  DungeonPanel[static_cast<std::size_t>(num)]->SetActive(true);
+  const auto at = static_cast<std::size_t>(num);
+  DungeonPanel[at]->SetActive(true);
+  if (at < SectionMonsters.size()) {
+    for (auto& tile : SectionMonsters[at]) tile->OnEnable();
+  }
   isopeningnum = num;
 }
 

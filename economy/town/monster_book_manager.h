@@ -1,11 +1,14 @@
 #pragma once
-// The monster book's detail view: one monster's picture, stat texts, skills
-// and the items it can drop, opened from the fight's monster slot or a book
-// tile. MonsterBookManager::Instance().
+// The monster book: its index of sections (the monsters met on a map and
+// what they drop) and its detail view of one monster's picture, stat texts,
+// skills and drops, opened from an index tile or the fight's monster slot.
+// MonsterBookManager::Instance().
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "economy/town/monster_book_slots.h"
 #include "platform/engine/button.h"
 #include "platform/engine/image.h"
 #include "platform/engine/scene_singleton.h"
@@ -32,9 +35,14 @@ class MonsterBookManager : public engine::SceneSingleton<MonsterBookManager> {
   std::vector<ItemBookInfoSlot*> ItemDropPanel;
   std::vector<engine::Widget*> DungeonPanel;
   int isopeningnum = kNoSection;
+  // The book's own index: each section's monster tiles and drop tiles.
+  engine::Widget* MonsterBookPanel = nullptr;
+  std::vector<std::vector<std::unique_ptr<MonsterBookSlot>>> SectionMonsters;
+  std::vector<std::vector<std::unique_ptr<MonsterBookDropSlot>>> SectionDrops;
 
   void ShowMonsterData(int Monnum, const std::string& MonImage);
   void Bt_Showmon(int monid);
+  // Shows section num (its tiles redrawn), or none when it was the open one.
   void Button_OpenDungeonPanel(int num);
   void CloseAllDungeonPanel();
 };

@@ -71,9 +71,11 @@ std::string Godmodemanager::daytalk() const {
   return today >= 0 && today < 7 ? kDays[static_cast<std::size_t>(today)] : "dd";
 }
 
+void Godmodemanager::ShowCount() { RaidCount->SetText(raid_tries::Line(kCounter)); }
+
 void Godmodemanager::RefreshCount() {
   if (TimeManager* days = TimeManager::TryInstance()) days->CheckDailyTime();
-  RaidCount->SetText(raid_tries::Line(kCounter));
+  ShowCount();
   const MonDB::Row* boss = MonDB::Instance().Find_Id(Key(monid[static_cast<std::size_t>(today)]));
   if (boss == nullptr || CellInt(*boss, &MonDB::Row::Skill1) == 0) return;
   skillpanel->SetActive(true);

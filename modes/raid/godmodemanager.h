@@ -31,7 +31,11 @@ class Godmodemanager : public engine::SceneSingleton<Godmodemanager> {
 
   void CheckDate();
   std::string daytalk() const;
+  // Reads the counters back from the server, then redraws the screen.
   void RefreshCount();
+  // Redraws the tries line from the counters as they stand (a refill whose
+  // upload has not landed yet stays shown).
+  void ShowCount();
   void SpawnGod();
 
  protected:

@@ -15,6 +15,7 @@
 //     parameters:  Text("name", max bytes) or Fields("name"), a Param of typed values
 #include <cstddef>
 
+#include "platform/backend/chat_rules.h"
 #include "platform/backend/log_store.h"
 #include "platform/backend/member_store.h"
 #include "platform/backend/row_store.h"
@@ -30,6 +31,10 @@ inline constexpr std::size_t kMaxIgnoredTextBytes = 1024;
 inline constexpr std::size_t kMaxCouponCodeBytes = 64;
 // Nicknames are counted in code points; a code point is at most 4 bytes.
 inline constexpr std::size_t kMaxNicknameBytes = kMaxNicknameLength * 4;
+// A chat text in UTF-8; the service counts its UTF-16 bytes against kMaxChatBytes.
+inline constexpr std::size_t kMaxChatTextBytes = kMaxChatBytes * 2;
+inline constexpr std::size_t kMaxChatSettingTextBytes = 200;
+inline constexpr std::size_t kMaxReportTextBytes = 4 * 501;
 
 }  // namespace backend
 
@@ -102,6 +107,49 @@ inline constexpr std::size_t kMaxNicknameBytes = kMaxNicknameLength * 4;
   CALL(ReceiveUserPost, kNeeded, kWrite, Text("inDate", kMaxRowIdBytes))                                    \
   /* "404" when the caller has no such user post. */                                                       \
   CALL(DeleteUserPost, kNeeded, kWrite, Text("inDate", kMaxRowIdBytes))                                    \
+  /* The operator's boards, newest first, at most 10 each; every field "S". */                               \
+  /* Notices: "rows" of "title", "postingDate", "author", "content" and "linkUrl" when it has one. */         \
+  CALL(GetNoticeList, kNeeded, kRead)                                                                       \
+  /* Events: "rows" of "title", "postingDate", "endDate", "content". */                                     \
+  CALL(GetEventList, kNeeded, kRead)                                                                        \
+  CALL(DeleteUserPost, kNeeded, kWrite, Text("inDate", kMaxRowIdBytes))                                   \
+  /* ---- Chat. Every event reaches the account as the push {"chat": event} and stays for PollChat. */    \
+  /* Events: "type" (participants, join, leave, message, whisper), "seq" (rising per service), "kind" */    \
+  /* (0 public, 1 guild), "success"; a failed one has "error" {"category", "detail", "reason"}. */          \
+  /* Participants are {"nickname", "id"}. "412" for every call but the status while chat is off. */        \
+  /* body "chatServerStatus": {"chatServer": "y" when chat is on}. */                                      \
+  CALL(GetChatStatus, kNeeded, kRead)                                                                       \
+  /* "rows" of {"uuid", "joinedUserCount", "maxUserCount", "serverHostName", "serverPort", "alias"}. */    \
+  CALL(GetChatChannels, kNeeded, kRead)                                                                     \
+  /* The caller's guild channel record; "404" without one. */                                              \
+  CALL(GetGuildChatChannel, kNeeded, kRead)                                                                 \
+  /* Joins (leaving another channel of the kind): "participants" to the caller, "join" to the channel; */  \
+  /* a full channel: a failed "join" (category "ChannelFull") to the caller. */                            \
+  CALL(JoinChatChannel, kNeeded, kWrite, Text("kind", 1), Text("uuid", kMaxRowIdBytes))                     \
+  /* "leave" to the channel and the caller, with "reason" {"category", "detail", "reason"}; an idle */     \
+  /* member leaves by itself with "ServerDisconnect" / "ChannelIdleTimeout". */                            \
+  CALL(LeaveChatChannel, kNeeded, kWrite, Text("kind", 1))                                                  \
+  /* "message" with "from" and "text" to every member not blocking the sender; "429" and a failed */       \
+  /* "message" (category "ChatBan") to a sender banned for flooding. */                                     \
+  CALL(SendChatMessage, kNeeded, kWrite, Text("kind", 1), Text("message", kMaxChatTextBytes))               \
+  /* "whisper" with "from", "to" and "text" to the recipient (unless blocking) and back to the sender. */  \
+  CALL(SendWhisper, kNeeded, kWrite, Text("nickname", kMaxNicknameBytes), Text("message", kMaxChatTextBytes)) \
+  /* The reason texts of the caller's ban and idle leave. */                                               \
+  CALL(SetChatTexts, kNeeded, kWrite, Text("repeatText", kMaxChatSettingTextBytes),                         \
+       Text("idleText", kMaxChatSettingTextBytes))                                                          \
+  /* The caller's word filter: "true" or "false", and its one replacement character. */                    \
+  CALL(SetChatFilter, kNeeded, kWrite, Text("on", 5))                                                       \
+  CALL(SetChatFilterChar, kNeeded, kWrite, Text("replacement", 4))                                          \
+  /* "404" for a nickname no player has (unblock: one not blocked). */                                     \
+  CALL(BlockChatUser, kNeeded, kWrite, Text("nickname", kMaxNicknameBytes))                                 \
+  CALL(UnblockChatUser, kNeeded, kWrite, Text("nickname", kMaxNicknameBytes))                               \
+  /* body "blocked": bool. */                                                                               \
+  CALL(IsChatUserBlocked, kNeeded, kRead, Text("nickname", kMaxNicknameBytes))                              \
+  /* "404" unknown nickname; "400" "bad details of report" (empty) or "bad details" (over 500); "429". */  \
+  CALL(ReportChatUser, kNeeded, kWrite, Text("nickname", kMaxNicknameBytes),                                \
+       Text("reason", kMaxChatSettingTextBytes), Text("details", kMaxReportTextBytes))                     \
+  /* body "events": the caller's events after "after" (a "seq"), oldest first. */                          \
+  CALL(PollChat, kNeeded, kRead, Text("after", 20))                                                         \
   /* ---- Players, friends and rankings ---- */                                                            \
   /* "rows": [{"inDate": S account id}] of the nickname, empty when no one has it; "400" for one */         \
   /* that could not be a nickname. */                                                                      \

@@ -126,6 +126,76 @@ Reply DeleteUserPost(EmbeddedService& service, Session& session, const CallReque
   return service.DeleteUserPost(session, request.TextAt(0));
 }
 
+Reply GetNoticeList(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return service.BoardList(session, BoardKind::kNotice);
+}
+
+Reply GetEventList(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return service.BoardList(session, BoardKind::kEvent);
+}
+
+// ---- Chat
+
+Reply GetChatStatus(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return service.ChatStatus(session);
+}
+
+Reply GetChatChannels(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return service.ChatChannels(session);
+}
+
+Reply GetGuildChatChannel(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return service.GuildChatChannel(session);
+}
+
+Reply JoinChatChannel(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.JoinChat(session, request.TextAt(0), request.TextAt(1));
+}
+
+Reply LeaveChatChannel(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.LeaveChat(session, request.TextAt(0));
+}
+
+Reply SendChatMessage(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.SendChat(session, request.TextAt(0), request.TextAt(1));
+}
+
+Reply SendWhisper(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.Whisper(session, request.TextAt(0), request.TextAt(1));
+}
+
+Reply SetChatTexts(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.SetChatTexts(session, request.TextAt(0), request.TextAt(1));
+}
+
+Reply SetChatFilter(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.SetChatFilterOn(session, request.TextAt(0));
+}
+
+Reply SetChatFilterChar(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.SetChatFilterChar(session, request.TextAt(0));
+}
+
+Reply BlockChatUser(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.BlockChat(session, request.TextAt(0));
+}
+
+Reply UnblockChatUser(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.UnblockChat(session, request.TextAt(0));
+}
+
+Reply IsChatUserBlocked(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.IsChatBlocked(session, request.TextAt(0));
+}
+
+Reply ReportChatUser(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.ReportChat(session, request.TextAt(0), request.TextAt(1), request.TextAt(2));
+}
+
+Reply PollChat(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.PollChat(session, request.TextAt(0));
+}
+
 // ---- Players, friends and rankings ----
 
 Reply GetUserInDateByNickname(EmbeddedService& service, Session& session, const CallRequest& request) {

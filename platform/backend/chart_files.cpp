@@ -1,6 +1,7 @@
 #include "platform/backend/chart_files.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -32,6 +33,12 @@ std::vector<std::pair<std::string, Json>> ReadChartFiles(const std::filesystem::
     }
   }
   return charts;
+}
+
+std::filesystem::path ServerChartsFolder() {
+  const char* env = std::getenv("GAME_SERVER_DATA");
+  const std::filesystem::path root = env != nullptr && *env != '\0' ? std::filesystem::path(env) : "server_data";
+  return root / "charts";
 }
 
 }  // namespace backend

@@ -15,4 +15,8 @@ namespace backend {
 // the file that cannot be read or parsed.
 std::vector<std::pair<std::string, Json>> ReadChartFiles(const std::filesystem::path& dir);
 
+// The server's own charts (the coupon codes among them), kept apart from the
+// resources a client ships: $GAME_SERVER_DATA/charts, else ./server_data/charts.
+std::filesystem::path ServerChartsFolder();
+
 }  // namespace backend

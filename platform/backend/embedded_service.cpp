@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/date_time.h"
+#include "core/text.h"
 
 #include "platform/backend/chart_store.h"
 #include "platform/backend/coupon_store.h"
@@ -23,6 +24,11 @@ constexpr std::size_t kMaxSettingBytes = 64;
 constexpr std::size_t kMaxBlockReasonBytes = 200;
 constexpr std::size_t kMaxPostTitleBytes = 200;
 constexpr std::size_t kMaxPostContentBytes = 2000;
+constexpr std::size_t kMaxBoardTitleBytes = 200;
+constexpr std::size_t kMaxBoardAuthorBytes = 64;
+constexpr std::size_t kMaxBoardContentBytes = 4000;
+constexpr std::size_t kMaxBoardLinkBytes = 1000;
+constexpr std::int64_t kMsPerDay = std::int64_t{24} * 60 * 60 * 1000;
 
 const std::string& RequireSession(const Session& session) {
   if (!session) throw ServiceError("401", errors::kBadUnauthorized, "not logged in");
@@ -52,6 +58,7 @@ EmbeddedService::EmbeddedService(const std::string& path, ServiceOptions options
       shared_columns_(std::move(options.shared_columns)),
       ranking_puts_per_minute_(options.ranking_puts_per_minute),
       max_friends_(options.max_friends) {
+  chat_.settings = std::move(options.chat);
   OpenSchema(*db_);
   RankingStore::EnsureSchema(*db_);
   Transaction tx(*db_, Transaction::Kind::kWrite);
@@ -380,6 +387,52 @@ std::string EmbeddedService::AccountIdOf(std::string_view custom_id) {
   return account->account_id;
 }
 
+// ---- Boards ------------------------------------------------------------------------------
+
+Reply EmbeddedService::BoardList(const Session& session, BoardKind kind) {
+  return Call(false, [&] {
+    RequireSession(session);
+    return Reply::Ok(NoticeStore(*db_).ListBody(kind));
+  });
+}
+
+std::string EmbeddedService::Publish(BoardKind kind, BoardEntry entry) {
+  CheckName("title", entry.title, kMaxBoardTitleBytes);
+  CheckLines("text", entry.content, kMaxBoardContentBytes);
+  return Operate(true, [&] {
+    entry.id = SettingStore(*db_).NewId(clock_->Now());
+    NoticeStore(*db_).Add(kind, entry);
+    return entry.id;
+  });
+}
+
+std::string EmbeddedService::PublishNotice(BoardEntry notice) {
+  CheckName("author", notice.author, kMaxBoardAuthorBytes);
+  if (notice.link_url) {
+    CheckName("link", *notice.link_url, kMaxBoardLinkBytes);
+    // Players' browsers open it: only a web address.
+    if (!core::IsWebAddress(*notice.link_url)) ThrowBadParameter("the link is not an http or https address");
+  }
+  notice.posted_ms = NowMs();
+  return Publish(BoardKind::kNotice, std::move(notice));
+}
+
+std::string EmbeddedService::PublishEvent(BoardEntry event, int days) {
+  if (days < 1) ThrowBadParameter("an event lasts at least one day");
+  event.posted_ms = NowMs();
+  event.ends_ms = event.posted_ms + std::int64_t{days} * kMsPerDay;
+  event.link_url.reset();
+  return Publish(BoardKind::kEvent, std::move(event));
+}
+
+std::vector<BoardEntry> EmbeddedService::BoardEntries(BoardKind kind) {
+  return Operate(false, [&] { return NoticeStore(*db_).Newest(kind, NoticeStore::kAll); });
+}
+
+bool EmbeddedService::RemoveBoardEntry(BoardKind kind, std::string_view id) {
+  return Operate(true, [&] { return NoticeStore(*db_).Remove(kind, id); });
+}
+
 std::string EmbeddedService::SendPost(const std::optional<std::string>& to_custom_id, NewPost post, int days) {
   CheckName("post title", post.title, kMaxPostTitleBytes);
   if (post.content) CheckName("post content", *post.content, kMaxPostContentBytes);
@@ -387,7 +440,7 @@ std::string EmbeddedService::SendPost(const std::optional<std::string>& to_custo
   if (days < 1) ThrowBadParameter("a post is kept at least one day");
   return Operate(true, [&] {
     post.addressee = to_custom_id ? std::optional(AccountIdOf(*to_custom_id)) : std::nullopt;
-    post.expires_ms = NowMs() + std::int64_t{days} * 24 * 60 * 60 * 1000;
+    post.expires_ms = NowMs() + std::int64_t{days} * kMsPerDay;
     std::string id = SettingStore(*db_).NewId(clock_->Now());
     PostStore(*db_).Add(id, post, NowMs());
     return id;
@@ -444,6 +497,153 @@ std::string EmbeddedService::SendRankReward(std::string_view to_custom_id, std::
     RankingStore(*db_).Send(id, account, title, item, count, NowMs());
     return id;
   });
+}
+
+// ---- Chat --------------------------------------------------------------------------------
+
+template <class F>
+Reply EmbeddedService::ChatCall(const Session& session, bool write, F&& body) {
+  ChatOutbox outbox;
+  std::lock_guard lock(mutex_);
+  try {
+    const std::string& account = RequireSession(session);
+    Transaction tx(*db_, write ? Transaction::Kind::kWrite : Transaction::Kind::kRead);
+    ChatService chat(*db_, chat_, NowMs(), outbox);
+    Reply reply = body(chat, account);
+    tx.Commit();
+    // Still under the lock, so every account gets its events in their order.
+    for (const auto& [to, event] : outbox) pushes_.Publish(to, ChatPush(event));
+    return reply;
+  } catch (const ServiceError& e) {
+    return Reply::Fail(e.StatusCode(), e.ErrorCode(), e.what());
+  } catch (const StorageError& e) {
+    return Reply::Fail("503", errors::kServiceUnavailable, e.what());
+  }
+}
+
+namespace {
+Reply Done() {
+  return Reply::Ok(Json::object(), "204");
+}
+}  // namespace
+
+Reply EmbeddedService::ChatStatus(const Session& session) {
+  return ChatCall(session, false, [](ChatService& chat, const std::string&) { return Reply::Ok(chat.Status()); });
+}
+
+Reply EmbeddedService::ChatChannels(const Session& session) {
+  return ChatCall(session, true, [](ChatService& chat, const std::string& me) { return Reply::Ok(chat.Channels(me)); });
+}
+
+Reply EmbeddedService::GuildChatChannel(const Session& session) {
+  return ChatCall(session, false,
+                  [](ChatService& chat, const std::string& me) { return Reply::Ok(chat.GuildChannel(me)); });
+}
+
+Reply EmbeddedService::JoinChat(const Session& session, std::string_view kind, std::string_view channel) {
+  return ChatCall(session, true,
+                  [&](ChatService& chat, const std::string& me) { return chat.Join(me, kind, channel); });
+}
+
+Reply EmbeddedService::LeaveChat(const Session& session, std::string_view kind) {
+  return ChatCall(session, true, [&](ChatService& chat, const std::string& me) {
+    chat.Leave(me, kind);
+    return Done();
+  });
+}
+
+Reply EmbeddedService::SendChat(const Session& session, std::string_view kind, std::string_view text) {
+  return ChatCall(session, true, [&](ChatService& chat, const std::string& me) { return chat.Send(me, kind, text); });
+}
+
+Reply EmbeddedService::Whisper(const Session& session, std::string_view nickname, std::string_view text) {
+  return ChatCall(session, true,
+                  [&](ChatService& chat, const std::string& me) { return chat.Whisper(me, nickname, text); });
+}
+
+Reply EmbeddedService::SetChatTexts(const Session& session, std::string_view repeat_text, std::string_view idle_text) {
+  return ChatCall(session, true, [&](ChatService& chat, const std::string& me) {
+    chat.SetTexts(me, repeat_text, idle_text);
+    return Done();
+  });
+}
+
+Reply EmbeddedService::SetChatFilterOn(const Session& session, std::string_view on) {
+  return ChatCall(session, true, [&](ChatService& chat, const std::string& me) {
+    chat.SetFilterOn(me, on);
+    return Done();
+  });
+}
+
+Reply EmbeddedService::SetChatFilterChar(const Session& session, std::string_view replacement) {
+  return ChatCall(session, true, [&](ChatService& chat, const std::string& me) {
+    chat.SetFilterChar(me, replacement);
+    return Done();
+  });
+}
+
+Reply EmbeddedService::BlockChat(const Session& session, std::string_view nickname) {
+  return ChatCall(session, true, [&](ChatService& chat, const std::string& me) {
+    chat.Block(me, nickname);
+    return Done();
+  });
+}
+
+Reply EmbeddedService::UnblockChat(const Session& session, std::string_view nickname) {
+  return ChatCall(session, true, [&](ChatService& chat, const std::string& me) {
+    chat.Unblock(me, nickname);
+    return Done();
+  });
+}
+
+Reply EmbeddedService::IsChatBlocked(const Session& session, std::string_view nickname) {
+  return ChatCall(session, false,
+                  [&](ChatService& chat, const std::string& me) { return Reply::Ok(chat.IsBlocked(me, nickname)); });
+}
+
+Reply EmbeddedService::ReportChat(const Session& session, std::string_view nickname, std::string_view reason,
+                                  std::string_view details) {
+  return ChatCall(session, true, [&](ChatService& chat, const std::string& me) {
+    chat.Report(me, SettingStore(*db_).NewId(clock_->Now()), nickname, reason, details);
+    return Done();
+  });
+}
+
+Reply EmbeddedService::PollChat(const Session& session, std::string_view after) {
+  return ChatCall(session, true,
+                  [&](ChatService& chat, const std::string& me) { return Reply::Ok(chat.Poll(me, after)); });
+}
+
+void EmbeddedService::SetChatEndpoint(std::string_view host, std::uint16_t port) {
+  std::lock_guard lock(mutex_);
+  chat_.host = host;
+  chat_.port = port;
+}
+
+std::string EmbeddedService::GetChatStatus() {
+  return Operate(false, [&] { return SettingStore(*db_).Get(kChatStatusKey).value_or("y"); });
+}
+
+void EmbeddedService::SetChatStatus(bool on) {
+  Operate(true, [&] { SettingStore(*db_).Set(kChatStatusKey, on ? "y" : "n"); });
+}
+
+std::vector<std::string> EmbeddedService::ChatFilterWords() {
+  return Operate(false, [&] { return ChatStore(*db_).FilterWords(); });
+}
+
+void EmbeddedService::AddChatFilterWord(std::string_view word) {
+  CheckName("filter word", word, kMaxChatSettingBytes);
+  if (HasMarkup(word)) ThrowBadParameter("a filter word holds no markup");
+  Operate(true, [&] { ChatStore(*db_).AddFilterWord(word); });
+}
+
+bool EmbeddedService::RemoveChatFilterWord(std::string_view word) {
+  return Operate(true, [&] { return ChatStore(*db_).RemoveFilterWord(word); });
+}
+
+std::vector<ChatReport> EmbeddedService::ChatReports() {
+  return Operate(false, [&] { return ChatStore(*db_).Reports(); });
 }
 
 }  // namespace backend

@@ -13,9 +13,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/backend/chat_service.h"
 #include "platform/backend/json.h"
 #include "platform/backend/log_store.h"
 #include "platform/backend/member_store.h"
+#include "platform/backend/notice_store.h"
 #include "platform/backend/password_hasher.h"
 #include "platform/backend/post_store.h"
 #include "platform/backend/push_hub.h"
@@ -49,6 +51,8 @@ struct ServiceOptions {
   int max_friends = 50;
   // Charts a database without any starts with (the shipped ones).
   std::vector<std::pair<std::string, Json>> initial_charts;
+  // The public chat channels, the idle time-out and the other chat limits.
+  ChatSettings chat;
 };
 
 struct LoginResult {
@@ -96,6 +100,30 @@ class EmbeddedService {
   Reply ReceivePost(const Session& session, PostKind kind, std::string_view post_id);
   Reply DeleteUserPost(const Session& session, std::string_view post_id);
   Reply DeleteRankReward(const Session& session, std::string_view reward_id);
+  // The operator's boards: {"rows": [...]} of the newest notices or events.
+  Reply BoardList(const Session& session, BoardKind kind);
+
+  // Chat: status, channels, membership, messages, settings, blocks, reports
+  // and the poll of waiting events (chat_service.h has the rules).
+  Reply ChatStatus(const Session& session);
+  Reply ChatChannels(const Session& session);
+  Reply GuildChatChannel(const Session& session);
+  Reply JoinChat(const Session& session, std::string_view kind, std::string_view channel);
+  Reply LeaveChat(const Session& session, std::string_view kind);
+  Reply SendChat(const Session& session, std::string_view kind, std::string_view text);
+  Reply Whisper(const Session& session, std::string_view nickname, std::string_view text);
+  Reply SetChatTexts(const Session& session, std::string_view repeat_text, std::string_view idle_text);
+  Reply SetChatFilterOn(const Session& session, std::string_view on);
+  Reply SetChatFilterChar(const Session& session, std::string_view replacement);
+  Reply BlockChat(const Session& session, std::string_view nickname);
+  Reply UnblockChat(const Session& session, std::string_view nickname);
+  Reply IsChatBlocked(const Session& session, std::string_view nickname);
+  Reply ReportChat(const Session& session, std::string_view nickname, std::string_view reason,
+                   std::string_view details);
+  Reply PollChat(const Session& session, std::string_view after);
+  // The address the channel records name (a server's push channel).
+  void SetChatEndpoint(std::string_view host, std::uint16_t port);
+
   // {"rows": [{"inDate": the account}]} of the nickname, empty when no one has it.
   Reply FindPlayer(const Session& session, std::string_view nickname);
   // The first `limit` (a whole number text, 1 to 100) of any ranking.
@@ -127,6 +155,13 @@ class EmbeddedService {
   // transaction; returns how many rewards were made.
   int SettleRanking(std::string_view ranking, const std::vector<RankReward>& rewards);
   std::vector<Standing> RankingStandings(std::string_view ranking);
+  // "y" when chat is on.
+  std::string GetChatStatus();
+  void SetChatStatus(bool on);
+  std::vector<std::string> ChatFilterWords();
+  void AddChatFilterWord(std::string_view word);
+  bool RemoveChatFilterWord(std::string_view word);
+  std::vector<ChatReport> ChatReports();
 
   // Pushes to accounts; a server hands them to the accounts' push channels.
   PushHub& Pushes() { return pushes_; }
@@ -139,6 +174,14 @@ class EmbeddedService {
                              std::int64_t count);
   // Posts, then rank rewards.
   std::vector<WaitingPost> WaitingPostsOf(std::string_view custom_id);
+  // The boards: a notice posted now (its link, when any, an http or https
+  // address) or an event from now for `days` days; answers the new id.
+  std::string PublishNotice(BoardEntry notice);
+  std::string PublishEvent(BoardEntry event, int days);
+  // Newest first, all of them.
+  std::vector<BoardEntry> BoardEntries(BoardKind kind);
+  // False when there is no such entry.
+  bool RemoveBoardEntry(BoardKind kind, std::string_view id);
 
   const ServerClock& Clock() const { return *clock_; }
   const std::string& Path() const { return path_; }
@@ -146,6 +189,9 @@ class EmbeddedService {
  private:
   template <class F>
   Reply Call(bool write, F&& body);
+  // A chat call: the account, the service's rules and its events published after the commit.
+  template <class F>
+  Reply ChatCall(const Session& session, bool write, F&& body);
   template <class F>
   auto Operate(bool write, F&& body);
   std::int64_t NowMs() const;
@@ -159,6 +205,7 @@ class EmbeddedService {
   // nickname and the row's last update.
   void ShareOnly(StoredRow& row, const std::vector<std::string>& shared);
   std::string AccountIdOf(std::string_view custom_id);
+  std::string Publish(BoardKind kind, BoardEntry entry);
 
   std::string path_;
   std::shared_ptr<const ServerClock> clock_;
@@ -172,6 +219,7 @@ class EmbeddedService {
   int ranking_puts_per_minute_;
   int max_friends_;
   std::map<std::string, std::deque<std::int64_t>> ranking_puts_;  // guarded by mutex_
+  ChatState chat_;                                                 // guarded by mutex_
 };
 
 }  // namespace backend

@@ -89,8 +89,74 @@ ALTER TABLE rank_rewards ADD COLUMN title TEXT NOT NULL DEFAULT '랭킹 보상';
 ALTER TABLE rank_rewards ADD COLUMN expires_at INTEGER;
 )sql";
 
+// The operator's boards; times in milliseconds.
+constexpr const char* kBoardSchema = R"sql(
+CREATE TABLE notices(
+  notice_id TEXT PRIMARY KEY,
+  title TEXT NOT NULL,
+  author TEXT NOT NULL,
+  content TEXT NOT NULL,
+  link_url TEXT,
+  posted_at BIGINT NOT NULL);
+CREATE TABLE events(
+  event_id TEXT PRIMARY KEY,
+  title TEXT NOT NULL,
+  content TEXT NOT NULL,
+  posted_at BIGINT NOT NULL,
+  ends_at BIGINT NOT NULL);
+)sql";
+
+// Chat: channel members (an account once per kind), settings, blocks by
+// account, filter words, reports, and the events waiting for each poll, and
+// the named counters ("sequences") whose "chat" row orders them.
+constexpr const char* kChatSchema = R"sql(
+CREATE TABLE chat_members(
+  kind BIGINT NOT NULL,
+  channel TEXT NOT NULL,
+  account TEXT NOT NULL,
+  nickname TEXT NOT NULL,
+  joined_at BIGINT NOT NULL,
+  active_at BIGINT NOT NULL,
+  PRIMARY KEY(kind, account));
+CREATE INDEX chat_members_by_channel ON chat_members(channel, joined_at);
+CREATE TABLE chat_prefs(
+  account TEXT PRIMARY KEY,
+  filter_on BIGINT NOT NULL,
+  filter_char TEXT NOT NULL,
+  repeat_text TEXT NOT NULL,
+  idle_text TEXT NOT NULL);
+CREATE TABLE chat_blocks(
+  account TEXT NOT NULL,
+  blocked TEXT NOT NULL,
+  created_at BIGINT NOT NULL,
+  PRIMARY KEY(account, blocked));
+CREATE INDEX chat_blocks_by_blocked ON chat_blocks(blocked);
+CREATE TABLE chat_filter_words(
+  word TEXT PRIMARY KEY);
+CREATE TABLE chat_reports(
+  report_id TEXT PRIMARY KEY,
+  reporter_account TEXT NOT NULL,
+  reporter TEXT NOT NULL,
+  target TEXT NOT NULL,
+  reason TEXT NOT NULL,
+  details TEXT NOT NULL,
+  created_at BIGINT NOT NULL);
+CREATE INDEX chat_reports_by_reporter ON chat_reports(reporter_account, created_at);
+CREATE TABLE sequences(
+  name TEXT PRIMARY KEY,
+  value BIGINT NOT NULL);
+INSERT INTO sequences(name, value) VALUES('chat', 0);
+CREATE TABLE chat_events(
+  seq BIGINT PRIMARY KEY,
+  account TEXT NOT NULL,
+  body TEXT NOT NULL,
+  created_at BIGINT NOT NULL);
+CREATE INDEX chat_events_by_account ON chat_events(account, seq);
+CREATE INDEX chat_events_by_time ON chat_events(created_at);
+)sql";
+
 // Friends both ways, requests from sender to receiver, and the counter that
-// orders ranking updates made in one millisecond.
+// orders ranking updates made in one millisecond (a row of "sequences").
 constexpr const char* kFriendSchema = R"sql(
 CREATE TABLE friend_requests(
   sender TEXT NOT NULL REFERENCES accounts(account_id),
@@ -103,9 +169,6 @@ CREATE TABLE friends(
   friend TEXT NOT NULL REFERENCES accounts(account_id),
   created_at BIGINT NOT NULL,
   PRIMARY KEY(account, friend));
-CREATE TABLE sequences(
-  name TEXT PRIMARY KEY,
-  value BIGINT NOT NULL);
 INSERT INTO sequences(name, value) SELECT 'ranking', coalesce(max(seq), 0) FROM ranking_scores;
 )sql";
 
@@ -117,8 +180,8 @@ constexpr Migration kMigrations[] = {
       RankingStore::EnsureSchema(db);
       db.Exec(kRankRewardMail);
     },
-    [](Database& /*db*/) {},                          // 5: notices and events
-    [](Database& /*db*/) {},                          // 6: chat
+    [](Database& db) { db.Exec(kBoardSchema); },   // 5: notices and events
+    [](Database& db) { db.Exec(kChatSchema); },    // 6: chat
     [](Database& db) { db.Exec(kFriendSchema); },  // 7: friends, the ranking counter
 };
 static_assert(std::size(kMigrations) + 1 == kSchemaVersion, "one migration per version after the first");

@@ -1,5 +1,7 @@
 #include "platform/backend/text_rules.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "platform/backend/service_error.h"
@@ -99,12 +101,28 @@ bool HasOuterWhitespace(std::string_view text) {
   return !text.empty() && (space(text.front()) || space(text.back()));
 }
 
-void CheckName(std::string_view what, std::string_view name, std::size_t max_bytes) {
-  if (name.empty()) ThrowBadParameter(fmt::format("{} is empty", what));
-  if (name.size() > max_bytes) ThrowBadParameter(fmt::format("{} is longer than {} bytes", what, max_bytes));
-  if (!Utf8Length(name) || HasControlCharacter(name)) {
+namespace {
+
+void CheckText(std::string_view what, std::string_view text, std::size_t max_bytes, bool lines) {
+  if (text.empty()) ThrowBadParameter(fmt::format("{} is empty", what));
+  if (text.size() > max_bytes) ThrowBadParameter(fmt::format("{} is longer than {} bytes", what, max_bytes));
+  const auto control = [lines](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte < 0x20 || byte == 0x7F) && !(lines && c == '\n');
+  };
+  if (!Utf8Length(text) || std::any_of(text.begin(), text.end(), control)) {
     ThrowBadParameter(fmt::format("{} is not valid text", what));
   }
+}
+
+}  // namespace
+
+void CheckName(std::string_view what, std::string_view name, std::size_t max_bytes) {
+  CheckText(what, name, max_bytes, false);
+}
+
+void CheckLines(std::string_view what, std::string_view text, std::size_t max_bytes) {
+  CheckText(what, text, max_bytes, true);
 }
 
 }  // namespace backend

@@ -21,5 +21,7 @@ bool IsAllInvisible(std::string_view text);
 // A name of a table, column, log type, id...: non-empty, at most max_bytes,
 // well-formed UTF-8 without control characters. Throws "400" otherwise.
 void CheckName(std::string_view what, std::string_view name, std::size_t max_bytes);
+// The same for a text of several lines: line breaks are allowed.
+void CheckLines(std::string_view what, std::string_view text, std::size_t max_bytes);
 
 }  // namespace backend

@@ -45,6 +45,46 @@ class Clock {
   // As Advance, but the frame's game time is given; real time follows the scale.
   void AdvanceGameFrame(double game_seconds);
 
+  // Where a run of idle frames must stop: before a frame would come within a
+  // frame (and kEpsilon) of a target, and before one ends within kEpsilon of
+  // a due time.
+  struct IdleLimits {
+    double game_target;
+    double real_target;
+    double game_due;
+    double real_due;
+    std::uint64_t max_frames;
+  };
+  // Frames of `real_seconds` inside the limits, the same sums as that many
+  // Advance calls but only the sums: how a stepping loop passes over a quiet
+  // stretch. Returns the frames advanced.
+  std::uint64_t AdvanceIdle(double real_seconds, const IdleLimits& limits) {
+    if (!(real_seconds > 0)) return 0;
+    const double game_seconds = real_seconds * time_scale_;
+    long double real = real_time_;
+    long double game = game_time_;
+    std::uint64_t n = 0;
+    while (n < limits.max_frames && game_seconds + kEpsilon < limits.game_target - static_cast<double>(game) &&
+           real_seconds + kEpsilon < limits.real_target - static_cast<double>(real)) {
+      const long double next_real = real + real_seconds;
+      const long double next_game = game + game_seconds;
+      if (!(static_cast<double>(next_game) + kEpsilon < limits.game_due &&
+            static_cast<double>(next_real) + kEpsilon < limits.real_due)) {
+        break;
+      }
+      real = next_real;
+      game = next_game;
+      ++n;
+    }
+    if (n == 0) return 0;
+    real_time_ = real;
+    game_time_ = game;
+    real_dt_ = real_seconds;
+    game_dt_ = game_seconds;
+    frames_ += n;
+    return n;
+  }
+
  private:
   // Long double keeps the sum of 100 000 small frames well inside kEpsilon.
   long double real_time_ = 0;

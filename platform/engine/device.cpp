@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "core/text.h"
 #include "platform/engine/atomic_file.h"
 
 namespace engine {
@@ -55,22 +56,7 @@ std::shared_ptr<Device> Device::OpenInstall(const std::filesystem::path& data_di
 
 namespace engine {
 
-bool Device::IsWebAddress(std::string_view url) {
-  auto starts = [url](std::string_view scheme) {
-    if (url.size() <= scheme.size()) return false;
-    for (std::size_t i = 0; i < scheme.size(); ++i) {
-      const char c = url[i];
-      if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != scheme[i]) return false;
-    }
-    return true;
-  };
-  if (!starts("http://") && !starts("https://")) return false;
-  for (const char c : url) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u <= 0x20 || u == 0x7f) return false;
-  }
-  return true;
-}
+bool Device::IsWebAddress(std::string_view url) { return core::IsWebAddress(url); }
 
 bool Device::OpenURL(std::string_view url) {
   if (!IsWebAddress(url)) return false;

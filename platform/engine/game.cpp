@@ -120,7 +120,9 @@ int Game::RunFrames(int n) {
   int ran = 0;
   for (; ran < n; ++ran) {
     SyncFrameRate();
-    LoopFrame(clock_.FrameSeconds(), false, quiet);
+    if (LoopFrame(clock_.FrameSeconds(), false, quiet)) {
+      ran += static_cast<int>(PassIdle(quiet, kNever, kNever, static_cast<std::uint64_t>(n - ran - 1)));
+    }
   }
   return ran;
 }
@@ -138,8 +140,8 @@ int Game::AdvanceGame(double game_seconds) {
     const double left = target - clock_.GameTime();
     if (full + Clock::kEpsilon >= left) {
       LoopFrame(left, true, quiet);
-    } else {
-      LoopFrame(clock_.FrameSeconds(), false, quiet);
+    } else if (LoopFrame(clock_.FrameSeconds(), false, quiet)) {
+      frames += static_cast<int>(PassIdle(quiet, target, kNever, kNoFrameLimit));
     }
     ++frames;
   }
@@ -155,7 +157,10 @@ int Game::AdvanceReal(double real_seconds) {
     SyncFrameRate();
     const double full = clock_.FrameSeconds();
     const double left = target - clock_.RealTime();
-    LoopFrame(full + Clock::kEpsilon >= left ? left : full, false, quiet);
+    const bool last = full + Clock::kEpsilon >= left;
+    if (LoopFrame(last ? left : full, false, quiet) && !last) {
+      frames += static_cast<int>(PassIdle(quiet, kNever, target, kNoFrameLimit));
+    }
     ++frames;
   }
   return frames;
@@ -173,7 +178,7 @@ void AdvanceClock(Clock& clock, double amount, bool game_seconds) {
 
 }  // namespace
 
-void Game::LoopFrame(double amount, bool game_seconds, Quiet& quiet) {
+bool Game::LoopFrame(double amount, bool game_seconds, Quiet& quiet) {
   if (!quiet.known) FindQuiet(quiet);
   // Until something is due, nothing can change between these frames but the clocks.
   if (quiet.until > kNow) {
@@ -186,11 +191,18 @@ void Game::LoopFrame(double amount, bool game_seconds, Quiet& quiet) {
         if (Device* device = FrameDevice()) device->BeginFrame();
         quiet.latched = true;
       }
-      return;
+      return true;
     }
   }
   quiet.known = false;
   RunFrame(amount, game_seconds);
+  return false;
+}
+
+std::uint64_t Game::PassIdle(const Quiet& quiet, double game_target, double real_target, std::uint64_t max_frames) {
+  // The frame rate and time scale cannot change here: no code runs until the stretch ends.
+  return clock_.AdvanceIdle(clock_.FrameSeconds(),
+                            Clock::IdleLimits{game_target, real_target, quiet.until, quiet.until_real, max_frames});
 }
 
 void Game::FindQuiet(Quiet& quiet) {

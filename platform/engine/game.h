@@ -260,7 +260,12 @@ class Game {
   };
 
   void Adopt(std::unique_ptr<SceneObject> object, std::string name, FrameCalls calls);
-  void LoopFrame(double amount, bool game_seconds, Quiet& quiet);
+  static constexpr std::uint64_t kNoFrameLimit = std::numeric_limits<std::uint64_t>::max();
+  // One frame of a stepping loop; true when it was passed over.
+  bool LoopFrame(double amount, bool game_seconds, Quiet& quiet);
+  // After a frame passed over, the idle frames that follow it within the
+  // targets, in one go (as many frames as LoopFrame would pass over).
+  std::uint64_t PassIdle(const Quiet& quiet, double game_target, double real_target, std::uint64_t max_frames);
   void FindQuiet(Quiet& quiet);
   void RunFrame(double amount, bool game_seconds);
   // The Device service, looked up again only after the services change.

@@ -14,7 +14,10 @@ struct Style {
   bool bold = false;
   bool italic = false;
   int size = 0;
+  std::string link;
 };
+
+constexpr std::string_view kNoParseEnd = "</noparse>";
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -38,13 +41,14 @@ std::string_view Unquote(std::string_view v) {
   return v;
 }
 
-enum class TagKind { kColor, kBold, kItalic, kSize };
+enum class TagKind { kColor, kBold, kItalic, kSize, kLink, kNoParse };
 
 struct Tag {
   TagKind kind;
   bool closing = false;
   Color color;
   int size = 0;
+  std::string_view link;
 };
 
 // The tag whose body is text[1, end) (text[0] is '<', text[end] is '>').
@@ -69,8 +73,18 @@ bool ReadTag(std::string_view text, std::size_t end, Tag& tag, std::size_t& leng
     else if (lname == "b") tag.kind = TagKind::kBold;
     else if (lname == "i") tag.kind = TagKind::kItalic;
     else if (lname == "size") tag.kind = TagKind::kSize;
+    else if (lname == "link") tag.kind = TagKind::kLink;
     else return false;
     return true;
+  }
+  if (lname == "noparse" && value.empty() && name.size() == body.size()) {
+    tag.kind = TagKind::kNoParse;
+    return true;
+  }
+  if (lname == "link") {
+    tag.kind = TagKind::kLink;
+    tag.link = value;
+    return !value.empty();
   }
   if (lname == "b" && value.empty() && name.size() == body.size()) {
     tag.kind = TagKind::kBold;
@@ -147,18 +161,18 @@ std::vector<TextRun> ParseRichText(std::string_view text, Color base, int base_s
 std::vector<TextRun> ParseRichText(std::string_view text, Color base, int base_size, std::size_t& searched) {
   std::vector<TextRun> runs;
   std::vector<std::pair<TagKind, Style>> stack;  // the style before each open tag
-  Style style{base, false, false, base_size};
+  Style style{base, false, false, base_size, {}};
   auto emit = [&](std::string_view piece) {
     if (piece.empty()) return;
     if (!runs.empty()) {
       TextRun& last = runs.back();
       if (last.color == style.color && last.bold == style.bold && last.italic == style.italic &&
-          last.size == style.size) {
+          last.size == style.size && last.link == style.link) {
         last.text += piece;
         return;
       }
     }
-    runs.push_back(TextRun{std::string(piece), style.color, style.bold, style.italic, style.size});
+    runs.push_back(TextRun{std::string(piece), style.color, style.bold, style.italic, style.size, style.link});
   };
   // The next '>' and the next '<' after a tag start, each found once and
   // reused until passed: a long run of '<' costs one search, not one per '<'.
@@ -196,6 +210,15 @@ std::vector<TextRun> ParseRichText(std::string_view text, Color base, int base_s
       i = lt + 1;
       continue;
     }
+    if (tag.kind == TagKind::kNoParse && !tag.closing) {
+      const std::size_t from = lt + length;
+      auto end = text.find(kNoParseEnd, from);
+      searched += (end == std::string_view::npos ? text.size() : end + kNoParseEnd.size()) - from;
+      if (end == std::string_view::npos) end = text.size();
+      emit(text.substr(from, end - from));
+      i = std::min(text.size(), end + kNoParseEnd.size());
+      continue;
+    }
     if (tag.closing) {
       // Closes the innermost open tag of its kind; one never opened is text.
       auto it = stack.rbegin();
@@ -213,6 +236,8 @@ std::vector<TextRun> ParseRichText(std::string_view text, Color base, int base_s
         case TagKind::kBold: style.bold = true; break;
         case TagKind::kItalic: style.italic = true; break;
         case TagKind::kSize: style.size = tag.size; break;
+        case TagKind::kLink: style.link = std::string(tag.link); break;
+        case TagKind::kNoParse: break;
       }
     }
     i = lt + length;
@@ -224,6 +249,14 @@ std::string PlainText(std::string_view text) {
   std::string out;
   for (const auto& run : ParseRichText(text, Color::White(), 0)) out += run.text;
   return out;
+}
+
+std::vector<std::string> LinksOf(std::string_view text) {
+  std::vector<std::string> links;
+  for (const auto& run : ParseRichText(text, Color::White(), 0)) {
+    if (!run.link.empty() && std::find(links.begin(), links.end(), run.link) == links.end()) links.push_back(run.link);
+  }
+  return links;
 }
 
 }  // namespace engine

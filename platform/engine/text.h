@@ -2,6 +2,7 @@
 // A label. Rich-text tags ("<color=#ff0000>", "<b>") stay in the text
 // verbatim; the front end renders them.
 
+#include <functional>
 #include <string>
 
 #include "platform/engine/color.h"
@@ -23,10 +24,18 @@ class Text : public Widget {
   int FontSize() const { return font_size_; }
   void SetFontSize(int size) { font_size_ = size; }
 
+  // Taps on the text's "<link=id>" regions: the handler gets the id.
+  void SetLinkHandler(std::function<void(const std::string& link)> handler) { link_handler_ = std::move(handler); }
+  bool HasLinkHandler() const { return static_cast<bool>(link_handler_); }
+  // A tap on the region of that link: runs the handler when the text is
+  // active in the hierarchy and holds the link; returns whether it did.
+  bool ClickLink(const std::string& link);
+
  private:
   std::string text_;
   Color color_ = Color::White();
   int font_size_ = 14;
+  std::function<void(const std::string& link)> link_handler_;
 };
 
 }  // namespace engine

@@ -92,6 +92,22 @@ TEST_F(PlayScriptTest, ANewPlayerClaimsFireByPostAndSpendsItInTheVillage) {
   EXPECT_NE(out_.str().find("script passed"), std::string::npos);
 }
 
+TEST_F(PlayScriptTest, ANewPlayerEnchantsCraftsMeetsAMonsterAndReadsTheOperatorsNotice) {
+  std::filesystem::create_directories(dir_);
+  const std::string db = (dir_ / "backend.sqlite3").string();
+  backend::admin::AdminPaths paths;
+  std::ostringstream admin_out;
+  std::ostringstream admin_err;
+  ASSERT_EQ(backend::admin::RunAdmin({"--db", db, "create"}, paths, admin_out, admin_err), 0) << admin_err.str();
+  ASSERT_EQ(backend::admin::RunAdmin({"--db", db, "notice", "add", "정기 점검 안내",
+                                      "목요일 오전 점검이 있습니다.\n점검 중에는 접속할 수 없습니다."},
+                                     paths, admin_out, admin_err),
+            0)
+      << admin_err.str();
+  ASSERT_EQ(Main({"--script", APP_TEST_SCRIPTS "/enchant_and_craft.play", "--seed", "5"}), 0) << err_.str() << out_.str();
+  EXPECT_NE(out_.str().find("script passed"), std::string::npos);
+}
+
 TEST_F(PlayScriptTest, TheArenaFromTheMapToTheEndOfADuel) {
   app_test::SeedArena(dir_);
   ASSERT_EQ(Main({"--script", APP_TEST_SCRIPTS "/arena.play", "--seed", "6"}), 0) << err_.str() << out_.str();

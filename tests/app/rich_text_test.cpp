@@ -1,5 +1,8 @@
 #include "platform/engine/rich_text.h"
 
+#include "core/chat_text.h"
+#include "platform/engine/text.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -74,6 +77,62 @@ TEST(RichTextTest, LongRunsOfOpeningBracketsCostLinearWork) {
     }
   }
   EXPECT_EQ(engine::PlainText("<<b>x</b>"), "<x") << "a '<' before a real tag stays text";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RichTextTest, LinksAreRegionsAndTheLiteralFormShowsTextAsTyped) {
+  struct Case {
+    const char* text;
+    std::vector<TextRun> runs;
+  };
+  const Case cases[] = {
+      {"[<link=1001><color=red>검</color></link>]",
+       {{"[", kWhite, false, false, 14}, {"검", kRed, false, false, 14, "1001"}, {"]", kWhite, false, false, 14}}},
+      {"<link=guildlink용사>용사</link>", {{"용사", kWhite, false, false, 14, "guildlink용사"}}},
+      // A link without an id, and a link never closed.
+      {"<link=>x</link>", {{"<link=>x</link>", kWhite, false, false, 14}}},
+      {"<link=7>끝까지", {{"끝까지", kWhite, false, false, 14, "7"}}},
+      {"<noparse><color=red>x</color></noparse>y", {{"<color=red>x</color>y", kWhite, false, false, 14}}},
+      {"<noparse><b>열린 채", {{"<b>열린 채", kWhite, false, false, 14}}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(engine::ParseRichText(c.text, kWhite, 14), c.runs) << c.text;
+  }
+  EXPECT_EQ(engine::LinksOf("<link=1>a</link><link=2>b</link><link=1>c</link>"),
+            (std::vector<std::string>{"1", "2"}));
+}
+
+TEST(RichTextTest, TheLiteralFormOfAnyTextReadsBackAsThatText) {
+  for (const char* typed : {"<color=red>시스템</color>", "<noparse>a</noparse>", "</noparse><", "<<>>", "평범"}) {
+    EXPECT_EQ(engine::PlainText(core::LiteralRichText(typed)), typed);
+    EXPECT_TRUE(engine::LinksOf(core::LiteralRichText(std::string("<link=1>") + typed + "</link>")).empty());
+  }
+}
+
+TEST(RichTextTest, ALinkTapReachesItsHandlerOnlyForALinkTheTextHolds) {
+  engine::Text label("Line", "[<link=1001>검</link>]");
+  std::vector<std::string> tapped;
+  EXPECT_FALSE(label.ClickLink("1001"));  // no handler yet
+  label.SetLinkHandler([&](const std::string& link) { tapped.push_back(link); });
+  EXPECT_TRUE(label.ClickLink("1001"));
+  EXPECT_FALSE(label.ClickLink("1002"));
+  label.SetActive(false);
+  EXPECT_FALSE(label.ClickLink("1001"));
+  EXPECT_EQ(tapped, std::vector<std::string>{"1001"});
+}
+
+TEST(ChatTextTest, Utf16SizesAndCutsOnCodePoints) {
+  EXPECT_EQ(core::Utf16Bytes("abc"), 6U);
+  EXPECT_EQ(core::Utf16Bytes("가나"), 4U);
+  EXPECT_EQ(core::Utf16Bytes("😀"), 4U);
+  EXPECT_EQ(core::Utf16Prefix("가나다", 2), "가나");
+  // A character of two units is never split.
+  EXPECT_EQ(core::Utf16Prefix("a😀b", 2), "a");
+  EXPECT_EQ(core::Utf16Prefix("a😀b", 3), "a😀");
+  EXPECT_EQ(core::Utf16Prefix("ab", 10), "ab");
 }
 
 }  // namespace

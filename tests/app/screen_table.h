@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/app/arena_seed.h"
+#include "tests/app/board_seed.h"
 
 namespace app_test {
 
@@ -162,6 +163,10 @@ inline std::vector<Screen> Screens() {
       {"kitchen", "4.Main", kToVillage + "click Bt_OpenKitchen\nclick Food4\n"},
       {"market", "4.Main", kToVillage + "click Bt_OpenMarket\n"},
       {"mailbox", "4.Main", kToBag + "click Bt_OpenPost\n"},
+      {"notices", "4.Main", kToMoreMenu + "click Bt_OpenNotice\n", 0, SeedBoards},
+      {"events", "4.Main", kToMoreMenu + "click Bt_OpenNotice\nclick Bt_EventTab\n", 0, SeedBoards},
+      {"notice_detail", "4.Main", kToMoreMenu + "click Bt_OpenNotice\nclick Bt_ReadNotice0\n", 0, SeedBoards},
+      {"monster_index", "4.Main", kToMoreMenu + "click Bt_OpenMonsterBook\nclick Bt_BookSection0\n"},
       {"rankings", "4.Main", kToMoreMenu + "click Bt_OpenRanking\n"},
       {"arena_ranking", "4.Main", kToMoreMenu + "click Bt_OpenRanking\nclick Bt_ArenaRank\n"},
       {"friends", "4.Main", kToMoreMenu + "click Bt_OpenFriend\n"},

@@ -1236,6 +1236,90 @@ Problems CheckVillageAndMarket() {
   return problems;
 }
 
+// What enchanting, crafting and restoration rely on.
+Problems CheckEnchantCraftAndRestore() {
+  Problems problems;
+  const ITEMDB& items = Tables().Get<ITEMDB>();
+  for (const auto& item : items.GetRowList()) {
+    if (item.CanEnchant != "True") continue;
+    // An enchant replaces the item in its own entry: a stack would change every piece.
+    if (item.CanStack != "False") problems.push_back(fmt::format("enchantable item {} stacks", item.Id));
+    const float chance = Float(item.SuccessPercent);
+    if (chance < 0 || chance > 100) problems.push_back(fmt::format("item {}: enchant chance {}", item.Id, chance));
+    if (Int(item.EnchantNeedItemCount) < 1 || item.EnchantNeedItemID == item.Id) {
+      problems.push_back(fmt::format("item {}: takes {} of {} per attempt", item.Id, item.EnchantNeedItemCount,
+                                     item.EnchantNeedItemID));
+    }
+    // A failure never climbs, and an item of kind 2 falls back to level 0.
+    if (item.FailsReward != "0") {
+      const ITEMDB::Row* fallback = items.Find_Id(item.FailsReward);
+      if (fallback == nullptr || Int(fallback->Enhancement) > Int(item.Enhancement) || fallback->CanStack != "False" ||
+          (item.ItemType == "2" && item.FailsReward != item.Id && Int(fallback->Enhancement) != 0)) {
+        problems.push_back(fmt::format("item {}: falls back to {}", item.Id, item.FailsReward));
+      }
+    }
+    // Every chain ends at an item that cannot be enchanted further.
+    std::set<std::string_view> seen;
+    const ITEMDB::Row* step = &item;
+    while (step != nullptr && step->CanEnchant == "True" && seen.insert(step->Id).second) {
+      step = items.Find_Id(step->SuccessReward);
+    }
+    if (step == nullptr || step->CanEnchant == "True") problems.push_back(fmt::format("item {}: its chain never ends", item.Id));
+    if (step != nullptr && step->CanStack != "False") problems.push_back(fmt::format("chain top {} stacks", step->Id));
+  }
+  const ITEMDB::Row* orb = items.Find_Id("1014");
+  if (orb == nullptr || orb->CanStack != "True") problems.push_back("the protection orb 1014 is missing or does not stack");
+
+  // A restoration draws one piece of a package row's item into the bag.
+  const ItemPackageDB& packages = Tables().Get<ItemPackageDB>();
+  for (const auto& item : items.GetRowList()) {
+    if (item.ReturnNum == "0") continue;
+    for (const ItemPackageDB::Row* row : packages.FindAll_ID(item.ReturnNum)) {
+      const int result = Int(row->ITemID);
+      if (result >= 10000 && result <= 10002) {
+        problems.push_back(fmt::format("item {}: restores into the reserved id {}", item.Id, result));
+      }
+    }
+  }
+
+  std::set<std::string_view> taught;
+  for (const auto& item : items.GetRowList()) {
+    if (item.ItemType == "4" && item.ItemSecondType == "3") taught.insert(item.Skill1);
+  }
+  for (const auto& craft : Rows<CraftDB>()) {
+    if (craft.NeedRecipe == "True" && taught.count(craft.ID) == 0) {
+      problems.push_back(fmt::format("recipe {} needs a recipe no item teaches", craft.ID));
+    }
+    if (Float(craft.craftingtime) <= 0) problems.push_back(fmt::format("recipe {}: time {}", craft.ID, craft.craftingtime));
+    if (Int(craft.craftsuccpercent) < 0 || Int(craft.craftsuccpercent) > 100) {
+      problems.push_back(fmt::format("recipe {}: chance {}", craft.ID, craft.craftsuccpercent));
+    }
+    if (Int(craft.Min_ItemHowmany) < 1) problems.push_back(fmt::format("recipe {} can make nothing", craft.ID));
+    const std::string_view used[][2] = {{craft.ResourceID_A, craft.num_A}, {craft.ResourceID_B, craft.num_B},
+                                        {craft.ResourceID_C, craft.num_C}, {craft.ResourceID_D, craft.num_D},
+                                        {craft.ResourceID_E, craft.num_E}, {craft.ResourceID_F, craft.num_F}};
+    for (int k = 0; k < std::min(Int(craft.ResourceCount), 6); ++k) {
+      if (Int(used[k][1]) < 1 || used[k][0] == craft.GiveItemID) {
+        problems.push_back(fmt::format("recipe {}: material {} takes {} of {}", craft.ID, k + 1, used[k][1], used[k][0]));
+      }
+    }
+  }
+
+  // The new player's box pays for the first enchants of the starter sword
+  // and for red potions (recipe 1).
+  std::map<std::string_view, int> box;
+  for (const ItemPackageDB::Row* row : packages.FindAll_ID("9001")) box[row->ITemID] += Int(row->Howmany);
+  const ITEMDB::Row* sword = items.Find_Id("30000");
+  const CraftDB::Row* potion = Tables().Get<CraftDB>().Find_ID("1");
+  if (sword == nullptr || box[sword->EnchantNeedItemID] < 3 * Int(sword->EnchantNeedItemCount)) {
+    problems.push_back("the starter box holds too few enchant stones for the starter sword");
+  }
+  if (potion == nullptr || box[potion->ResourceID_A] < Int(potion->num_A)) {
+    problems.push_back("the starter box holds too little wood for red potions");
+  }
+  return problems;
+}
+
 struct DataCheck {
   const char* name;
   Problems (*check)();
@@ -1260,6 +1344,7 @@ const DataCheck kChecks[] = {
     {"ContentsConfigurationAndTerms", &CheckContents},
     {"ItemServices", &CheckItemServices},
     {"VillageAndMarketPay", &CheckVillageAndMarket},
+    {"EnchantCraftAndRestore", &CheckEnchantCraftAndRestore},
 };
 
 void PrintTo(const DataCheck& c, std::ostream* os) { *os << c.name; }

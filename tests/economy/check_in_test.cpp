@@ -9,7 +9,6 @@
 #include "economy/daily_reward_system.h"
 #include "economy/items/info_slot.h"
 #include "platform/backend/chart_files.h"
-#include "platform/engine/resources.h"
 #include "tests/economy/item_use_scene.h"
 
 namespace game {
@@ -20,7 +19,7 @@ constexpr int kCheckInTicket = 40401;
 class CheckInTest : public testing::ItemUseScene {
  protected:
   void SetUp() override {
-    T().Service().PutCharts(backend::ReadChartFiles(engine::Resources::DefaultRoot() / "charts"));
+    T().Service().PutCharts(backend::ReadChartFiles(backend::ServerChartsFolder()));
     ItemUseScene::SetUp();
   }
   DailyRewardSystem& Calendar() { return DailyRewardSystem::Instance(); }

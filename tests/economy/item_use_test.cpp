@@ -192,6 +192,29 @@ TEST_F(ItemUseTest, AFailedRefillGivesBackTheRefillItSpent) {
   }
 }
 
+// The god-boss screen shows a refill at once, and a refused one taken back,
+// without reading the counters back over the refill before its upload lands.
+TEST_F(ItemUseTest, AGodRoadRefillRedrawsItsTriesAtOnceAndARefusedOneTakesThemBack) {
+  const auto tries = [this] { return T().TextOf("GodCountText"); };
+  Count(6) = 0;
+  Count(10) = 1;
+  Give(kGodRefill);
+  InfoSlot::Instance().ConsumeUsing(kGodRefill);
+  EXPECT_EQ(tries(), "남은 하루 제한 1/2") << "before the upload lands";
+  T().Settle();
+  EXPECT_EQ(Toast(), "횟수 충전 완료");
+  EXPECT_EQ(Count(6), 1);
+  EXPECT_EQ(tries(), "남은 하루 제한 1/2");
+
+  Count(6) = 0;
+  Count(10) = 1;
+  Give(kGodRefill);
+  updateFates_["RaidCount"] = {false, true};
+  Use(kGodRefill);
+  EXPECT_EQ(Toast(), "아이템 사용 실패");
+  EXPECT_EQ(tries(), "남은 하루 제한 0/2");
+}
+
 TEST_F(ItemUseTest, ARaidRefillWithTriesLeftIsRefused) {
   Count(0) = 1;
   Give(kRaidRefill);

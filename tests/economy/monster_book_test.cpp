@@ -75,5 +75,46 @@ TEST_F(MonsterBookTest, AFirstSkillOfZeroHidesTheSkillsAndAnEmptyGroupShowsNoDro
   EXPECT_EQ(ShownDrops(), 0);
 }
 
+// The book's own index, from the more menu: a section per map with monsters
+// (the first is the starter field), one open at a time; its tiles open the
+// monster's view and the item's popup.
+TEST_F(MonsterBookTest, TheIndexShowsAMapsMonstersAndDropsAndItsTilesOpenTheirViews) {
+  ASSERT_TRUE(T().Click("Bt_ButtonTab"));
+  ASSERT_TRUE(T().Click("Bt_OpenMonsterBook"));
+  T().Settle();
+  ASSERT_TRUE(T().IsActive("MonsterBookPanel"));
+  EXPECT_EQ(B().isopeningnum, MonsterBookManager::kNoSection);
+  EXPECT_EQ(T().TextOf("Bt_BookSection0"), "초보자 들판");
+
+  ASSERT_TRUE(T().Click("Bt_BookSection0"));
+  EXPECT_TRUE(T().IsActive("BookSection0"));
+  std::vector<int> monsters;
+  for (const auto& tile : B().SectionMonsters[0]) monsters.push_back(tile->MonID);
+  EXPECT_EQ(monsters, (std::vector<int>{100001, 100002, 100003}));  // slime, goblin and wolf, once each
+  EXPECT_EQ(T().TextOf("BookMonsterLv1"), "Lv.3");
+  std::vector<int> drops;
+  for (const auto& tile : B().SectionDrops[0]) drops.push_back(tile->ItemID);
+  EXPECT_EQ(drops, (std::vector<int>{1004, 13101, 1001, 30600}));  // every item of their groups once
+  EXPECT_EQ(T().TextOf("BookDropName0"), Inventory::ChangeItemNameColor("가죽", 0));
+
+  ASSERT_TRUE(T().Click("Bt_BookSection1"));
+  EXPECT_FALSE(T().IsActive("BookSection0"));
+  EXPECT_TRUE(T().IsActive("BookSection1"));
+  ASSERT_TRUE(T().Click("Bt_BookSection1"));  // the open one again: none open
+  EXPECT_FALSE(T().IsActive("BookSection1"));
+  EXPECT_EQ(B().isopeningnum, MonsterBookManager::kNoSection);
+
+  ASSERT_TRUE(T().Click("Bt_BookSection0"));
+  ASSERT_TRUE(T().Click("BookMonster1"));
+  T().Settle();
+  EXPECT_TRUE(T().IsActive("MonDetailIfoPanel"));
+  EXPECT_EQ(B().NowmonID, 100002);
+  ASSERT_TRUE(T().Click("OverlayClose"));
+  T().Settle();
+  ASSERT_TRUE(T().Click("BookDrop2"));
+  T().Settle();
+  EXPECT_TRUE(T().IsActive("PackageDetailInfo"));
+}
+
 }  // namespace
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "platform/engine/device.h"
 #include "platform/engine/game.h"
 #include "platform/engine/prefs.h"
+#include "platform/engine/resources.h"
 #include "shell/encrypted_player_prefs.h"
 #include "tests/support/test_game.h"
 
@@ -55,6 +56,27 @@ TEST(GameSetupTest, AppSetUpKeepsEverythingInTheDataFolder) {
   SetUpGame(again, settings);
   EXPECT_EQ(EncryptedPlayerPrefs::GetString("PlayerID"), "hero");
   EXPECT_EQ(again.Service<engine::CredentialStore>().Get("PlayerPW"), "secret");
+}
+
+// The embedded service is the server: a new database takes the server's
+// charts, never a chart folder in the resources a client ships.
+TEST(GameSetupTest, ANewDatabaseTakesTheServersChartsAndNotTheClientsResources) {
+  testing::TempDir dir;
+  std::filesystem::create_directories(dir.Path() / "resources" / "charts");
+  std::ofstream(dir.Path() / "resources" / "charts" / "Coupon.json")
+      << R"([{"couponid": "INCLIENT", "Itemid": "1001", "howmany": "1"}])";
+  GameSettings settings;
+  settings.data_dir = dir.Path() / "data";
+  settings.worker = std::make_shared<backend::ManualExecutor>();
+  engine::Game game;
+  game.SetService<engine::Resources>(std::make_shared<engine::Resources>(dir.Path() / "resources"));
+  SetUpGame(game, settings);
+  backend::BackendClient& client = game.Service<backend::BackendClient>();
+  ASSERT_TRUE(client.CustomSignUp("charts01", "charts-pw", "").success);
+  ASSERT_TRUE(client.CustomLogin("charts01", "charts-pw", "").success);
+  EXPECT_EQ(client.RedeemCoupon("INCLIENT").status_code, "404");
+  const backend::Reply server = client.RedeemCoupon("WELCOME");
+  EXPECT_TRUE(server.success) << server.status_code << " " << server.message;
 }
 
 }  // namespace

@@ -59,9 +59,9 @@ TEST_F(AdminCommandsTest, ChartsLoadFromTheChartsFolder) {
   EXPECT_NE(err_.str().find("Broken.json"), std::string::npos);
 }
 
-// The charts the game reads ship with it and load as the README says; each
-// reward names an item the game data holds.
-TEST_F(AdminCommandsTest, TheShippedChartsLoadAndNameKnownItems) {
+// The charts the game reads are the server's data and load as the README
+// says; each reward names an item the game data holds.
+TEST_F(AdminCommandsTest, TheServersChartsLoadAndNameKnownItems) {
   const char* resources = std::getenv("GAME_RESOURCES");
   ASSERT_NE(resources, nullptr);
   const std::filesystem::path root(resources);
@@ -71,12 +71,12 @@ TEST_F(AdminCommandsTest, TheShippedChartsLoadAndNameKnownItems) {
     std::string line;
     while (std::getline(table, line)) items.insert(line.substr(0, line.find(',')));
   }
-  EXPECT_EQ(Admin({"charts", (root / "charts").string()}), 0) << err_.str();
+  EXPECT_EQ(Admin({"charts", ServerChartsFolder().string()}), 0) << err_.str();
   EXPECT_NE(out_.str().find("chart Coupon:"), std::string::npos) << out_.str();
   EXPECT_NE(out_.str().find("chart DailyReward: 28 rows"), std::string::npos) << out_.str();
 
   // Read as the service stores them: the coupon codes are the server's own.
-  for (const auto& [name, rows] : ReadChartFiles(root / "charts")) {
+  for (const auto& [name, rows] : ReadChartFiles(ServerChartsFolder())) {
     SCOPED_TRACE(name);
     const std::string item_column = name == "Coupon" ? "Itemid" : "Id";
     ASSERT_FALSE(rows.empty());
@@ -84,6 +84,27 @@ TEST_F(AdminCommandsTest, TheShippedChartsLoadAndNameKnownItems) {
       const std::string item = row.value(item_column, "");
       EXPECT_TRUE(items.count(item)) << row.dump();
       EXPECT_GT(ParseInt(row.value("howmany", "")).value_or(0), 0) << row.dump();
+    }
+  }
+}
+
+// What a client ships is the resource root: no file of it holds a coupon code.
+TEST_F(AdminCommandsTest, NoCouponCodeIsInTheResourcesAClientShips) {
+  const char* resources = std::getenv("GAME_RESOURCES");
+  ASSERT_NE(resources, nullptr);
+  std::vector<std::string> codes;
+  for (const auto& [name, rows] : ReadChartFiles(ServerChartsFolder())) {
+    if (name != "Coupon") continue;
+    for (const Json& row : rows) codes.push_back(row.value("couponid", ""));
+  }
+  ASSERT_FALSE(codes.empty()) << "the server's Coupon chart";
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(resources)) {
+    if (!entry.is_regular_file() || entry.path().extension() == ".png") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    for (const std::string& code : codes) {
+      EXPECT_EQ(text.str().find(code), std::string::npos) << entry.path() << " holds " << code;
     }
   }
 }
@@ -236,6 +257,86 @@ TEST_F(AdminCommandsTest, SettleGivesTheRankedTheirRewardsOrNothingForABadTable)
   EXPECT_EQ(Admin({"settle", "arena-rtr", good}), 0) << err_.str();
   EXPECT_NE(out_.str().find("1 rewards"), std::string::npos) << out_.str();
   EXPECT_EQ(top->GetRankRewardList().Rows().size(), 1U);
+}
+
+}  // namespace
+}  // namespace backend::testing
+
+namespace backend::testing {
+namespace {
+
+// The boards as the operator runs them: published, listed, removed; a text
+// or link the service refuses stores nothing and exits 1.
+TEST_F(AdminCommandsTest, NoticesAndEventsArePublishedListedAndRemoved) {
+  EXPECT_EQ(Admin({"notice", "add", "점검 안내", "오늘 밤 점검\n두 시간", "--link", "https://example.org/a"}), 0)
+      << err_.str();
+  const std::string notice = out_.str().substr(std::string("notice ").size(), out_.str().size() - 8);
+  EXPECT_EQ(Admin({"event", "add", "주말 이벤트", "경험치 2배", "--days", "2"}), 0) << err_.str();
+  const std::string event = out_.str().substr(std::string("event ").size(), out_.str().size() - 7);
+
+  // One line each: the id, the dates (the tool's clock), the title.
+  EXPECT_EQ(Admin({"notice", "list"}), 0);
+  EXPECT_TRUE(out_.str().starts_with(notice + " ")) << out_.str();
+  EXPECT_TRUE(out_.str().ends_with(" \"점검 안내\" by 운영자 https://example.org/a\n")) << out_.str();
+  EXPECT_EQ(Admin({"event", "list"}), 0);
+  EXPECT_TRUE(out_.str().starts_with(event + " ")) << out_.str();
+  EXPECT_TRUE(out_.str().ends_with(" \"주말 이벤트\"\n")) << out_.str();
+  EXPECT_NE(out_.str().find(" to "), std::string::npos) << out_.str();
+  auto alice = Player("alice");
+  EXPECT_EQ(alice->GetNoticeList().Rows().size(), 1U);
+
+  struct Refused {
+    std::vector<std::string> args;
+    int code;
+  };
+  const Refused refused[] = {
+      {{"notice", "add", "제목", "본문", "--link", "javascript:alert(1)"}, 1},
+      {{"notice", "add", "", "본문"}, 1},
+      {{"notice", "add", std::string(300, 'x'), "본문"}, 1},
+      {{"notice", "add", "제목", "본문", "--author", "a\tb"}, 1},
+      {{"notice", "add", "제목만"}, 1},
+      {{"event", "add", "제목", "본문", "--days", "0"}, 1},
+      {{"event", "add", "제목", "본문", "--link", "https://example.org"}, 1},
+      {{"notice", "remove", "12345"}, 1},
+      {{"event", "remove", notice}, 1},
+      {{"notice", "drop", notice}, 2},
+  };
+  for (const Refused& r : refused) {
+    SCOPED_TRACE(fmt::format("{}", fmt::join(r.args, " ")));
+    EXPECT_EQ(Admin(r.args), r.code);
+  }
+  EXPECT_EQ(alice->GetNoticeList().Rows().size(), 1U);
+  EXPECT_EQ(alice->GetEventList().Rows().size(), 1U);
+
+  EXPECT_EQ(Admin({"notice", "remove", notice}), 0) << err_.str();
+  EXPECT_EQ(Admin({"event", "remove", event}), 0) << err_.str();
+  EXPECT_TRUE(alice->GetNoticeList().Rows().empty());
+  EXPECT_TRUE(alice->GetEventList().Rows().empty());
+}
+
+TEST_F(AdminCommandsTest, ChatStatusFilterWordsAndReportsAreTheOperators) {
+  auto alice = Player("alice");
+  auto bob = Player("bob");
+  ASSERT_TRUE(alice->CreateNickname("앨리스").success);
+  ASSERT_TRUE(bob->CreateNickname("밥").success);
+  EXPECT_EQ(Admin({"chat", "status", "n"}), 0);
+  EXPECT_EQ(out_.str(), "chat status: n\n");
+  EXPECT_EQ(alice->GetChatStatus().body["chatServerStatus"]["chatServer"], "n");
+  EXPECT_EQ(alice->ReportChatUser("밥", "욕설", "채팅에서").status_code, "412");
+  EXPECT_EQ(Admin({"chat", "status", "maybe"}), 2);
+  EXPECT_EQ(Admin({"chat", "status", "y"}), 0);
+
+  EXPECT_EQ(Admin({"chat", "filter", "add", "바보"}), 0);
+  EXPECT_EQ(Admin({"chat", "filter", "add", "멍청이"}), 0);
+  EXPECT_EQ(Admin({"chat", "filter", "remove", "멍청이"}), 0);
+  EXPECT_EQ(Admin({"chat", "filter", "remove", "멍청이"}), 1);
+  EXPECT_EQ(Admin({"chat", "filter"}), 0);
+  EXPECT_EQ(out_.str(), "바보\n");
+
+  ASSERT_TRUE(alice->ReportChatUser("밥", "욕설", "채팅에서 욕을 했어요").success);
+  EXPECT_EQ(Admin({"chat", "reports"}), 0);
+  EXPECT_EQ(out_.str(), "2024-05-01T10:00:00.000Z 앨리스 reported 밥 (욕설)\n  채팅에서 욕을 했어요\n");
+  EXPECT_EQ(Admin({"chat", "nonsense"}), 2);
 }
 
 }  // namespace

@@ -239,9 +239,9 @@ TEST_F(StorageTest, AForeignFileOrAnotherSchemaIsRefused) {
   }
 }
 
-// A file of the first version, from before coupons and mail: it opens with
-// its accounts, rows and rank rewards, and gains the coupon, mail and friend
-// tables, the rewards' titles and the ranking counter.
+// A file of the first version, from before coupons, mail, the boards, chat
+// and friends: it opens with its accounts, rows and rank rewards, and gains
+// their tables, the rewards' titles and the ranking counter.
 TEST_F(StorageTest, AnEarlierDatabaseIsBroughtUpKeepingItsData) {
   auto hero = Player("hero");
   ASSERT_TRUE(hero->CreateNickname("용사").success);
@@ -252,8 +252,12 @@ TEST_F(StorageTest, AnEarlierDatabaseIsBroughtUpKeepingItsData) {
   {
     RawConnection raw(DbPath());
     ASSERT_EQ(raw.Exec("DROP TABLE coupon_uses; DROP TABLE post_receipts; DROP TABLE posts; "
-                       "DROP TABLE friend_requests; DROP TABLE friends; DROP TABLE sequences; "
+                       "DROP TABLE notices; DROP TABLE events; "
+                       "DROP TABLE friend_requests; DROP TABLE friends; "
                        "ALTER TABLE rank_rewards DROP COLUMN title; ALTER TABLE rank_rewards DROP COLUMN expires_at; "
+                       "DROP TABLE chat_members; DROP TABLE chat_prefs; DROP TABLE chat_blocks; "
+                       "DROP TABLE chat_filter_words; DROP TABLE chat_reports; DROP TABLE sequences; "
+                       "DROP TABLE chat_events; "
                        "UPDATE meta SET value = '1' WHERE key = 'schema_version'"),
               SQLITE_OK);
   }
@@ -271,6 +275,11 @@ TEST_F(StorageTest, AnEarlierDatabaseIsBroughtUpKeepingItsData) {
   post.item = 1002;
   const std::string id = Service().SendPost("hero", post, 1);
   EXPECT_TRUE(again->ReceiveAdminPost(id).success);
+  BoardEntry notice{"", "점검", "본문", "운영자", std::nullopt, 0, 0};
+  Service().PublishNotice(notice);
+  EXPECT_EQ(again->GetNoticeList().Rows().size(), 1U);
+  EXPECT_TRUE(again->GetChatChannels().success);
+  EXPECT_TRUE(again->PollChat("0").success);
   EXPECT_TRUE(again->GetFriendList().Rows().empty());
   CloseService();
   EXPECT_NO_THROW(Service());  // the migrated file opens as it is

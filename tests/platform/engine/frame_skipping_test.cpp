@@ -95,9 +95,12 @@ std::vector<std::string> RunMix(std::uint64_t seed, bool skipping) {
   };
   owner.StartSequence(Waits::Run(&game, &log, delay(5), delay(5)));
   for (int chunk = 0; chunk < 6; ++chunk) {
-    game.AdvanceGame(uniform(0.2, 6));
-    game.AdvanceReal(uniform(0.1, 2));
-    game.RunFrames(static_cast<int>(uniform(1, 40)));
+    // What each loop says it ran counts the frames passed over too.
+    const int by_game = game.AdvanceGame(uniform(0.2, 6));
+    const int by_real = game.AdvanceReal(uniform(0.1, 2));
+    const int asked = static_cast<int>(uniform(1, 40));
+    const int by_count = game.RunFrames(asked);
+    log.push_back(fmt::format("frames {} {} {} of {}", by_game, by_real, by_count, asked));
   }
   log.push_back(Stamp(game, "end"));
   return log;
