@@ -112,7 +112,6 @@ inline constexpr std::size_t kMaxReportTextBytes = 4 * 501;
   CALL(GetNoticeList, kNeeded, kRead)                                                                       \
   /* Events: "rows" of "title", "postingDate", "endDate", "content". */                                     \
   CALL(GetEventList, kNeeded, kRead)                                                                        \
-  CALL(DeleteUserPost, kNeeded, kWrite, Text("inDate", kMaxRowIdBytes))                                   \
   /* ---- Chat. Every event reaches the account as the push {"chat": event} and stays for PollChat. */    \
   /* Events: "type" (participants, join, leave, message, whisper), "seq" (rising per service), "kind" */    \
   /* (0 public, 1 guild), "success"; a failed one has "error" {"category", "detail", "reason"}. */          \
