@@ -334,9 +334,9 @@ constexpr engine::LayoutEntry kMenuBar[] = {
     Layered(At("PostNew", {36, 2, 18, 18})),
 };
 
-// Over the content bar's tools, right above the menu: two rows of five.
+// Over the content bar's tools, right above the menu: two rows of six.
 constexpr engine::LayoutEntry kTabRow[] = {
-    engine::Layered(engine::Grid("ButtonTab", {0, 568, 480, 152}, 5, 72)),
+    engine::Layered(engine::Grid("ButtonTab", {0, 568, 480, 152}, 6, 72)),
 };
 
 constexpr engine::LayoutEntry kBag[] = {
