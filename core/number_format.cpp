@@ -4,6 +4,9 @@
 #include <charconv>
 #include <string_view>
 #include <cmath>
+#include <cstdint>
+#include <optional>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -156,11 +159,58 @@ std::string FormatBinaryGeneral(double value, int precision) {
   return out;
 }
 
+constexpr std::array<std::int64_t, 14> kPow10 = {1,         10,         100,         1000,         10000,
+                                                 100000,    1000000,    10000000,    100000000,    1000000000,
+                                                 10000000000, 100000000000, 1000000000000, 10000000000000};
+
+// The seven-digit reading of a float of at least 1 and below 10^7, as whole
+// numbers: the float times 10^(7 - its whole digits) is exact in a double, so
+// rounding that to a whole number rounds to seven digits as to_chars does. The
+// health and damage texts of every hit take this way; none where it does not apply.
+std::optional<std::string> FormatPlainFloat(float value, int decimals) {
+  const double magnitude = std::fabs(static_cast<double>(value));
+  if (!(magnitude >= 1 && magnitude < 1e7) || decimals < 0 || decimals > 6) return std::nullopt;
+  int whole_digits = 1;
+  while (static_cast<double>(kPow10[static_cast<std::size_t>(whole_digits)]) <= magnitude) ++whole_digits;
+  int scale = 7 - whole_digits;  // decimals the seven digits carry
+  const auto exact = magnitude * static_cast<double>(kPow10[static_cast<std::size_t>(scale)]);
+  auto digits = static_cast<std::int64_t>(std::nearbyint(exact));
+  if (digits == kPow10[7]) {  // 9,999,999.5 and the like: one digit more, the last a zero
+    digits /= 10;
+    --scale;
+  }
+  if (decimals >= scale) {
+    digits *= kPow10[static_cast<std::size_t>(decimals - scale)];
+  } else {
+    // Half away from zero on the first digit dropped, as RoundAwayFromZero does.
+    const std::int64_t next = digits / kPow10[static_cast<std::size_t>(scale - decimals - 1)] % 10;
+    digits = digits / kPow10[static_cast<std::size_t>(scale - decimals)] + (next >= 5 ? 1 : 0);
+  }
+  const std::int64_t unit = kPow10[static_cast<std::size_t>(decimals)];
+  std::array<char, 24> buffer{};
+  const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), digits / unit).ptr;
+  std::string out;
+  out.reserve(24);
+  if (value < 0) out.push_back('-');
+  out += Group(std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data())));
+  if (decimals > 0) {
+    out.push_back('.');
+    std::int64_t fraction = digits % unit;
+    const std::size_t at = out.size();
+    out.append(static_cast<std::size_t>(decimals), '0');
+    for (std::size_t i = out.size(); i > at; --i, fraction /= 10) out[i - 1] = static_cast<char>('0' + fraction % 10);
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string FormatN(const Decimal& value, int decimals) { return RenderN(DigitsOf(value), decimals); }
 std::string FormatN(double value, int decimals) { return FormatBinaryN(value, decimals, 15); }
-std::string FormatN(float value, int decimals) { return FormatBinaryN(static_cast<double>(value), decimals, 7); }
+std::string FormatN(float value, int decimals) {
+  if (auto plain = FormatPlainFloat(value, decimals)) return *std::move(plain);
+  return FormatBinaryN(static_cast<double>(value), decimals, 7);
+}
 
 std::string FormatGroupedInteger(std::int64_t value) {
   const std::string digits = fmt::format("{}", value);

@@ -1,8 +1,10 @@
 #include "core/text.h"
 
+#include <array>
 #include <charconv>
 #include <iterator>
 #include <limits>
+#include <type_traits>
 
 #include <fmt/format.h>
 
@@ -99,7 +101,14 @@ template <typename T>
 std::string JoinAll(std::span<const T> items, char separator) {
   std::string out;
   for (const T& item : items) {
-    fmt::format_to(std::back_inserter(out), "{}", item);
+    if constexpr (std::is_integral_v<T>) {
+      // The saves of every kill join the bag's ids: plain digits, no format string.
+      std::array<char, 24> digits{};
+      const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), item).ptr;
+      out.append(digits.data(), end);
+    } else {
+      out.append(item);
+    }
     out.push_back(separator);
   }
   return out;

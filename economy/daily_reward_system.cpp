@@ -4,11 +4,13 @@
 #include <string>
 
 #include "data/cell.h"
+#include "data/tables/item_db.h"
 #include "economy/gift_event.h"
 #include "platform/backend/param.h"
 #include "platform/backend/typed_value.h"
 #include "player/inventory.h"
 #include "player/inventory_seams.h"
+#include "player/item_icon.h"
 #include "player/player.h"
 #include "shell/backend_in_game.h"
 #include "shell/backend_link.h"
@@ -58,6 +60,10 @@ void DailyCheckSlot::Refresh(int ID, int howmany, int daynum) {
   day = daynum;
   if (Day != nullptr) Day->SetText(std::to_string(daynum) + "일");
   if (ItemHowmany != nullptr) ItemHowmany->SetText(std::to_string(howmany));
+  if (ItemImage != nullptr) {
+    const ITEMDB::Row* item = ITEMDB::Instance().Find_Id(Key(ID));
+    ItemImage->SetSprite(item == nullptr ? std::nullopt : ItemSprite(item->ItemSprite));
+  }
   Earned = false;
   Show(Obj_CanEarn, false);
   Show(Obj_Earned, false);

@@ -8,6 +8,7 @@
 #include "core/date_time.h"
 #include "platform/backend/json.h"
 #include "platform/engine/button.h"
+#include "platform/engine/image.h"
 #include "platform/engine/scene_singleton.h"
 #include "platform/engine/text.h"
 #include "platform/engine/widget.h"
@@ -22,6 +23,7 @@ struct DailyCheckSlot {
   bool Earned = false;  // the claimed mark
   engine::Button* Button = nullptr;
   engine::Text* Day = nullptr;
+  engine::Image* ItemImage = nullptr;
   engine::Text* ItemHowmany = nullptr;
   engine::Widget* Obj_CanEarn = nullptr;
   engine::Widget* Obj_Earned = nullptr;

@@ -10,6 +10,10 @@
 #include "economy/gift_event.h"
 #include "economy/items/item_action_hooks.h"
 #include "economy/items/item_panels_builder.h"
+#include "economy/items/shop_builder.h"
+#include "economy/lucky_box_builder.h"
+#include "economy/reward_panels_builder.h"
+#include "economy/trade_shop_builder.h"
 
 namespace game {
 
@@ -24,6 +28,17 @@ void BuildItemServices(engine::Game& game) {
   game.Create<TredeManager>("TredeManager");
   InstallConsumSystem(game);
   BuildItemPanels(game);
+  BuildShop(game);
+  BuildLuckyBox(game);
+  BuildRewardPanels(game);
+  BuildTradeShop(game);
+}
+
+void LayOutShopPanels(engine::Game& game) {
+  LayOutShop(game);
+  LayOutLuckyBox(game);
+  LayOutRewardPanels(game);
+  LayOutTradeShop(game);
 }
 
 }  // namespace game

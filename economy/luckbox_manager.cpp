@@ -5,6 +5,7 @@
 #include "data/tables/luckybox_db.h"
 #include "economy/chat_hooks.h"
 #include "platform/engine/random.h"
+#include "player/item_book_info_slot.h"
 #include "player/inventory.h"
 #include "shell/backend_in_game.h"
 #include "shell/save_and_load.h"
@@ -43,6 +44,13 @@ void Luckboxmanager::OpenLuckyPanel(int itemid, int boxid) {
   for (int i = 0; i < table.NumRows(); ++i) {
     if (CellInt(*table.GetAt(i), &LuckyboxDB::Row::id) == boxid) items_Box.push_back(i);
   }
+  for (ItemBookInfoSlot* tile : itemslot) tile->Tile->SetActive(false);
+  for (std::size_t k = 0; k < items_Box.size() && k < itemslot.size(); ++k) {
+    const LuckyboxDB::Row& row = *RowAt(items_Box[k]);
+    itemslot[k]->ShowItem(CellInt(row, &LuckyboxDB::Row::itemid), CellInt(row, &LuckyboxDB::Row::howmany));
+    itemslot[k]->Tile->SetActive(true);
+  }
+  if (itemresultslot != nullptr) itemresultslot->Tile->SetActive(false);
   RefreshButton();
   if (LuckyBoxPanel != nullptr) LuckyBoxPanel->SetActive(true);
 }
@@ -86,6 +94,10 @@ bool Luckboxmanager::EarnLuckItem(int luckyboxid) {
   Inventory& bag = Inventory::Instance();
   bag.AddtoInventory_Lobby(item, CellInt(prize, &LuckyboxDB::Row::howmany));
   lastPrize = item;
+  if (itemresultslot != nullptr) {
+    itemresultslot->ShowItem(item, CellInt(prize, &LuckyboxDB::Row::howmany));
+    itemresultslot->Tile->SetActive(true);
+  }
   // The count is the one before this box leaves the bag.
   BackendInGame::Instance().Log_BuyRandomBOx(ItemName(nowitemid), ItemName(item), bag.isCheckHaveItem_find(nowitemid));
   if (tier == kTopTier) GetGame().Service<ChatHooks>().ItemAlert_Pet(item);

@@ -13,6 +13,8 @@
 
 namespace game {
 
+class ItemBookInfoSlot;
+
 class Luckboxmanager : public engine::SceneSingleton<Luckboxmanager> {
  public:
   static constexpr int kTopTier = 4;
@@ -27,6 +29,8 @@ class Luckboxmanager : public engine::SceneSingleton<Luckboxmanager> {
   engine::Button* LuckyBoxEarnButton = nullptr;
   engine::Text* BoxNametext = nullptr;
   engine::Text* Buttontext = nullptr;
+  std::vector<ItemBookInfoSlot*> itemslot;  // the prize list; a box with more rows shows its first ones
+  ItemBookInfoSlot* itemresultslot = nullptr;
 
   // A whole number from min up to max - 1; the game's random source unless a test scripts it.
   std::function<int(int min, int max)> Draw;

@@ -88,12 +88,20 @@ void RewardedAds::ShowBoostRewardedAd() {
     RefreshSkipCount();
     BoostReward();
   } else if (Ads().IsReady(kPlacement)) {
-    Ads().Show(kPlacement, [this](engine::AdResult result) { HandleShowResult(result); });
+    PlayVideo(&RewardedAds::HandleShowResult);
   } else {
     return;
   }
   boost.Show(true);
   StartCountLock();
+}
+
+void RewardedAds::PlayVideo(void (RewardedAds::*handler)(engine::AdResult)) {
+  Ads().Show(kPlacement, [this, handler](engine::AdResult result) {
+    if (VideoPanel != nullptr) VideoPanel->SetActive(false);
+    (this->*handler)(result);
+  });
+  if (VideoPanel != nullptr) VideoPanel->SetActive(Ads().Showing());
 }
 
 void RewardedAds::HandleShowResult(engine::AdResult result) {
@@ -125,7 +133,7 @@ void RewardedAds::ShowFireRewardedAd() {
     fire.fire.Show(true);
     fire.GiveFire();
   } else if (Ads().IsReady(kPlacement)) {
-    Ads().Show(kPlacement, [this](engine::AdResult result) { HandleShowResult_fire(result); });
+    PlayVideo(&RewardedAds::HandleShowResult_fire);
     fire.fire.Show(true);
   } else {
     return;

@@ -45,6 +45,8 @@ class RewardedAds : public engine::SceneSingleton<RewardedAds> {
   AdLock boost{"LockOuttime_Boost", nullptr, nullptr, {}};
   engine::Text* boostleftcount = nullptr;
   engine::Text* fireleftcount = nullptr;
+  // The local video's placeholder: shown while the service plays, closed early to skip.
+  engine::Widget* VideoPanel = nullptr;
 
   void ShowBoostRewardedAd();
   void ShowFireRewardedAd();
@@ -57,6 +59,8 @@ class RewardedAds : public engine::SceneSingleton<RewardedAds> {
   void Start() override;
 
  private:
+  // Shows the placement with the placeholder over the screen until its answer.
+  void PlayVideo(void (RewardedAds::*handler)(engine::AdResult));
   void BoostReward();
   void StartCountLock();
 };

@@ -13,6 +13,7 @@
 #include "player/bag_fit.h"
 #include "player/gear_links.h"
 #include "player/inventory.h"
+#include "player/item_icon.h"
 #include "player/player.h"
 #include "shell/backend_in_game.h"
 #include "shell/game_managers.h"
@@ -35,6 +36,11 @@ std::string ColoredName(int id) {
   const ITEMDB::Row* item = Item(id);
   return item == nullptr ? std::string() : Inventory::ChangeItemNameColor(item->DisplayName_KOR, CellInt(*item, &ITEMDB::Row::Rare));
 }
+constexpr int kGoldItem = 10001;
+std::optional<std::string> Sprite(int id) {
+  const ITEMDB::Row* item = Item(id);
+  return item == nullptr ? std::nullopt : ItemSprite(item->ItemSprite);
+}
 std::int64_t Gold() { return Player::Instance().GetMoney().ToInt64(); }
 int BagCount(int id) { return Inventory::Instance().isCheckHaveItem_find(id); }
 
@@ -53,8 +59,36 @@ void TradeShopSlot::OpenSkill() {
   BuyTypes = {row->CostType1, row->CostType2};
   NeeditemID = {CellInt(*row, &TradeShopDB::Row::CostID1), CellInt(*row, &TradeShopDB::Row::CostID2)};
   Howmany = {CellInt(*row, &TradeShopDB::Row::CostCount1), CellInt(*row, &TradeShopDB::Row::CostCount2)};
+  if (ItemImage != nullptr) ItemImage->SetSprite(Sprite(RewardID));
+  if (NameText != nullptr) NameText->SetText(ColoredName(RewardID));
   for (std::size_t i = 0; i < 2; ++i) {
     if (BuyTypes[i] != kGold && BuyTypes[i] != kItem) ItemhaveCheck[i] = Mark::kGray;
+    std::optional<std::string> sprite;
+    std::string label;
+    if (BuyTypes[i] == kGold) {
+      sprite = Sprite(kGoldItem);
+      label = core::FormatGroupedInteger(std::int64_t{Howmany[i]});
+    } else if (BuyTypes[i] == kItem) {
+      sprite = Sprite(NeeditemID[i]);
+      label = ColoredName(NeeditemID[i]) + " " + std::to_string(Howmany[i]) + "개";
+    }
+    if (BuyImage[i] != nullptr) {
+      BuyImage[i]->SetSprite(sprite);
+      BuyImage[i]->SetActive(sprite.has_value());
+    }
+    if (BuyCost[i] != nullptr) BuyCost[i]->SetText(label);
+  }
+  DrawMarks();
+}
+
+void TradeShopSlot::DrawMarks() const {
+  static constexpr engine::Color kGreen{0.2F, 0.8F, 0.3F, 1};
+  static constexpr engine::Color kRed{0.9F, 0.2F, 0.2F, 1};
+  static constexpr engine::Color kGray{0.5F, 0.5F, 0.5F, 1};
+  for (std::size_t i = 0; i < 2; ++i) {
+    if (MarkImage[i] == nullptr) continue;
+    const Mark mark = i < static_cast<std::size_t>(count) ? ItemhaveCheck[i] : Mark::kGray;
+    MarkImage[i]->SetColor(mark == Mark::kGreen ? kGreen : mark == Mark::kRed ? kRed : kGray);
   }
 }
 
@@ -70,6 +104,7 @@ bool TradeShopSlot::isCanbuy(std::int64_t howmany) {
     ItemhaveCheck[i] = affordable ? Mark::kGreen : Mark::kRed;
     all = all && affordable;
   }
+  DrawMarks();
   return all;
 }
 
@@ -86,10 +121,16 @@ int TradeShopSlot::maxcount() const {
 }
 
 void TradeShopSlot::shopbuy() {
+  TredeManager& panel = TredeManager::Instance();
+  for (engine::Widget* line : panel.needitempanel) {
+    if (line != nullptr) line->SetActive(false);
+  }
   isCanbuys();
   if (Countinput != nullptr) Countinput->SetTextWithoutNotify(std::to_string(maxcount()));
+  // The panel's buttons and field act on this offer from now on.
+  panel.bound = this;
   ChangeInput(Countinput == nullptr ? std::string() : Countinput->GetText());
-  isOpen = true;
+  SetOpen(true);
   CancelInvoke(kCloseTimer);
   Invoke(std::string(kCloseTimer), kCloseSeconds, [this] { CloseBuyPanel(); });
 }
@@ -143,7 +184,7 @@ void TradeShopSlot::Buy() {
   bag.AddtoInventory_Lobby(RewardID, n);
   SaveAndLoad::Instance().SaveInven();
   if (GameManagers* hub = GameManagers::TryInstance()) hub->RefreshMoney();
-  isOpen = false;
+  SetOpen(false);
   // A gold first line names gold and the gold left; an item line its item and the bag's count.
   const bool goldFirst = BuyTypes[0] == kGold;
   const ITEMDB::Row* first = Item(NeeditemID[0]);
@@ -159,8 +200,15 @@ void TradeShopSlot::BuyTenTime() {
 }
 
 void TradeShopSlot::CloseBuyPanel() {
-  isOpen = false;
+  SetOpen(false);
   CancelInvoke();
+}
+
+void TradeShopSlot::SetOpen(bool open) {
+  isOpen = open;
+  TredeManager* panel = TredeManager::TryInstance();
+  if (panel == nullptr || panel->BuyPanel == nullptr || (!open && panel->bound != this)) return;
+  panel->BuyPanel->SetActive(open);
 }
 
 void TradeShopSlot::ShowItemInfo_Button() const { ShopManager::Instance().ShowPackInfo_Tooltip(RewardID); }
@@ -170,7 +218,7 @@ void TredeManager::SetItem_Gold(int cost, int count, int num) {
   const auto at = static_cast<std::size_t>(num);
   lines[at] = " x <color=yellow>" + core::FormatGroupedInteger(std::int64_t{cost} * count) + "</color> (가방: <color=yellow>" +
               core::FormatGroupedInteger(Gold()) + " Gold</color>)";
-  if (needitemtext[at] != nullptr) needitemtext[at]->SetText(lines[at]);
+  ShowLine(num, Sprite(kGoldItem));
 }
 
 void TredeManager::SetItem(int itemid, int itemhowmany, int count, int num) {
@@ -178,7 +226,14 @@ void TredeManager::SetItem(int itemid, int itemhowmany, int count, int num) {
   const auto at = static_cast<std::size_t>(num);
   lines[at] = ColoredName(itemid) + " x " + std::to_string(std::int64_t{itemhowmany} * count) + " (가방: " +
               std::to_string(BagCount(itemid)) + "개)";
+  ShowLine(num, Sprite(itemid));
+}
+
+void TredeManager::ShowLine(int num, std::optional<std::string> sprite) {
+  const auto at = static_cast<std::size_t>(num);
   if (needitemtext[at] != nullptr) needitemtext[at]->SetText(lines[at]);
+  if (needitemimage[at] != nullptr) needitemimage[at]->SetSprite(std::move(sprite));
+  if (needitempanel[at] != nullptr) needitempanel[at]->SetActive(true);
 }
 
 }  // namespace game

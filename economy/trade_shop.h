@@ -3,8 +3,10 @@
 // items, a typed count at a time, through one shared buy panel.
 // TradeShopSlot per offer; TredeManager::Instance() holds the panel's lines.
 #include <array>
+#include <optional>
 #include <string>
 
+#include "platform/engine/image.h"
 #include "platform/engine/input_field.h"
 #include "platform/engine/scene_singleton.h"
 #include "platform/engine/text.h"
@@ -26,6 +28,13 @@ class TradeShopSlot : public engine::SceneObject {
   std::array<Mark, 2> ItemhaveCheck{Mark::kGray, Mark::kGray};
   engine::InputField* Countinput = nullptr;
   bool isOpen = false;  // the buy panel's "Isopen"
+  // The tile: the reward's picture and name, and per cost line its picture,
+  // its amount and its mark.
+  engine::Image* ItemImage = nullptr;
+  engine::Text* NameText = nullptr;
+  std::array<engine::Image*, 2> BuyImage{};
+  std::array<engine::Text*, 2> BuyCost{};
+  std::array<engine::Image*, 2> MarkImage{};
 
   void OpenSkill();
   bool isCanbuys();
@@ -44,15 +53,25 @@ class TradeShopSlot : public engine::SceneObject {
 
  private:
   int TypedCount() const;
+  void SetOpen(bool open);
+  void DrawMarks() const;
 };
 
 class TredeManager : public engine::SceneSingleton<TredeManager> {
  public:
+  // The shared buy panel and the offer its buttons act on.
+  engine::Widget* BuyPanel = nullptr;
+  TradeShopSlot* bound = nullptr;
+  std::array<engine::Widget*, 2> needitempanel{};
+  std::array<engine::Image*, 2> needitemimage{};
   std::array<engine::Text*, 2> needitemtext{};
   std::array<std::string, 2> lines;  // what each cost line of the panel says
 
   void SetItem_Gold(int cost, int count, int num);
   void SetItem(int itemid, int itemhowmany, int count, int num);
+
+ private:
+  void ShowLine(int num, std::optional<std::string> sprite);
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "platform/engine/layout_table.h"
 #include "platform/engine/text.h"
 #include "platform/engine/widget_tree.h"
+#include "player/item_book_info_slot.h"
 #include "shell/overlay_stack.h"
 
 namespace game {
@@ -101,27 +102,8 @@ void ApplyTo(engine::Game& game, std::string_view name, std::span<const engine::
   if (engine::Widget* w = game.Ui().Find(name)) engine::ApplyLayout(*w, table, kBodyW, kBodyH);
 }
 
-// An item tile of the shared kind: the frame under the button, the icon on
-// the button (so the button shows what it opens), the count in a corner.
-void LayOutTile(engine::Game& game, const std::string& name) {
-  auto* button = game.Ui().Find<engine::Button>(name + "_Button");
-  engine::Widget* icon = game.Ui().Find(name + "_Icon");
-  engine::Widget* frame = game.Ui().Find(name + "_Rare");
-  engine::Widget* count = game.Ui().Find(name + "_Num");
-  if (button == nullptr || icon == nullptr || frame == nullptr || count == nullptr) return;
-  if (icon->Parent() != button) icon->MoveTo(*button);
-  const Rect whole{0, 0, kTile, kTile};
-  frame->SetRect(whole);
-  button->SetRect(whole);
-  button->SetLayered(true);
-  icon->SetRect(Rect{8, 8, kTile - 16, kTile - 16});
-  count->SetRect(Rect{kTile - 44, kTile - 22, 40, 20});
-  count->SetLayered(true);
-  if (auto* text = dynamic_cast<engine::Text*>(count)) text->SetFontSize(12);
-}
-
 void LayOutTiles(engine::Game& game, std::string_view prefix, int count) {
-  for (int i = 0; i < count; ++i) LayOutTile(game, std::string(prefix) + std::to_string(i));
+  for (int i = 0; i < count; ++i) LayOutItemTile(game, std::string(prefix) + std::to_string(i), kTile);
 }
 
 // The raid's six info lines, held together so the table can list them.
@@ -160,7 +142,7 @@ void LayOutContents(engine::Game& game) {
   LayOutTiles(game, "DojunRewardItem", contents_config::kTowerRewardTiles);
   LayOutTiles(game, "DungeonInfoDrop", contents_config::kGuideDropTiles);
   LayOutTiles(game, "GodDrop", contents_config::kGodDropTiles);
-  LayOutTile(game, "DungeonNeedPass");
+  LayOutItemTile(game, "DungeonNeedPass", kTile);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "data/tables/item_db.h"
 #include "economy/items/shop_manager.h"
 #include "platform/engine/game.h"
+#include "platform/engine/widget_tree.h"
 #include "player/inventory.h"
 #include "player/inventory_seams.h"
 #include "shell/resource_manager.h"
@@ -67,6 +68,24 @@ void ItemBookInfoSlot::ShowInvenItem() {
 
 void ItemBookInfoSlot::ShowinfoSlot() {
   if (ShopManager* shop = ShopManager::TryInstance()) shop->ShowPackInfo_Book(ItemID, 1);
+}
+
+void LayOutItemTile(engine::Game& game, const std::string& name, float size) {
+  auto* button = game.Ui().Find<engine::Button>(name + "_Button");
+  engine::Widget* icon = game.Ui().Find(name + "_Icon");
+  engine::Widget* frame = game.Ui().Find(name + "_Rare");
+  engine::Widget* count = game.Ui().Find(name + "_Num");
+  if (button == nullptr || icon == nullptr || frame == nullptr || count == nullptr) return;
+  if (icon->Parent() != button) icon->MoveTo(*button);
+  if (count->Parent() != button) count->MoveTo(*button);
+  const engine::Rect whole{0, 0, size, size};
+  frame->SetRect(whole);
+  button->SetRect(whole);
+  button->SetLayered(true);
+  icon->SetRect(engine::Rect{8, 8, size - 16, size - 16});
+  count->SetRect(engine::Rect{size - 44, size - 22, 40, 20});
+  count->SetLayered(true);
+  if (auto* text = dynamic_cast<engine::Text*>(count)) text->SetFontSize(12);
 }
 
 }  // namespace game

@@ -9,6 +9,10 @@
 #include "platform/engine/text.h"
 #include "platform/engine/widget.h"
 
+namespace engine {
+class Game;
+}
+
 namespace game {
 
 class ItemBookInfoSlot : public engine::SceneObject {
@@ -31,5 +35,10 @@ class ItemBookInfoSlot : public engine::SceneObject {
  protected:
   void Start() override { ShowInvenItem(); }
 };
+
+// Places the tile named `name` in a square of `size`: the frame under the
+// button, the icon and the count on the button (so the button shows what it
+// opens), the count in a corner.
+void LayOutItemTile(engine::Game& game, const std::string& name, float size);
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include "platform/engine/game.h"
 #include "shell/login_script.h"
 #include "shell/modal_panel.h"
+#include "shell/ui_manager.h"
+#include "social/chat/chat_panel.h"
 
 namespace game {
 
@@ -14,8 +16,17 @@ void ChatTestScene::Build(engine::Game& game) {
   game.Create<LoginScript>("LoginScript");
 }
 
+void ChatTestScene::BuildChannelList(engine::Game& game) {
+  game.Create<ModalPanel>("ModalPanel");
+  game.Create<UIManager>("UIManager");
+  auto& root = game.Ui().AddRoot<engine::Panel>("ChatTestRoot");
+  root.SetRect(engine::Rect{0, 0, 480, 800});
+  BuildChatPanel(game, root, false);
+}
+
 void ChatTestScene::Register(engine::Game& game) {
   game.RegisterScene(kChatTestLoginSceneIndex, std::string(kChatTestLoginScene), Build);
+  game.RegisterScene(kChatTestChannelListSceneIndex, std::string(LoginScript::kChannelListScene), BuildChannelList);
 }
 
 }  // namespace game

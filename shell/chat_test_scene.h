@@ -1,5 +1,5 @@
 #pragma once
-// The chat test scene: a login road of its own (LoginScript) that leads to
+// The chat test scenes: a login road of its own (LoginScript) that leads to
 // the chat channel list, outside the game's start-up.
 #include <string_view>
 
@@ -11,10 +11,13 @@ namespace game {
 
 inline constexpr std::string_view kChatTestLoginScene = "ChatTest-login";
 inline constexpr int kChatTestLoginSceneIndex = 20;
+inline constexpr int kChatTestChannelListSceneIndex = 21;
 
 struct ChatTestScene {
   static void Build(engine::Game& game);
-  // Registers the login scene (the channel list is the chat's own scene).
+  // The channel list: the chat alone, open.
+  static void BuildChannelList(engine::Game& game);
+  // Registers the login scene and the channel list it leads to.
   static void Register(engine::Game& game);
 };
 

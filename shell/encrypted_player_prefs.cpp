@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <variant>
 
 #include <fmt/format.h>
 
@@ -35,6 +36,11 @@ struct TaggedEntry {
   std::shared_ptr<std::string> tag;  // filled once the tag is made
   std::string checkKey;    // the key + kCheckSuffix
   std::string usedKeyKey;  // the key + kUsedKeySuffix
+  // The store's revision when its three entries were last seen to hold this
+  // entry: while the store has not changed since, a save of the same text
+  // needs no look at them.
+  std::uint64_t heldAt = kNotHeld;
+  static constexpr std::uint64_t kNotHeld = UINT64_MAX;
 };
 struct KeyHash {
   using is_transparent = void;
@@ -111,22 +117,27 @@ void EncryptedPlayerPrefs::TagLater(std::string_view key, std::string_view type,
 void EncryptedPlayerPrefs::SaveTagged(std::string_view key, const engine::PrefValue& value, std::string_view type,
                                       std::string_view text) {
   engine::Prefs& prefs = Store();
-  const auto& entries = engine::Game::Current().Service<TaggedEntries>().entries;
+  auto& entries = engine::Game::Current().Service<TaggedEntries>().entries;
   const auto it = entries.find(key);
   // A value saved unchanged over its own intact entries keeps its tag and
   // leaves the store clean.
   bool unchanged = false;
   if (it != entries.end()) {
-    const TaggedEntry& e = it->second;
-    unchanged = e.text == text && e.type == type && e.keys == Keys() && prefs.Holds(key, value) &&
-                prefs.Holds(e.usedKeyKey, e.salt) &&
-                (prefs.Pending(e.checkKey) || (!e.tag->empty() && prefs.Holds(e.checkKey, *e.tag)));
+    TaggedEntry& e = it->second;
+    // A float's text does not tell every float apart: its bits are compared in the store.
+    const bool same_text = e.text == text && e.type == type && e.keys == Keys();
+    const bool held = same_text && !std::holds_alternative<float>(value) && e.heldAt == prefs.Revision();
+    unchanged = same_text && (held || (prefs.Holds(key, value) && prefs.Holds(e.usedKeyKey, e.salt) &&
+                                       (prefs.Pending(e.checkKey) ||
+                                        (!e.tag->empty() && prefs.Holds(e.checkKey, *e.tag)))));
+    if (unchanged) e.heldAt = prefs.Revision();
   }
   // Drawn either way, so the shared generator runs as it always did.
   const int salt = DrawSalt();
   if (unchanged) return;
   prefs.SetRaw(key, value);
   TagLater(key, type, text, salt);
+  entries.find(key)->second.heldAt = prefs.Revision();
 }
 
 bool EncryptedPlayerPrefs::CheckEncryption(std::string_view key, std::string_view type, std::string_view value) {

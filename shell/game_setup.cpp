@@ -26,14 +26,15 @@
 #include "shell/main_scene.h"
 #include "shell/player_hooks.h"
 #include "shell/start_scene.h"
+#include "social/guild/guild_server_rules.h"
 
 namespace game {
 namespace {
 
-backend::ServiceOptions ServiceOptionsFor(const GameSettings& settings) {
+backend::ServiceOptions ServiceOptionsFor(const GameSettings& settings, const TableSet& tables) {
   backend::ServiceOptions options;
   options.initial_latest_version = settings.app_version;
-  AddServerRules(options, settings);
+  AddServerRules(options, settings, &tables);
   // A new database starts with the server's charts (the calendar, the coupon
   // codes): the embedded service is the server, and reads the server's data.
   const std::filesystem::path charts = settings.server_charts.empty() ? backend::ServerChartsFolder() : settings.server_charts;
@@ -57,7 +58,7 @@ void InstallBackend(engine::Game& game, const GameSettings& settings) {
                                                        : backend::DatabasePathIn(settings.data_dir).string();
     link->service = settings.service ? settings.service
                                      : backend::EmbeddedService::Open(
-                                           path, ServiceOptionsFor(settings));
+                                           path, ServiceOptionsFor(settings, game.Service<GameData>().Tables()));
     link->client = std::make_shared<backend::EmbeddedClient>(link->service);
   }
   link->worker = settings.worker ? settings.worker : std::make_shared<backend::ThreadExecutor>();
@@ -88,8 +89,10 @@ std::vector<std::pair<std::string, backend::TableVisibility>> ServerTables() {
 
 }  // namespace
 
-void AddServerRules(backend::ServiceOptions& options, const GameSettings& settings) {
+void AddServerRules(backend::ServiceOptions& options, const GameSettings& settings, const TableSet* tables) {
   options.tables = ServerTables();
+  options.guild_rules =
+      GuildServerRules(tables != nullptr ? *tables : *GameData::Shipped(engine::Resources::DefaultRoot()));
   options.rankings = {{settings.arena_ranking_uuid, "PVPRANK", "PVPRATING2"},
                       {settings.level_ranking_uuid, "character", "레벨번호", true},
                       {settings.tower_ranking_uuid, "character", "DojunLevel", true},

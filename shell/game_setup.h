@@ -22,6 +22,8 @@ class Game;
 
 namespace game {
 
+class TableSet;
+
 inline constexpr std::string_view kLogoScene = "0.LogoScene";
 inline constexpr std::string_view kStartScene = "1.StartScene";
 inline constexpr std::string_view kSelectCharacterScene = "2.SelectCharacter";
@@ -32,8 +34,10 @@ inline constexpr std::string_view kBackendDrainHook = "backend.main_thread";
 
 // What the game's server is opened with, embedded or as game_server: the
 // tables the game reads and writes, the real-time rankings and what another
-// player may read of a public row. The rankings take the settings' ids.
-void AddServerRules(backend::ServiceOptions& options, const GameSettings& settings = GameSettings());
+// player may read of a public row. The rankings take the settings' ids; the
+// guild rules come from `tables`, or from the shipped tables when none.
+void AddServerRules(backend::ServiceOptions& options, const GameSettings& settings = GameSettings(),
+                    const TableSet* tables = nullptr);
 
 void SetUpGame(engine::Game& game, const GameSettings& settings);
 

@@ -127,8 +127,9 @@ constexpr engine::LayoutEntry kHud[] = {
     At("IntLabel", {kRightX + 122, 96, 28, 24}, 12),
     At("StatText2", {kRightX + 150, 96, 24, 24}, 12),
     At("Gameversion", {8, 124, 80, 22}, 11),
-    At("PremiumIcon", {96, 124, 200, 22}),
-    engine::Fill("PreminumLeftTimeText", 0, 0),
+    // The boost's end, two lines of small print.
+    At("PremiumIcon", {96, 120, 200, 30}),
+    At("PreminumLeftTimeText", {0, 0, 200, 30}, 11),
 };
 
 // Where the player is, with the buttons of that place on the right.

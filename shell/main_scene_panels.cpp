@@ -1,12 +1,14 @@
 #include "shell/main_scene_panels.h"
 
 #include <functional>
+#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "combat/battle_manager.h"
 #include "economy/crafting/crafting_services.h"
+#include "economy/item_services.h"
 #include "economy/items/item_panels_builder.h"
 #include "economy/rewards/mailbox_builder.h"
 #include "economy/rewards/notice_builder.h"
@@ -28,6 +30,7 @@
 #include "shell/sound_manager.h"
 #include "shell/ui_manager.h"
 #include "shell/ui_text.h"
+#include "social/guild/guild_builder.h"
 
 namespace game {
 
@@ -94,12 +97,29 @@ constexpr PanelEntry kPanels[] = {
     {"CraftPanel", "Crafting", true, ""},
     {"SlotEnchantChangePanel", "SlotEnchantChange", false, ""},
     {"PostPanel", "Mailbox", false, ""},
+    {"ShopPanel", "Shop", true, ""},
+    {"CashBuyPanel", "ShopConfirm", false, ""},
+    {"NeedMoreCashPanel", "ShopShort", false, ""},
+    {"BuySuccessPanel", "ShopDone", false, ""},
+    {"BuyPanel", "ShopQuantityTitle", false, ""},
+    {"LuckyBoxPanel", "LuckyBox", false, ""},
+    {"DailyRewardPanel", "CheckIn", false, ""},
+    {"CouponPanel", "Coupon", false, ""},
+    {"TradeShopPanel", "Exchange", false, ""},
+    {"TradeBuyPanel", "ExchangeBuyTitle", false, ""},
     {"NoticePanel", "Notices", true, ""},
     {"NoticeInfoPanel", "NoticeInfo", false, ""},
     {"MonsterBookPanel", "MonsterBook", true, ""},
     {"RankingPanel", "Ranking", false, ""},
     {"FriendPanel", "Friends", false, ""},
     {"UserInfoPanel", "Profile", false, ""},
+    {"GuildPanel", "GuildTitle", true, ""},
+    {"GuildCreatePanel", "GuildCreateTitle", false, ""},
+    {"GuildInfoCard", "GuildCardTitle", false, ""},
+    {"GuildMemberInfoPanel", "GuildMemberTitle", false, ""},
+    {"GuildWaitingPanel", "GuildWaitingTitle", false, ""},
+    {"GuildSkillInfoPanel", "GuildSkillTitle", false, ""},
+    {"GuildNoticePanel", "GuildNoticeTitle", false, ""},
 };
 
 // The menu bar, left to right: the button's name, its caption when it has
@@ -131,6 +151,7 @@ constexpr MenuEntry kTab[] = {
     {"Bt_OpenNotice", "Notices", "NoticePanel"},
     {"Bt_OpenRanking", "Ranking", "RankingPanel"},
     {"Bt_OpenFriend", "Friends", "FriendPanel"},
+    {"Bt_OpenGuild", "Guild", ""},
 };
 
 engine::Button& EnsureButton(engine::Widget& parent, std::string_view name, std::string_view caption_key) {
@@ -245,7 +266,7 @@ void BuildMenus(engine::Game& game) {
   // A tab button does its thing and folds the tab away.
   for (std::string_view name : {"Bt_OpenVillage", "Bt_OpenSlotEnchant", "Bt_OpenCraft", "Bt_OpenOption", "Bt_OpenStat",
                                 "Bt_SaveBattery", "Bt_OpenDungeonInfo", "Bt_OpenMonsterBook", "Bt_OpenNotice",
-                                "Bt_OpenRanking", "Bt_OpenFriend"}) {
+                                "Bt_OpenRanking", "Bt_OpenFriend", "Bt_FindGuild", "Bt_MyGuild"}) {
     game.Ui().Find<engine::Button>(name)->AddOnClick([row] {
       if (UIManager* hub = UIManager::TryInstance()) hub->ButtonTab_Close();
       row->SetActive(false);
@@ -334,9 +355,15 @@ constexpr engine::LayoutEntry kMenuBar[] = {
     Layered(At("PostNew", {36, 2, 18, 18})),
 };
 
-// Over the content bar's tools, right above the menu: two rows of six.
+// Over the content bar's tools, right above the menu: rows of five, as many
+// as the tab's buttons need, growing upwards.
+constexpr int kTabColumns = 5;
+constexpr float kTabCell = 72;
+constexpr float kTabGap = 4;
+constexpr float kTabHeight =
+    static_cast<float>((std::size(kTab) + kTabColumns - 1) / kTabColumns) * (kTabCell + kTabGap) + kTabGap;
 constexpr engine::LayoutEntry kTabRow[] = {
-    engine::Layered(engine::Grid("ButtonTab", {0, 568, 480, 152}, 6, 72)),
+    engine::Layered(engine::Grid("ButtonTab", {0, 720 - kTabHeight, 480, kTabHeight}, kTabColumns, kTabCell, kTabGap)),
 };
 
 constexpr engine::LayoutEntry kBag[] = {
@@ -548,8 +575,10 @@ void LayOutMainScenePanels(engine::Game& game) {
   LayOutVillage(game);
   LayOutCraftingPanels(game);
   LayOutMailbox(game);
+  LayOutShopPanels(game);
   LayOutNoticeBoards(game);
   LayOutPlayerPanels(game);
+  LayOutGuild(game, kBodyW, kBodyH);
   // The "?" of each stat line, beside it.
   for (int i = 0; i < UIManager::kStatInfoCount; ++i) {
     if (engine::Widget* b = game.Ui().Find("Bt_ShowStat" + std::to_string(i))) {

@@ -3,6 +3,7 @@
 #include <exception>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <ostream>
 #include <string_view>
@@ -12,6 +13,7 @@
 
 #include "app/backend_admin/board_commands.h"
 #include "app/backend_admin/chat_commands.h"
+#include "app/backend_admin/guild_commands.h"
 #include "app/backend_admin/post_commands.h"
 #include "platform/backend/chart_files.h"
 #include "platform/backend/embedded_service.h"
@@ -22,9 +24,12 @@
 namespace backend::admin {
 namespace {
 
-constexpr const char* kUsage = R"(usage: backend_admin [--db FILE] COMMAND [ARGS]
+constexpr const char* kUsage = R"(usage: backend_admin [--db FILE | --postgres CONNINFO] COMMAND [ARGS]
   --db FILE                the database to work on; it must exist (see create)
-  create                   make a new, empty database at --db FILE (or the default file)
+  --postgres CONNINFO      work on the PostgreSQL database of the game servers instead
+                           (libpq's form, e.g. "host=/run/postgresql dbname=game")
+  create                   make a new, empty database at --db FILE (or the default file), or the
+                           tables in the --postgres database
   status [TEXT]            show or set the server status ("0" open, "2" maintenance)
   version [TEXT]           show or set the latest app version
   charts [FOLDER]          load every FOLDER/<ChartName>.json (default: server_data/charts)
@@ -54,6 +59,10 @@ constexpr const char* kUsage = R"(usage: backend_admin [--db FILE] COMMAND [ARGS
   chat filter [add|remove WORD]
                            list the chat filter words, or add or remove one
   chat reports             list the players' reports, oldest first
+  guild-seed NAME current|previous LEVEL MASTER [MEMBER...] [--goods N=AMOUNT...]
+                           a guild of that generation (previous: an older record the game moves) and
+                           level, its members by login id (the first is the master; none may be in a
+                           guild), its goods counters 1 to 10 set
 )";
 
 std::string TimeText(std::int64_t unix_ms) {
@@ -134,6 +143,7 @@ int Run(EmbeddedService& service, const std::vector<std::string>& cmd, const Adm
   if (auto done = RunPostCommand(service, cmd, paths.items_table, out, err)) return *done;
   if (auto done = RunBoardCommand(service, cmd, out, err)) return *done;
   if (auto done = RunChatCommand(service, cmd, out, err)) return *done;
+  if (auto done = RunGuildCommand(service, cmd, out, err)) return *done;
   return Usage(err, fmt::format("unknown command or wrong arguments: {}", name));
 }
 
@@ -143,12 +153,16 @@ int RunAdmin(const std::vector<std::string>& args, const AdminPaths& paths, std:
              std::ostream& err) {
   std::filesystem::path database = paths.database;
   bool explicit_db = false;
+  std::optional<std::string> postgres;  // never printed: it may hold a password
   std::vector<std::string> cmd;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--db") {
       if (i + 1 == args.size()) return Usage(err, "--db needs a file");
       database = args[++i];
       explicit_db = true;
+    } else if (args[i] == "--postgres") {
+      if (i + 1 == args.size() || args[i + 1].empty()) return Usage(err, "--postgres needs a conninfo");
+      postgres = args[++i];
     } else if (args[i] == "--help" || args[i] == "-h") {
       out << kUsage;
       return 0;
@@ -159,7 +173,16 @@ int RunAdmin(const std::vector<std::string>& args, const AdminPaths& paths, std:
   if (cmd.empty()) return Usage(err, "");
   const bool create = cmd[0] == "create";
   if (create && cmd.size() != 1) return Usage(err, "create takes no arguments");
+  if (postgres && explicit_db) return Usage(err, "--db and --postgres name two stores: give one");
   try {
+    if (postgres) {
+      auto service = EmbeddedService::OpenPostgres(*postgres);
+      if (create) {
+        out << fmt::format("ready {}\n", service->Path());
+        return 0;
+      }
+      return Run(*service, cmd, paths, out, err);
+    }
     std::error_code ec;
     const bool exists = std::filesystem::exists(database, ec);
     if (create && exists) {

@@ -21,6 +21,7 @@
 #include "platform/backend/call_codec.h"
 #include "platform/backend/call_dispatch.h"
 #include "platform/backend/embedded_service.h"
+#include "platform/backend/storage_error.h"
 #include "platform/backend/typed_value.h"
 
 namespace game_server {
@@ -72,7 +73,7 @@ struct GameServer::Impl : std::enable_shared_from_this<GameServer::Impl> {
   Impl(std::shared_ptr<backend::EmbeddedService> service_in, ServerOptions options_in)
       : service(std::move(service_in)),
         options(std::move(options_in)),
-        sessions(options.now, options.sessions),
+        sessions(options.now, options.sessions, service),
         guard(options.now, options.lockout),
         workers(static_cast<std::size_t>(std::max(1, options.service_threads))),
         acceptor(net::make_strand(io)),
@@ -257,7 +258,11 @@ class HttpConnection final : public Connection, public std::enable_shared_from_t
 
     backend::Session session;
     if (spec.session == backend::SessionUse::kNeeded) {
-      session = server_->sessions.Account(token);
+      try {
+        session = server_->sessions.Account(token);
+      } catch (const backend::StorageError& e) {
+        return Respond(Refusal("503", backend::errors::kServiceUnavailable, e.what()));
+      }
       if (!session) return Respond(Refusal("401", backend::errors::kBadUnauthorized, "the session is not valid"));
       if (!server_->sessions.TakeRate(token, spec.rate)) {
         return Respond(Refusal("429", "TooManyRequestException", "too many calls"));
@@ -289,7 +294,11 @@ class HttpConnection final : public Connection, public std::enable_shared_from_t
       std::string opened;
       if (job->call.Spec().session == backend::SessionUse::kOpens) {
         if (reply.success && job->session) {
-          opened = self->server_->sessions.Open(*job->session);
+          try {
+            opened = self->server_->sessions.Open(*job->session);
+          } catch (const backend::StorageError& e) {
+            reply = Refusal("503", backend::errors::kServiceUnavailable, e.what());
+          }
         } else if (reply.status_code == "401") {
           self->server_->guard.Failed(job->login_id, self->address_);
         }
@@ -301,7 +310,13 @@ class HttpConnection final : public Connection, public std::enable_shared_from_t
 
   void Upgrade(http::request<http::string_body> request) {
     const std::string token = BearerToken(request);
-    auto account = request.target() == "/push" ? server_->sessions.Account(token) : std::nullopt;
+    std::optional<std::string> account;
+    try {
+      if (request.target() == "/push") account = server_->sessions.Account(token);
+    } catch (const backend::StorageError& e) {
+      keep_alive_ = false;
+      return Respond(Refusal("503", backend::errors::kServiceUnavailable, e.what()));
+    }
     if (!account) {
       keep_alive_ = false;
       return Respond(Refusal("401", backend::errors::kBadUnauthorized, "the session is not valid"));

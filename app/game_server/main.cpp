@@ -31,7 +31,9 @@ int main(int argc, char** argv) {
     backend::ServiceOptions service_options;
     // The same tables, rankings and shared columns as the embedded service.
     game::AddServerRules(service_options);
-    auto service = backend::EmbeddedService::Open(line.database.string(), std::move(service_options));
+    auto service = line.postgres.empty()
+                       ? backend::EmbeddedService::Open(line.database.string(), std::move(service_options))
+                       : backend::EmbeddedService::OpenPostgres(line.postgres, std::move(service_options));
     game_server::ServerOptions options;
     options.host = line.host;
     options.port = line.port;

@@ -32,7 +32,7 @@ ServerCommandLine ParseServerCommandLine(const std::vector<std::string_view>& ar
       value = name.substr(eq + 1);
       name = name.substr(0, eq);
     }
-    if (name != "--listen" && name != "--db") {
+    if (name != "--listen" && name != "--db" && name != "--postgres") {
       out.error = fmt::format("unknown option \"{}\"", args[i]);
       return out;
     }
@@ -43,6 +43,8 @@ ServerCommandLine ParseServerCommandLine(const std::vector<std::string_view>& ar
     }
     if (name == "--db") {
       out.database = std::filesystem::path(*value);
+    } else if (name == "--postgres") {
+      out.postgres = std::string(*value);
     } else if (auto listen = ParseListen(*value)) {
       out.host = listen->first;
       out.port = listen->second;
@@ -51,16 +53,21 @@ ServerCommandLine ParseServerCommandLine(const std::vector<std::string_view>& ar
       return out;
     }
   }
-  if (!out.help && out.database.empty()) out.error = "--db FILE is needed";
+  if (!out.help && out.database.empty() && out.postgres.empty()) out.error = "--db FILE or --postgres CONNINFO is needed";
+  if (!out.database.empty() && !out.postgres.empty()) out.error = "--db and --postgres name two stores: give one";
   return out;
 }
 
 std::string ServerUsage(std::string_view program) {
   return fmt::format(
-      "usage: {} --db FILE [--listen HOST:PORT]\n"
+      "usage: {} (--db FILE | --postgres CONNINFO) [--listen HOST:PORT]\n"
       "Serves the game-server service of FILE (made when missing) to games on the network.\n"
       "\n"
       "  --db FILE          the service's database; backend_admin --db FILE works on it meanwhile\n"
+      "  --postgres CONNINFO\n"
+      "                     a PostgreSQL database instead (libpq's form, e.g. \"host=/run/postgresql\n"
+      "                     dbname=game\"): several servers may share it, each player's pushes and\n"
+      "                     sessions reach every one of them\n"
       "  --listen HOST:PORT where to listen (default 127.0.0.1:0; port 0 picks a free one)\n"
       "  --help             this text\n"
       "\n"

@@ -13,6 +13,7 @@ struct ServerCommandLine {
   std::string host = "127.0.0.1";
   std::uint16_t port = 0;
   std::filesystem::path database;
+  std::string postgres;  // a conninfo, instead of the file; never printed (it may hold a password)
   bool help = false;
   std::string error;  // set when the line does not parse
 };

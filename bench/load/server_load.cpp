@@ -5,6 +5,11 @@
 // are then timed through the embedded client for comparison.
 //
 //   server_load [--sessions N (200)] [--seconds S (30)] [--interval-ms M (50)]
+//               [--postgres CONNINFO [--servers K (1)]]
+//
+// With --postgres the service runs on that PostgreSQL database instead of a
+// scratch SQLite file, as K servers, each with its own service and
+// connection as a server process has; the sessions are dealt out among them.
 #include <algorithm>
 #include <atomic>
 #include <charconv>
@@ -36,10 +41,14 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr int kMaxSessions = 1000;
 constexpr int kMaxSeconds = 300;
 
+constexpr int kMaxServers = 4;
+
 struct Settings {
   int sessions = 200;
   int seconds = 30;
   int interval_ms = 50;
+  std::string postgres;  // a conninfo; never printed (it may hold a password)
+  int servers = 1;
 };
 
 struct SessionResult {
@@ -214,6 +223,10 @@ int main(int argc, char** argv) {
   Settings settings;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string_view name = argv[i];
+    if (name == "--postgres") {
+      settings.postgres = argv[i + 1];
+      continue;
+    }
     int value = 0;
     if (!ReadInt(argv[i + 1], value) || value <= 0) {
       std::fprintf(stderr, "%s needs a positive whole number\n", argv[i]);
@@ -225,11 +238,16 @@ int main(int argc, char** argv) {
       settings.seconds = std::min(value, kMaxSeconds);
     } else if (name == "--interval-ms") {
       settings.interval_ms = value;
+    } else if (name == "--servers") {
+      settings.servers = std::min(value, kMaxServers);
     } else {
-      std::fprintf(stderr, "usage: server_load [--sessions N] [--seconds S] [--interval-ms M]\n");
+      std::fprintf(stderr,
+                   "usage: server_load [--sessions N] [--seconds S] [--interval-ms M] "
+                   "[--postgres CONNINFO [--servers K]]\n");
       return 2;
     }
   }
+  if (settings.postgres.empty()) settings.servers = 1;
   const auto dir = std::filesystem::temp_directory_path() / fmt::format("server_load_{}", ::getpid());
   std::filesystem::create_directories(dir);
   int failed = 0;
@@ -237,22 +255,41 @@ int main(int argc, char** argv) {
   {
     backend::ServiceOptions options;
     game::AddServerRules(options);  // the rules game_server opens its service with
-    auto service = backend::EmbeddedService::Open((dir / "load.sqlite3").string(), options);
-    std::printf("%d sessions for %d s, one call every %d ms each\n", settings.sessions, settings.seconds,
-                settings.interval_ms);
+    std::vector<std::shared_ptr<backend::EmbeddedService>> services;
+    services.reserve(static_cast<std::size_t>(settings.servers));
+    for (int i = 0; i < settings.servers; ++i) {
+      services.push_back(settings.postgres.empty()
+                             ? backend::EmbeddedService::Open((dir / "load.sqlite3").string(), options)
+                             : backend::EmbeddedService::OpenPostgres(settings.postgres, options));
+    }
+    backend::EmbeddedService& service = *services.front();
+    std::printf("%d sessions for %d s, one call every %d ms each, on %s (%d server%s)\n", settings.sessions,
+                settings.seconds, settings.interval_ms, settings.postgres.empty() ? "SQLite" : "PostgreSQL",
+                settings.servers, settings.servers == 1 ? "" : "s");
     {
-      game_server::ServerOptions server_options;
-      server_options.service_threads = 8;
-      game_server::GameServer server(service, server_options);
-      backend::RemoteOptions remote;
-      remote.request_timeout = std::chrono::seconds(60);  // the sign-ups' hashing queues up at the start
-      remote.port = server.Start();
-      const Run run = RunLoad([&] { return std::make_unique<backend::RemoteClient>(remote); }, *service, settings);
+      std::vector<std::unique_ptr<game_server::GameServer>> servers;
+      std::vector<backend::RemoteOptions> remotes;
+      servers.reserve(services.size());
+      remotes.reserve(services.size());
+      for (const auto& each : services) {
+        game_server::ServerOptions server_options;
+        server_options.service_threads = 8;
+        servers.push_back(std::make_unique<game_server::GameServer>(each, server_options));
+        backend::RemoteOptions remote;
+        remote.request_timeout = std::chrono::seconds(60);  // the sign-ups' hashing queues up at the start
+        remote.port = servers.back()->Start();
+        remotes.push_back(remote);
+      }
+      std::atomic<std::size_t> dealt{0};
+      const Run run = RunLoad(
+          [&] { return std::make_unique<backend::RemoteClient>(remotes[dealt++ % remotes.size()]); }, service,
+          settings);
       Print("network", run);
       network_p50 = run.totals.p50_us;
       failed += run.totals.errors + run.lost;
     }
-    const Run embedded = RunLoad([&] { return std::make_unique<backend::EmbeddedClient>(service); }, *service, settings);
+    const Run embedded = RunLoad([&] { return std::make_unique<backend::EmbeddedClient>(services.front()); }, service,
+                                 settings);
     Print("embedded", embedded);
     failed += embedded.totals.errors + embedded.lost;
     if (embedded.totals.p50_us > 0) std::printf("ratio network/embedded p50: %.2f\n", network_p50 / embedded.totals.p50_us);

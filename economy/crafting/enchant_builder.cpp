@@ -5,6 +5,8 @@
 #include "economy/crafting/enchant_manager.h"
 #include "economy/crafting/panel_parts.h"
 #include "economy/items/item_action_hooks.h"
+#include "platform/engine/audio.h"
+#include "platform/engine/game.h"
 #include "platform/engine/image.h"
 #include "platform/engine/text.h"
 #include "platform/engine/toggle.h"
@@ -83,6 +85,8 @@ void BuildEnchantPanel(engine::Game& game) {
   e.ButtonText = &start.Caption();
   AddButton(panel, "Bt_CloseEnchant", "Close", [m] { m->CloseEnchantPanel(); });
   e.ani = &panel.Add<engine::Animator>("EnchantAni");
+  // The sound manager's enchant source, so the effects switch mutes it too.
+  e.audioSource = &game.Service<engine::Audio>().Source("audios_EnchantSound");
   e.BindAnimator();
   game.Service<ItemActionHooks>().OpenEnchantPanel = [](int item) {
     if (EnchantManager* enchant = EnchantManager::TryInstance()) enchant->OpenEnchantPanel(item);

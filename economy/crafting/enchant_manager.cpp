@@ -188,6 +188,7 @@ void EnchantManager::FinishEnchant_Ani() {
     bag.ChangeInventoryItem(id, successId);
     SaveBag();
     nowselectitemid = successId;
+    PlayClip(0);
     SetText(ResultText, "강화에 성공하셨습니다", kYellow);
     if (chance <= kRareChance) {
       if (BackendInGame* row = BackendInGame::TryInstance()) row->Log_Enchant(true, ItemName(successId));
@@ -215,10 +216,17 @@ void EnchantManager::FinishEnchant_Ani() {
       nowselectitemid = failId;
     }
     SaveBag();
+    PlayClip(1);
     SetText(ResultText, "강화에 실패하셨습니다", engine::Color::Red());
     ShowResultTile(nowselectitemid, nowselectitemid);
   }
   EndAttempt();
+}
+
+void EnchantManager::PlayClip(std::size_t which) {
+  if (audioSource == nullptr || which >= clip.size()) return;
+  audioSource->SetClip(clip[which]);
+  audioSource->Play();
 }
 
 void EnchantManager::ShowResultTile(int id, int levelOf) {

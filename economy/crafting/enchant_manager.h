@@ -2,7 +2,11 @@
 // The enchant panel: an item climbs its chain one id at a time, each attempt
 // paying the id's material; a failure keeps the item, or drops it to its
 // fallback id unless a protection orb holds it. EnchantManager::Instance().
+#include <array>
+#include <string>
+
 #include "platform/engine/animator.h"
+#include "platform/engine/audio_source.h"
 #include "platform/engine/image.h"
 #include "platform/engine/scene_singleton.h"
 #include "platform/engine/text.h"
@@ -49,6 +53,9 @@ class EnchantManager : public engine::SceneSingleton<EnchantManager> {
   engine::Text* ButtonText = nullptr;
   engine::Text* ResultText = nullptr;
   engine::Animator* ani = nullptr;
+  // The outcome's sound: clip 0 on a success, clip 1 on a failure.
+  engine::AudioSource* audioSource = nullptr;
+  std::array<std::string, 2> clip{"Sound/EnchantSuccess", "Sound/EnchantFail"};
 
   void OpenEnchantPanel(int itemnum);
   void RefreshEnchantItem(int itemnum);
@@ -72,6 +79,7 @@ class EnchantManager : public engine::SceneSingleton<EnchantManager> {
  private:
   void EndAttempt();
   void ShowResultTile(int id, int levelOf);
+  void PlayClip(std::size_t which);
 };
 
 }  // namespace game

@@ -31,6 +31,8 @@ std::string ItemName(int id) {
   return item == nullptr ? std::string() : item->DisplayName_KOR;
 }
 
+constexpr std::string_view kFillTimer = "FillBar";
+
 }  // namespace
 
 void ReturnSystem::BindAnimator() {
@@ -92,7 +94,12 @@ void ReturnSystem::Bt_startReturn() {
 
 void ReturnSystem::StartReutnBar() {
   if (ProgressBar != nullptr) ProgressBar->SetFillAmount(0);
-  if (ani != nullptr) ani->SetTrigger("Start");
+  if (ani == nullptr) return;
+  ani->SetTrigger("Start");
+  // The fill follows the clip; the clip's end (scheduled first) stops it.
+  InvokeRepeating(std::string(kFillTimer), kFillStep, kFillStep, [this] {
+    if (ProgressBar != nullptr) ProgressBar->SetFillAmount(static_cast<float>(ani->NormalizedTime()));
+  });
 }
 
 int ReturnSystem::GetItem(int packid) {
@@ -104,6 +111,7 @@ int ReturnSystem::GetItem(int packid) {
 }
 
 void ReturnSystem::FinishReturn() {
+  CancelInvoke(kFillTimer);
   // A bar that ends after the panel closed exchanges nothing.
   if (!isstart) return;
   Inventory& bag = Inventory::Instance();
@@ -132,6 +140,7 @@ void ReturnSystem::FinishReturn() {
 }
 
 void ReturnSystem::ClosePanel() {
+  CancelInvoke(kFillTimer);
   isstart = false;
   if (panel != nullptr) panel->SetActive(false);
 }

@@ -16,6 +16,8 @@ namespace game {
 class ReturnSystem : public engine::SceneSingleton<ReturnSystem> {
  public:
   static constexpr double kBarSeconds = 2.0;
+  // How often the bar's fill follows its clip, in game seconds.
+  static constexpr double kFillStep = 0.05;
 
   int SetID = 0;
   int PackID = 0;

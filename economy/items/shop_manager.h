@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/items/shop_offer_table.h"
 #include "economy/items/shop_package_info.h"
 #include "player/bag_fit.h"
 #include "player/item_book_info_slot.h"
@@ -37,8 +38,8 @@ class ShopManager : public engine::SceneSingleton<ShopManager> {
   void GetItemTest();
 
   // ---- Shop offers and boost time (shop_offers.cpp) ----------------------------------
-  static constexpr int kFire = 2;
-  static constexpr int kGold = 3;
+  static constexpr int kFire = static_cast<int>(ShopCurrency::kFire);
+  static constexpr int kGold = static_cast<int>(ShopCurrency::kGold);
   int nowSelectCash = 0;
   int nowCashType = 0;
   int CashAmount = 0;
@@ -46,6 +47,7 @@ class ShopManager : public engine::SceneSingleton<ShopManager> {
   engine::Widget* NeedMoreCashPanel = nullptr;
   engine::Widget* BuySuccessPanel = nullptr;
   engine::Text* ShowCashText = nullptr;
+  engine::Image* CashImage = nullptr;  // the selected offer's currency
   void SelectCashItem_Button(int Cashnum);
   void ShowItemPanel_Fire(int RequiredFire);
   void ShowItemPanel_Gold(int RequiredGold);
@@ -61,6 +63,7 @@ class ShopManager : public engine::SceneSingleton<ShopManager> {
   engine::Widget* BuyPanel = nullptr;
   engine::InputField* BuyInputField = nullptr;
   engine::Text* BuyCostPrice = nullptr;
+  engine::Image* BuyItemImage = nullptr;
   engine::Text* BuyItemnameText = nullptr;
   engine::Text* BuyGoldCountText = nullptr;
   void SetItem(int ID);

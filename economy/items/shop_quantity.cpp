@@ -11,6 +11,7 @@
 #include "player/typed_count.h"
 #include "player/bag_fit.h"
 #include "player/inventory.h"
+#include "player/item_icon.h"
 #include "player/player.h"
 #include "shell/backend_in_game.h"
 #include "shell/save_and_load.h"
@@ -61,9 +62,11 @@ void ShopManager::BuyOpenPanel() {
     BuyInputField->SetCharacterLimit(static_cast<std::size_t>(CountDigits(BuyID)));
     BuyInputField->SetTextWithoutNotify("");
   }
-  if (const ITEMDB::Row* item = ITEMDB::Instance().Find_Id(Key(BuyID)); item != nullptr && BuyItemnameText) {
+  const ITEMDB::Row* item = ITEMDB::Instance().Find_Id(Key(BuyID));
+  if (item != nullptr && BuyItemnameText != nullptr) {
     BuyItemnameText->SetText(Inventory::ChangeItemNameColor(item->DisplayName_KOR, CellInt(*item, &ITEMDB::Row::Rare)));
   }
+  if (BuyItemImage != nullptr) BuyItemImage->SetSprite(item == nullptr ? std::nullopt : ItemSprite(item->ItemSprite));
   if (BuyCostPrice != nullptr) BuyCostPrice->SetText(Priced(SetPrice, isFire, "불꽃 ", "Gold "));
   if (BuyGoldCountText != nullptr) BuyGoldCountText->SetText(Priced(0, isFire, " 불꽃", " Gold"));
   if (BuyPanel != nullptr) BuyPanel->SetActive(true);

@@ -1,6 +1,7 @@
 #include "economy/rewards/notice_system.h"
 
 #include <exception>
+#include <optional>
 
 #include "core/date_time.h"
 #include "platform/backend/typed_value.h"
@@ -25,16 +26,10 @@ std::optional<backend::Reply> Ask(backend::Reply (backend::BackendClient::*call)
   return std::nullopt;
 }
 
-std::string Required(const backend::Json& row, std::string_view name) {
-  auto text = backend::ReadText(row, name);
-  if (!text) throw std::runtime_error("the entry has no " + std::string(name));
-  return *text;
-}
-
-// A service time as the device shows it, in its own zone.
-std::string LocalDateText(const std::string& iso) {
-  const auto utc = core::DateTime::ParseIso8601(iso);
-  if (!utc) throw std::runtime_error("not a date: " + iso);
+// A service time as the device shows it, in its own zone; none for a text that is no time.
+std::optional<std::string> LocalDateText(const std::optional<std::string>& iso) {
+  const auto utc = iso ? core::DateTime::ParseIso8601(*iso) : std::nullopt;
+  if (!utc) return std::nullopt;
   return engine::CurrentService<LocalClock>().ToLocal(*utc).ToString();
 }
 
@@ -49,37 +44,43 @@ void NoticeSystem::ShowNoticeList() {
   for (auto& slot : NoticeObj) slot->Hide();
   const auto reply = Ask(&backend::BackendClient::GetNoticeList);
   if (!reply) return;
-  try {
-    std::size_t i = 0;
-    for (const backend::Json& row : reply->Rows()) {
-      if (i >= NoticeObj.size()) break;
-      Title = Required(row, "title");
-      Date = Required(row, "postingDate");
-      Author = Required(row, "author");
-      info = Required(row, "content");
-      url = backend::ReadText(row, "linkUrl").value_or("");
-      NoticeObj[i++]->Refresh(Title, Author, info, url);
+  std::size_t i = 0;
+  for (const backend::Json& row : reply->Rows()) {
+    if (i >= NoticeObj.size()) break;
+    const auto title = backend::ReadText(row, "title");
+    const auto date = backend::ReadText(row, "postingDate");
+    const auto author = backend::ReadText(row, "author");
+    const auto content = backend::ReadText(row, "content");
+    if (!title || !date || !author || !content) {
+      UIManager::Toast(kNoticeFailed, false);
+      return;
     }
-  } catch (const std::exception&) {
-    UIManager::Toast(kNoticeFailed, false);
+    Title = *title;
+    Date = *date;
+    Author = *author;
+    info = *content;
+    url = backend::ReadText(row, "linkUrl").value_or("");
+    NoticeObj[i++]->Refresh(Title, Author, info, url);
   }
 }
 
+// The event board says nothing of an entry it cannot read: it stays as far as it was filled.
 void NoticeSystem::ShowEventList() {
   for (auto& slot : EventObj) slot->Hide();
   const auto reply = Ask(&backend::BackendClient::GetEventList);
   if (!reply) return;
-  try {
-    std::size_t i = 0;
-    for (const backend::Json& row : reply->Rows()) {
-      if (i >= EventObj.size()) break;
-      Title = Required(row, "title");
-      Date = LocalDateText(Required(row, "postingDate")) + " ~ " + LocalDateText(Required(row, "endDate"));
-      info = Required(row, "content");
-      EventObj[i++]->Refresh(Title, Date, info, FanPageUrl());
-    }
-  } catch (const std::exception&) {
-    // The event board says nothing: it stays as far as it was filled.
+  std::size_t i = 0;
+  for (const backend::Json& row : reply->Rows()) {
+    if (i >= EventObj.size()) break;
+    const auto title = backend::ReadText(row, "title");
+    const auto from = LocalDateText(backend::ReadText(row, "postingDate"));
+    const auto until = LocalDateText(backend::ReadText(row, "endDate"));
+    const auto content = backend::ReadText(row, "content");
+    if (!title || !from || !until || !content) return;
+    Title = *title;
+    Date = *from + " ~ " + *until;
+    info = *content;
+    EventObj[i++]->Refresh(Title, Date, info, FanPageUrl());
   }
 }
 

@@ -16,6 +16,7 @@
 #include <cstddef>
 
 #include "platform/backend/chat_rules.h"
+#include "platform/backend/guild_service.h"
 #include "platform/backend/log_store.h"
 #include "platform/backend/member_store.h"
 #include "platform/backend/row_store.h"
@@ -35,6 +36,10 @@ inline constexpr std::size_t kMaxNicknameBytes = kMaxNicknameLength * 4;
 inline constexpr std::size_t kMaxChatTextBytes = kMaxChatBytes * 2;
 inline constexpr std::size_t kMaxChatSettingTextBytes = 200;
 inline constexpr std::size_t kMaxReportTextBytes = 4 * 501;
+// A whole number as text (amounts, levels, ids, slots).
+inline constexpr std::size_t kMaxNumberTextBytes = 20;
+// Longer names reach the service, which answers "403" for them.
+inline constexpr std::size_t kMaxGuildNameParamBytes = kMaxGuildNameBytes * 2;
 
 }  // namespace backend
 
@@ -166,5 +171,61 @@ inline constexpr std::size_t kMaxReportTextBytes = 4 * 501;
   CALL(AcceptFriend, kNeeded, kWrite, Text("inDate", kMaxRowIdBytes))                                       \
   CALL(RejectFriend, kNeeded, kWrite, Text("inDate", kMaxRowIdBytes))                                       \
   /* "404" when they are not friends. */                                                                   \
-  CALL(BreakFriend, kNeeded, kWrite, Text("inDate", kMaxRowIdBytes))
+  CALL(BreakFriend, kNeeded, kWrite, Text("inDate", kMaxRowIdBytes))                                        \
+  /* ---- Guilds (guild_service.h). Every right is the session account's; "403" to anyone else. ---- */      \
+  /* Own-guild reads: "412" without a guild. "guild": the record's service fields and custom keys; */       \
+  /* "row": its older form ("masterInDate", "viceMasterList", "totalGoodsNAmount", "MaxMember"). */          \
+  CALL(GetMyGuildInfo, kNeeded, kRead)                                                                      \
+  /* The previous generation's read: "guild", and "goods" beside it for an older record. */                \
+  CALL(GetMyGuildInfoPrevious, kNeeded, kRead)                                                              \
+  /* The first generation's read: "row" alone. */                                                          \
+  CALL(GetMyGuildInfoFirst, kNeeded, kRead)                                                                 \
+  CALL(GetGuildInfo, kNeeded, kRead, Text("guildInDate", kMaxRowIdBytes))                                   \
+  /* body "guildInDate" of the guild of exactly that name; "404" when none. */                              \
+  CALL(GetGuildIndateByName, kNeeded, kRead, Text("guildName", kMaxGuildNameParamBytes))                    \
+  /* body "goods": "totalGoods1Amount" to "totalGoods10Amount". */                                          \
+  CALL(GetGuildGoods, kNeeded, kRead, Text("guildInDate", kMaxRowIdBytes))                                  \
+  /* "rows": guild objects, newest first (one page). */                                                     \
+  CALL(GetGuildList, kNeeded, kRead)                                                                        \
+  /* "204". The creator chooses "Emblem", the join limits and the texts; the service sets the rest. */      \
+  /* "403" a name it refuses, "409" a taken name, "412" already in a guild. */                              \
+  CALL(CreateGuild, kNeeded, kWrite, Text("guildName", kMaxGuildNameParamBytes), Fields("keys"))           \
+  /* Master or vice master: "true" immediate join, "false" by application. */                              \
+  CALL(SetGuildImmediateRegistration, kNeeded, kWrite, Text("immediate", 5))                                \
+  /* Master or vice master: "GuildInfo", "GuildInfoInvite", "GuildMinLV" (0-999), "GuildMinBattlePoint". */ \
+  CALL(ModifyGuildKeys, kNeeded, kWrite, Fields("keys"))                                                    \
+  /* "412" for a master while others remain; the last member's leave disbands the guild. */                \
+  CALL(WithdrawGuild, kNeeded, kWrite)                                                                      \
+  /* "204" joined (immediate guild) or applied; "412" in a guild, "409" applied before, "403" the join */   \
+  /* limits of the applicant's "character" row, "429" full or too many open applications. */               \
+  CALL(ApplyGuild, kNeeded, kWrite, Text("guildInDate", kMaxRowIdBytes))                                    \
+  /* The first generation's apply, by the same rules. */                                                   \
+  CALL(ApplyGuildFirst, kNeeded, kWrite, Text("guildInDate", kMaxRowIdBytes))                               \
+  /* "rows": "nickname", "position", "gamerInDate", "inDate" (joined). */                                    \
+  CALL(GetGuildMemberList, kNeeded, kRead, Text("guildInDate", kMaxRowIdBytes))                             \
+  /* The caller's guild's applicants: "rows" of "inDate" (the account), "nickname". */                     \
+  CALL(GetApplicants, kNeeded, kRead)                                                                       \
+  /* Master or vice master; "412" not pending or in a guild, "429" at 100 members. */                      \
+  CALL(ApproveApplicant, kNeeded, kWrite, Text("gamerInDate", kMaxRowIdBytes))                              \
+  CALL(RejectApplicant, kNeeded, kWrite, Text("gamerInDate", kMaxRowIdBytes))                               \
+  /* The master expels anyone else, a vice master members only. */                                         \
+  CALL(ExpelMember, kNeeded, kWrite, Text("gamerInDate", kMaxRowIdBytes))                                   \
+  /* The master only; naming a master hands the guild over. */                                             \
+  CALL(NominateMaster, kNeeded, kWrite, Text("gamerInDate", kMaxRowIdBytes))                                \
+  CALL(NominateViceMaster, kNeeded, kWrite, Text("gamerInDate", kMaxRowIdBytes))                            \
+  CALL(ReleaseViceMaster, kNeeded, kWrite, Text("gamerInDate", kMaxRowIdBytes))                             \
+  /* Goods come only from the service's own rules: always "403". */                                        \
+  CALL(ContributeGoods, kNeeded, kWrite, Text("goodsType", 2), Text("amount", kMaxNumberTextBytes))         \
+  /* Master or vice master spends a counter; "412" when it holds less. */                                  \
+  CALL(UseGoods, kNeeded, kWrite, Text("goodsType", 2), Text("amount", kMaxNumberTextBytes))                \
+  /* Any member adds 1 to 1,000,000 experience, in one statement. */                                        \
+  CALL(AddGuildExp, kNeeded, kWrite, Text("amount", kMaxNumberTextBytes))                                   \
+  /* Master or vice master, from the level read: experience - need, level + 1, points + 10; else "412". */ \
+  CALL(GuildLevelUp, kNeeded, kWrite, Text("level", kMaxNumberTextBytes))                                   \
+  /* The master raises the slot's skill from the id read to id + 1 for its points; else "412". */           \
+  CALL(GuildSkillUp, kNeeded, kWrite, Text("slot", 2), Text("skillId", kMaxNumberTextBytes))                \
+  /* The master alone in an older record makes it current under its name, in one step. */                  \
+  CALL(MoveGuild, kNeeded, kWrite)                                                                          \
+  /* The older panel's level-up: body "outcome" "levelUp" or "fundsCut"; "412" not enough or level 10. */  \
+  CALL(OlderGuildLevelUp, kNeeded, kWrite)
 // clang-format on

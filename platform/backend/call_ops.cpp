@@ -1,4 +1,6 @@
 // The service code of each call of the call list, in the list's order.
+#include <functional>
+#include <string_view>
 #include <utility>
 
 #include "platform/backend/call_spec.h"
@@ -228,6 +230,162 @@ Reply RejectFriend(EmbeddedService& service, Session& session, const CallRequest
 
 Reply BreakFriend(EmbeddedService& service, Session& session, const CallRequest& request) {
   return service.RemoveFriend(session, request.TextAt(0));
+}
+
+// ---- Guilds ----
+
+namespace {
+
+using GuildCall = Reply (GuildService::*)(std::string_view account);
+
+Reply RunGuild(EmbeddedService& service, Session& session, bool write,
+               const std::function<Reply(GuildService&, std::string_view)>& body) {
+  return service.Guilds(session, write, [&](GuildService& guilds, const std::string& account) {
+    return body(guilds, account);
+  });
+}
+
+Reply OnOwnGuild(EmbeddedService& service, Session& session, bool write, GuildCall call) {
+  return RunGuild(service, session, write, [&](GuildService& g, std::string_view a) { return (g.*call)(a); });
+}
+
+using GuildTextCall = Reply (GuildService::*)(std::string_view account, std::string_view text);
+
+Reply WithText(EmbeddedService& service, Session& session, const CallRequest& request, GuildTextCall call) {
+  return RunGuild(service, session, true,
+                  [&](GuildService& g, std::string_view a) { return (g.*call)(a, request.TextAt(0)); });
+}
+
+Reply WithGrade(EmbeddedService& service, Session& session, const CallRequest& request, std::string_view grade) {
+  return RunGuild(service, session, true,
+                  [&](GuildService& g, std::string_view a) { return g.SetGrade(a, request.TextAt(0), grade); });
+}
+
+}  // namespace
+
+Reply GetMyGuildInfo(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return RunGuild(service, session, false,
+                  [](GuildService& g, std::string_view a) { return g.MyGuild(a, GuildGeneration::kCurrent); });
+}
+
+Reply GetMyGuildInfoPrevious(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return RunGuild(service, session, false,
+                  [](GuildService& g, std::string_view a) { return g.MyGuild(a, GuildGeneration::kPrevious); });
+}
+
+Reply GetMyGuildInfoFirst(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return OnOwnGuild(service, session, false, &GuildService::MyGuildFirstGeneration);
+}
+
+Reply GetGuildInfo(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return RunGuild(service, session, false, [&](GuildService& g, std::string_view) { return g.Guild(request.TextAt(0)); });
+}
+
+Reply GetGuildIndateByName(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return RunGuild(service, session, false,
+                  [&](GuildService& g, std::string_view) { return g.FindByName(request.TextAt(0)); });
+}
+
+Reply GetGuildGoods(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return RunGuild(service, session, false, [&](GuildService& g, std::string_view) { return g.Goods(request.TextAt(0)); });
+}
+
+Reply GetGuildList(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return RunGuild(service, session, false, [](GuildService& g, std::string_view) { return g.List(); });
+}
+
+Reply CreateGuild(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return RunGuild(service, session, true, [&](GuildService& g, std::string_view a) {
+    return g.Create(a, request.TextAt(0), request.FieldsAt(1));
+  });
+}
+
+Reply SetGuildImmediateRegistration(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return WithText(service, session, request, &GuildService::SetImmediate);
+}
+
+Reply ModifyGuildKeys(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return RunGuild(service, session, true,
+                  [&](GuildService& g, std::string_view a) { return g.ModifyKeys(a, request.FieldsAt(0)); });
+}
+
+Reply WithdrawGuild(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return OnOwnGuild(service, session, true, &GuildService::Leave);
+}
+
+Reply ApplyGuild(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return WithText(service, session, request, &GuildService::Apply);
+}
+
+Reply ApplyGuildFirst(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return WithText(service, session, request, &GuildService::Apply);
+}
+
+Reply GetGuildMemberList(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return RunGuild(service, session, false,
+                  [&](GuildService& g, std::string_view) { return g.Members(request.TextAt(0)); });
+}
+
+Reply GetApplicants(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return OnOwnGuild(service, session, false, &GuildService::Applicants);
+}
+
+Reply ApproveApplicant(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return WithText(service, session, request, &GuildService::Approve);
+}
+
+Reply RejectApplicant(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return WithText(service, session, request, &GuildService::Refuse);
+}
+
+Reply ExpelMember(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return WithText(service, session, request, &GuildService::Expel);
+}
+
+Reply NominateMaster(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return WithGrade(service, session, request, "master");
+}
+
+Reply NominateViceMaster(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return WithGrade(service, session, request, "viceMaster");
+}
+
+Reply ReleaseViceMaster(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return WithGrade(service, session, request, "member");
+}
+
+Reply ContributeGoods(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return RunGuild(service, session, false, [](GuildService&, std::string_view) {
+    return Reply::Fail("403", errors::kForbidden, "guild goods come only from the service's rules");
+  });
+}
+
+Reply UseGoods(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return RunGuild(service, session, true, [&](GuildService& g, std::string_view a) {
+    return g.UseGoods(a, request.TextAt(0), request.TextAt(1));
+  });
+}
+
+Reply AddGuildExp(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return WithText(service, session, request, &GuildService::AddExp);
+}
+
+Reply GuildLevelUp(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return WithText(service, session, request, &GuildService::LevelUp);
+}
+
+Reply GuildSkillUp(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return RunGuild(service, session, true, [&](GuildService& g, std::string_view a) {
+    return g.SkillUp(a, request.TextAt(0), request.TextAt(1));
+  });
+}
+
+Reply MoveGuild(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return OnOwnGuild(service, session, true, &GuildService::Move);
+}
+
+Reply OlderGuildLevelUp(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return OnOwnGuild(service, session, true, &GuildService::OlderLevelUp);
 }
 
 }  // namespace backend::ops

@@ -42,7 +42,8 @@ Json CouponStore::Redeem(std::string_view account, std::string_view code, std::i
   }
   if (!coupon) throw ServiceError("404", errors::kNotFound, "no such coupon");
   if (Expired(*coupon, now_ms)) throw ServiceError("410", "GoneException", "coupon expired");
-  auto spend = db_.Prepare("INSERT OR IGNORE INTO coupon_uses(code, account_id, used_at) VALUES(?1, ?2, ?3)");
+  auto spend = db_.Prepare(
+      "INSERT INTO coupon_uses(code, account_id, used_at) VALUES(?1, ?2, ?3) ON CONFLICT(code, account_id) DO NOTHING");
   spend.Bind(1, code).Bind(2, account).Bind(3, now_ms).Run();
   if (db_.Changes() == 0) throw ServiceError("409", errors::kDuplicatedParameter, "coupon already used");
   Json reward = Json::object();

@@ -14,6 +14,8 @@
 #include "platform/backend/service_error.h"
 #include "platform/backend/setting_store.h"
 #include "platform/backend/sqlite_database.h"
+#include "platform/backend/postgres_database.h"
+#include "platform/backend/postgres_push_relay.h"
 #include "platform/backend/storage_error.h"
 #include "platform/backend/text_rules.h"
 
@@ -46,21 +48,31 @@ Json RowsBody(const std::vector<StoredRow>& rows) {
 }  // namespace
 
 std::shared_ptr<EmbeddedService> EmbeddedService::Open(const std::string& path, ServiceOptions options) {
-  return std::make_shared<EmbeddedService>(path, std::move(options));
+  auto db = std::make_unique<SqliteDatabase>(path, options.busy_timeout_ms, options.create_missing);
+  return std::make_shared<EmbeddedService>(std::move(db), std::move(options));
 }
 
-EmbeddedService::EmbeddedService(const std::string& path, ServiceOptions options)
-    : path_(path),
+std::shared_ptr<EmbeddedService> EmbeddedService::OpenPostgres(const std::string& conninfo, ServiceOptions options) {
+  auto service = std::make_shared<EmbeddedService>(std::make_unique<PostgresDatabase>(conninfo), std::move(options));
+  service->relay_ = std::make_unique<PostgresPushRelay>(conninfo, service->pushes_);
+  service->pushes_.SetRelay(service->relay_.get());
+  return service;
+}
+
+EmbeddedService::EmbeddedService(std::unique_ptr<Database> db, ServiceOptions options)
+    : path_(db->Path()),
       clock_(options.clock ? std::move(options.clock) : std::make_shared<SystemServerClock>()),
       hasher_(options.password_limits),
-      db_(std::make_unique<Database>(path, options.busy_timeout_ms, options.create_missing)),
+      db_(std::move(db)),
       rankings_(std::move(options.rankings)),
       shared_columns_(std::move(options.shared_columns)),
       ranking_puts_per_minute_(options.ranking_puts_per_minute),
-      max_friends_(options.max_friends) {
+      max_friends_(options.max_friends),
+      guild_rules_(std::move(options.guild_rules)) {
   chat_.settings = std::move(options.chat);
   OpenSchema(*db_);
   RankingStore::EnsureSchema(*db_);
+  SessionStore::EnsureSchema(*db_);
   Transaction tx(*db_, Transaction::Kind::kWrite);
   SettingStore settings(*db_);
   settings.SetDefault(kServerStatusKey, "0");
@@ -76,16 +88,38 @@ EmbeddedService::EmbeddedService(const std::string& path, ServiceOptions options
   tx.Commit();
 }
 
-EmbeddedService::~EmbeddedService() = default;
+EmbeddedService::~EmbeddedService() {
+  pushes_.SetRelay(nullptr);
+}
+
+// A transaction another process won a race against runs again: each try
+// starts from what is stored, so a retried call applies once.
+template <class F>
+auto EmbeddedService::InTransaction(bool write, F&& body) {
+  constexpr int kMaxTries = 20;
+  for (int tries = 1;; ++tries) {
+    try {
+      Transaction tx(*db_, write ? Transaction::Kind::kWrite : Transaction::Kind::kRead);
+      if constexpr (std::is_void_v<decltype(body())>) {
+        body();
+        tx.Commit();
+        return;
+      } else {
+        auto result = body();
+        tx.Commit();
+        return result;
+      }
+    } catch (const StorageError& e) {
+      if (!e.Conflict() || tries == kMaxTries) throw;
+    }
+  }
+}
 
 template <class F>
 Reply EmbeddedService::Call(bool write, F&& body) {
   std::lock_guard lock(mutex_);
   try {
-    Transaction tx(*db_, write ? Transaction::Kind::kWrite : Transaction::Kind::kRead);
-    Reply reply = body();
-    tx.Commit();
-    return reply;
+    return InTransaction(write, body);
   } catch (const ServiceError& e) {
     return Reply::Fail(e.StatusCode(), e.ErrorCode(), e.what());
   } catch (const StorageError& e) {
@@ -96,15 +130,7 @@ Reply EmbeddedService::Call(bool write, F&& body) {
 template <class F>
 auto EmbeddedService::Operate(bool write, F&& body) {
   std::lock_guard lock(mutex_);
-  Transaction tx(*db_, write ? Transaction::Kind::kWrite : Transaction::Kind::kRead);
-  if constexpr (std::is_void_v<decltype(body())>) {
-    body();
-    tx.Commit();
-  } else {
-    auto result = body();
-    tx.Commit();
-    return result;
-  }
+  return InTransaction(write, body);
 }
 
 RowStore EmbeddedService::Rows() {
@@ -244,10 +270,15 @@ Reply EmbeddedService::OwnRows(const Session& session, std::string_view table) {
 Reply EmbeddedService::RowsOf(const Session& session, std::string_view table, std::string_view owner) {
   return Call(false, [&] {
     const std::string& caller = RequireSession(session);
-    std::vector<StoredRow> rows = Rows().RowsOf(caller, table, owner);
+    RowStore store = Rows();
+    std::vector<StoredRow> rows = store.RowsOf(caller, table, owner);
     // Another player reads only what others need of the row.
     if (auto shared = shared_columns_.find(table); shared != shared_columns_.end() && caller != owner) {
       for (StoredRow& row : rows) ShareOnly(row, shared->second);
+    }
+    // A public row names its owner's guild.
+    if (auto guild = GuildsOn(store).GuildNameOf(owner)) {
+      for (StoredRow& row : rows) row.columns["guildName"] = WrapText(*guild);
     }
     return Reply::Ok(RowsBody(rows));
   });
@@ -362,6 +393,28 @@ std::vector<StoredLog> EmbeddedService::LogsOfAccount(std::string_view custom_id
     if (!account) throw ServiceError("404", errors::kNotFound, fmt::format("no account '{}'", custom_id));
     return LogStore(*db_).LogsOf(account->account_id);
   });
+}
+
+// ---- Sessions ----------------------------------------------------------------------------
+
+void EmbeddedService::SaveSession(std::string_view key, std::string_view account, std::int64_t now_ms) {
+  Operate(true, [&] { SessionStore(*db_).Save(key, account, now_ms); });
+}
+
+std::optional<StoredSession> EmbeddedService::FindSession(std::string_view key) {
+  return Operate(false, [&] { return SessionStore(*db_).Find(key); });
+}
+
+void EmbeddedService::TouchSession(std::string_view key, std::int64_t now_ms) {
+  Operate(true, [&] { SessionStore(*db_).Touch(key, now_ms); });
+}
+
+bool EmbeddedService::DropSession(std::string_view key) {
+  return Operate(true, [&] { return SessionStore(*db_).Drop(key); });
+}
+
+std::int64_t EmbeddedService::DropSessionsUnusedSince(std::int64_t before_ms) {
+  return Operate(true, [&] { return SessionStore(*db_).DropUnusedSince(before_ms); });
 }
 
 // ---- Mail --------------------------------------------------------------------------------
@@ -784,6 +837,48 @@ Reply EmbeddedService::RemoveFriend(const Session& session, std::string_view acc
   return Call(true, [&] {
     FriendStore(*db_, max_friends_).Remove(RequireSession(session), account);
     return Reply::Ok(Json::object(), "204");
+  });
+}
+
+GuildService EmbeddedService::GuildsOn(RowStore& rows) {
+  return GuildService(*db_, rows, guild_rules_, NowMs(), [this] { return SettingStore(*db_).NewId(clock_->Now()); });
+}
+
+Reply EmbeddedService::Guilds(const Session& session, bool write, const GuildBody& body) {
+  std::vector<GuildPush> pushes;
+  Reply reply = Call(write, [&] {
+    const std::string& account = RequireSession(session);
+    RowStore rows = Rows();
+    GuildService guilds = GuildsOn(rows);
+    Reply answer = body(guilds, account);
+    pushes = guilds.TakePushes();
+    return answer;
+  });
+  if (reply.success) {
+    for (const auto& [account, push] : pushes) pushes_.Publish(account, push);
+  }
+  return reply;
+}
+
+std::optional<std::string> EmbeddedService::GuildChannelOf(std::string_view account) {
+  return Operate(false, [&] {
+    RowStore rows = Rows();
+    return GuildsOn(rows).GuildOf(account);
+  });
+}
+
+std::vector<std::string> EmbeddedService::GuildChannelMembers(std::string_view guild_id) {
+  return Operate(false, [&] {
+    RowStore rows = Rows();
+    return GuildsOn(rows).MemberAccounts(guild_id);
+  });
+}
+
+std::string EmbeddedService::SeedGuild(GuildSeed seed) {
+  return Operate(true, [&] {
+    for (std::string& member : seed.members) member = AccountIdOf(member);
+    RowStore rows = Rows();
+    return GuildsOn(rows).Seed(seed);
   });
 }
 

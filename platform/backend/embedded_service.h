@@ -1,9 +1,11 @@
 #pragma once
-// The game-server service itself, in-process over one SQLite file. It is the
+// The game-server service itself, in-process over one store (a SQLite file,
+// or a PostgreSQL database several server processes share). It is the
 // authority for every rule a real service checks; clients (one per device)
 // hold only their login session. Thread-safe: calls are serialised, and each
 // runs in one transaction, so a refused or failed call changes nothing.
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -14,6 +16,8 @@
 #include <vector>
 
 #include "platform/backend/chat_service.h"
+#include "platform/backend/guild_rules.h"
+#include "platform/backend/guild_service.h"
 #include "platform/backend/json.h"
 #include "platform/backend/log_store.h"
 #include "platform/backend/member_store.h"
@@ -27,6 +31,7 @@
 #include "platform/backend/row_store.h"
 #include "platform/backend/server_clock.h"
 #include "platform/backend/session.h"
+#include "platform/backend/session_store.h"
 
 namespace backend {
 
@@ -53,6 +58,8 @@ struct ServiceOptions {
   std::vector<std::pair<std::string, Json>> initial_charts;
   // The public chat channels, the idle time-out and the other chat limits.
   ChatSettings chat;
+  // The guild levels, skills and job levels the guild calls judge by.
+  GuildRules guild_rules;
 };
 
 struct LoginResult {
@@ -65,7 +72,11 @@ class EmbeddedService {
   // Opens or creates the file (":memory:" for a private in-memory one).
   // Throws StorageError for a file that is corrupt, locked or of another schema.
   static std::shared_ptr<EmbeddedService> Open(const std::string& path, ServiceOptions options = {});
-  EmbeddedService(const std::string& path, ServiceOptions options);
+  // Opens the PostgreSQL database of `conninfo` (libpq's form), made or
+  // checked as a file is; its pushes reach the other server processes on it.
+  static std::shared_ptr<EmbeddedService> OpenPostgres(const std::string& conninfo, ServiceOptions options = {});
+  // Over an opened store (SQLite or PostgreSQL); the schema is made or checked here.
+  EmbeddedService(std::unique_ptr<Database> db, ServiceOptions options);
   ~EmbeddedService();
   EmbeddedService(const EmbeddedService&) = delete;
   EmbeddedService& operator=(const EmbeddedService&) = delete;
@@ -136,6 +147,18 @@ class EmbeddedService {
   Reply RejectFriend(const Session& session, std::string_view account);
   Reply RemoveFriend(const Session& session, std::string_view account);
 
+  // A guild call for the session's account, in one transaction; the pushes
+  // it makes go out once it is committed.
+  using GuildBody = std::function<Reply(GuildService& guilds, const std::string& account)>;
+  Reply Guilds(const Session& session, bool write, const GuildBody& body);
+
+  // The guild channel is the guild's membership: the guild whose channel the
+  // account may enter (none when guildless), and the accounts that may enter
+  // a guild's channel. Leaving, disbanding and expulsion push
+  // {"guildEvent": "leave", "guildInDate", "reason"} to the account that is out.
+  std::optional<std::string> GuildChannelOf(std::string_view account);
+  std::vector<std::string> GuildChannelMembers(std::string_view guild_id);
+
   // Operator calls; they throw ServiceError or StorageError.
   void DefineTable(std::string_view name, TableVisibility visibility);
   std::vector<std::pair<std::string, TableVisibility>> Tables();
@@ -163,6 +186,14 @@ class EmbeddedService {
   bool RemoveChatFilterWord(std::string_view word);
   std::vector<ChatReport> ChatReports();
 
+  // Login sessions of the server processes on this store, by token hash;
+  // times are the server's own clock in milliseconds. They throw StorageError.
+  void SaveSession(std::string_view key, std::string_view account, std::int64_t now_ms);
+  std::optional<StoredSession> FindSession(std::string_view key);
+  void TouchSession(std::string_view key, std::int64_t now_ms);
+  bool DropSession(std::string_view key);
+  std::int64_t DropSessionsUnusedSince(std::int64_t before_ms);
+
   // Pushes to accounts; a server hands them to the accounts' push channels.
   PushHub& Pushes() { return pushes_; }
   // Mail by login ids (an operator post with no addressee goes to every
@@ -172,6 +203,9 @@ class EmbeddedService {
                            int days);
   std::string SendRankReward(std::string_view to_custom_id, std::string_view title, std::int64_t item,
                              std::int64_t count);
+  // A guild of any generation, its members by login id (the first is the
+  // master); answers its id. The only way to an older record.
+  std::string SeedGuild(GuildSeed seed);
   // Posts, then rank rewards.
   std::vector<WaitingPost> WaitingPostsOf(std::string_view custom_id);
   // The boards: a notice posted now (its link, when any, an http or https
@@ -184,6 +218,10 @@ class EmbeddedService {
   bool RemoveBoardEntry(BoardKind kind, std::string_view id);
 
   const ServerClock& Clock() const { return *clock_; }
+  // True when other server processes share the store (PostgreSQL): what
+  // this process keeps in memory may be changed there.
+  bool SharedStore() const { return relay_ != nullptr; }
+  // Names the store in messages.
   const std::string& Path() const { return path_; }
 
  private:
@@ -194,6 +232,8 @@ class EmbeddedService {
   Reply ChatCall(const Session& session, bool write, F&& body);
   template <class F>
   auto Operate(bool write, F&& body);
+  template <class F>
+  auto InTransaction(bool write, F&& body);
   std::int64_t NowMs() const;
   RowStore Rows();
   const RankingTable& RequireRanking(std::string_view uuid) const;
@@ -206,6 +246,7 @@ class EmbeddedService {
   void ShareOnly(StoredRow& row, const std::vector<std::string>& shared);
   std::string AccountIdOf(std::string_view custom_id);
   std::string Publish(BoardKind kind, BoardEntry entry);
+  GuildService GuildsOn(RowStore& rows);
 
   std::string path_;
   std::shared_ptr<const ServerClock> clock_;
@@ -214,10 +255,12 @@ class EmbeddedService {
   std::unique_ptr<Database> db_;
   RowCache row_cache_;  // guarded by mutex_, like db_
   PushHub pushes_;
+  std::unique_ptr<PushRelay> relay_;  // none: pushes stay in this process
   std::vector<RankingTable> rankings_;
   std::map<std::string, std::vector<std::string>, std::less<>> shared_columns_;
   int ranking_puts_per_minute_;
   int max_friends_;
+  GuildRules guild_rules_;
   std::map<std::string, std::deque<std::int64_t>> ranking_puts_;  // guarded by mutex_
   ChatState chat_;                                                 // guarded by mutex_
 };

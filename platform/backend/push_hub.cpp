@@ -17,7 +17,22 @@ void PushHub::Unlisten(std::uint64_t id) {
   listeners_.erase(id);
 }
 
+void PushHub::SetRelay(PushRelay* relay) {
+  std::lock_guard lock(mutex_);
+  relay_ = relay;
+}
+
 std::size_t PushHub::Publish(std::string_view account, const Json& push) {
+  PushRelay* relay = nullptr;
+  {
+    std::lock_guard lock(mutex_);
+    relay = relay_;
+  }
+  if (relay != nullptr) relay->Send(account, push);
+  return Deliver(account, push);
+}
+
+std::size_t PushHub::Deliver(std::string_view account, const Json& push) {
   std::vector<Listener> targets;
   {
     std::lock_guard lock(mutex_);

@@ -18,20 +18,20 @@ constexpr const char* kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS ranking_scores(
   ranking TEXT NOT NULL,
   account TEXT NOT NULL REFERENCES accounts(account_id),
-  score INTEGER NOT NULL,
-  updated_at INTEGER NOT NULL,
-  seq INTEGER NOT NULL,
-  previous_rank INTEGER,
+  score BIGINT NOT NULL,
+  updated_at BIGINT NOT NULL,
+  seq BIGINT NOT NULL,
+  previous_rank BIGINT,
   PRIMARY KEY(ranking, account));
 CREATE TABLE IF NOT EXISTS rank_rewards(
   reward_id TEXT PRIMARY KEY,
   account TEXT NOT NULL REFERENCES accounts(account_id),
   ranking TEXT NOT NULL,
-  rank INTEGER NOT NULL,
-  item INTEGER NOT NULL,
-  item_count INTEGER NOT NULL,
-  created_at INTEGER NOT NULL,
-  claimed_at INTEGER);
+  rank BIGINT NOT NULL,
+  item BIGINT NOT NULL,
+  item_count BIGINT NOT NULL,
+  created_at BIGINT NOT NULL,
+  claimed_at BIGINT);
 CREATE INDEX IF NOT EXISTS rank_rewards_by_account ON rank_rewards(account, claimed_at);
 )sql";
 

@@ -66,6 +66,11 @@ void RemoteClient::UseToken(std::string token) {
   push_->Follow(token_);
 }
 
+std::string RemoteClient::Token() const {
+  std::lock_guard lock(token_mutex_);
+  return token_;
+}
+
 void RemoteClient::SetPushHandler(PushHandler handler) {
   push_->SetHandler(std::move(handler));
 }

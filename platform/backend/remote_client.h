@@ -30,8 +30,10 @@ class RemoteClient final : public BackendClient {
   bool LoggedIn() const;
   // True while the push channel is open.
   bool PushConnected() const;
-  // The token stands in for a login (tests of forged and stolen tokens).
+  // The token stands in for a login (tests of forged and stolen tokens, and
+  // of a device moving to another server process).
   void UseToken(std::string token);
+  std::string Token() const;
 
  private:
   struct Http;

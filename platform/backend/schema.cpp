@@ -5,16 +5,17 @@
 #include <vector>
 
 #include <fmt/format.h>
-#include <fmt/ranges.h>
 
+#include "platform/backend/guild_service.h"
 #include "platform/backend/ranking_store.h"
-#include "platform/backend/sqlite_database.h"
+#include "platform/backend/database.h"
 #include "platform/backend/storage_error.h"
 #include "platform/backend/typed_value.h"
 
 namespace backend {
 namespace {
 
+// {serial_key}: the store's own numbering of a key (a dialect hook).
 constexpr const char* kCreateSchema = R"sql(
 CREATE TABLE meta(
   key TEXT PRIMARY KEY,
@@ -25,32 +26,32 @@ CREATE TABLE accounts(
   password_hash TEXT NOT NULL,
   nickname TEXT UNIQUE,
   blocked_reason TEXT,
-  created_at INTEGER NOT NULL);
+  created_at BIGINT NOT NULL);
 CREATE TABLE game_tables(
   name TEXT PRIMARY KEY,
-  is_private INTEGER NOT NULL);
+  is_private BIGINT NOT NULL);
 CREATE TABLE game_rows(
-  seq INTEGER PRIMARY KEY AUTOINCREMENT,
+  seq {serial_key},
   row_id TEXT NOT NULL UNIQUE,
   table_name TEXT NOT NULL REFERENCES game_tables(name),
   owner TEXT NOT NULL REFERENCES accounts(account_id),
   data TEXT NOT NULL,
-  created_at INTEGER NOT NULL,
-  updated_at INTEGER NOT NULL);
+  created_at BIGINT NOT NULL,
+  updated_at BIGINT NOT NULL);
 CREATE INDEX game_rows_by_owner ON game_rows(table_name, owner, seq);
 CREATE TABLE event_logs(
-  seq INTEGER PRIMARY KEY AUTOINCREMENT,
+  seq {serial_key},
   owner TEXT NOT NULL REFERENCES accounts(account_id),
   log_type TEXT NOT NULL,
   fields TEXT NOT NULL,
-  created_at INTEGER NOT NULL);
+  created_at BIGINT NOT NULL);
 CREATE INDEX event_logs_by_owner ON event_logs(owner, seq);
 CREATE TABLE charts(
   name TEXT PRIMARY KEY,
-  file_id INTEGER NOT NULL UNIQUE,
+  file_id BIGINT NOT NULL UNIQUE,
   uuid TEXT NOT NULL UNIQUE,
   contents TEXT NOT NULL,
-  updated_at INTEGER NOT NULL);
+  updated_at BIGINT NOT NULL);
 )sql";
 
 // Each step takes a database of the version before it one version up; a new
@@ -59,7 +60,7 @@ constexpr const char* kCouponSchema = R"sql(
 CREATE TABLE coupon_uses(
   code TEXT NOT NULL,
   account_id TEXT NOT NULL REFERENCES accounts(account_id),
-  used_at INTEGER NOT NULL,
+  used_at BIGINT NOT NULL,
   PRIMARY KEY(code, account_id));
 )sql";
 
@@ -71,22 +72,22 @@ CREATE TABLE posts(
   sender TEXT REFERENCES accounts(account_id),
   title TEXT NOT NULL,
   content TEXT,
-  item INTEGER NOT NULL,
-  item_count INTEGER NOT NULL,
-  created_at INTEGER NOT NULL,
-  expires_at INTEGER NOT NULL);
+  item BIGINT NOT NULL,
+  item_count BIGINT NOT NULL,
+  created_at BIGINT NOT NULL,
+  expires_at BIGINT NOT NULL);
 CREATE INDEX posts_by_addressee ON posts(kind, addressee, created_at);
 CREATE TABLE post_receipts(
   post_id TEXT NOT NULL REFERENCES posts(post_id),
   account TEXT NOT NULL REFERENCES accounts(account_id),
-  received_at INTEGER NOT NULL,
+  received_at BIGINT NOT NULL,
   PRIMARY KEY(post_id, account));
 )sql";
 
 // Rank rewards read as mail: a title, and an end (none: the store's default span).
 constexpr const char* kRankRewardMail = R"sql(
 ALTER TABLE rank_rewards ADD COLUMN title TEXT NOT NULL DEFAULT '랭킹 보상';
-ALTER TABLE rank_rewards ADD COLUMN expires_at INTEGER;
+ALTER TABLE rank_rewards ADD COLUMN expires_at BIGINT;
 )sql";
 
 // The operator's boards; times in milliseconds.
@@ -183,6 +184,7 @@ constexpr Migration kMigrations[] = {
     [](Database& db) { db.Exec(kBoardSchema); },   // 5: notices and events
     [](Database& db) { db.Exec(kChatSchema); },    // 6: chat
     [](Database& db) { db.Exec(kFriendSchema); },  // 7: friends, the ranking counter
+    [](Database& db) { GuildService::EnsureSchema(db); },  // 8: guilds
 };
 static_assert(std::size(kMigrations) + 1 == kSchemaVersion, "one migration per version after the first");
 
@@ -197,46 +199,16 @@ void Migrate(Database& db, std::int64_t from) {
   SetVersion(db, kSchemaVersion);
 }
 
-bool HasTable(Database& db, std::string_view name) {
-  auto stmt = db.Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
-  stmt.Bind(1, name);
-  return stmt.Step();
-}
-
-std::int64_t CountTables(Database& db) {
-  auto stmt = db.Prepare("SELECT count(*) FROM sqlite_master WHERE type = 'table'");
-  stmt.Step();
-  return stmt.Int(0);
-}
-
-std::vector<std::string> Problems(Database& db, std::string_view pragma) {
-  std::vector<std::string> problems;
-  auto stmt = db.Prepare(pragma);
-  while (stmt.Step()) problems.push_back(stmt.Text(0));
-  if (problems.size() == 1 && problems.front() == "ok") problems.clear();
-  return problems;
-}
-
-// SQLite's quick check of every page and record, and the full check of the
-// accounts, whose indexes decide that ids and nicknames are unique (the quick
-// check does not compare an index with its table). Throws for a damaged file.
-void CheckIntact(Database& db) {
-  auto problems = Problems(db, "PRAGMA quick_check(5)");
-  if (problems.empty() && HasTable(db, "accounts")) problems = Problems(db, "PRAGMA integrity_check('accounts')");
-  if (problems.empty()) return;
-  throw StorageError(fmt::format("backend database '{}' is damaged: {}", db.Path(), fmt::join(problems, "; ")));
-}
-
 }  // namespace
 
 void OpenSchema(Database& db) {
-  CheckIntact(db);
+  db.CheckIntact();
   Transaction tx(db, Transaction::Kind::kWrite);
-  if (!HasTable(db, "meta")) {
-    if (CountTables(db) != 0) {
+  if (!db.HasTable("meta")) {
+    if (db.CountTables() != 0) {
       throw StorageError(fmt::format("'{}' is not a backend database (no schema version)", db.Path()));
     }
-    db.Exec(kCreateSchema);
+    db.Exec(fmt::format(kCreateSchema, fmt::arg("serial_key", db.SerialKey())));
     Migrate(db, 1);
     tx.Commit();
     return;

@@ -8,7 +8,7 @@ namespace backend {
 
 class Database;
 
-inline constexpr std::int64_t kSchemaVersion = 7;
+inline constexpr std::int64_t kSchemaVersion = 8;
 
 // Creates the schema in an empty database, or migrates an older one; throws
 // StorageError when the file is of another schema.

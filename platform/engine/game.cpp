@@ -1,6 +1,7 @@
 #include "platform/engine/game.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <limits>
 #include <stdexcept>
@@ -41,6 +42,18 @@ struct Game::DepthScope {
   DepthScope& operator=(const DepthScope&) = delete;
 };
 
+std::size_t NextTypeSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+void Game::Install(TypeKey key, std::size_t slot, std::shared_ptr<void> service, void* raw) {
+  services_[key] = std::move(service);
+  if (slot >= service_at_.size()) service_at_.resize(slot + 1, nullptr);
+  service_at_[slot] = raw;
+  device_known_ = false;
+}
+
 Game::Game() {
   live_games.push_back(this);
   current_game = this;
@@ -72,6 +85,7 @@ Game::~Game() {
   starting_.clear();
   per_frame_.clear();
   objects_.clear();
+  service_at_.clear();
   services_.clear();
   std::erase(live_games, this);
   if (was_current != this) {
@@ -307,7 +321,9 @@ void Game::Adopt(std::unique_ptr<SceneObject> object, std::string name, FrameCal
   if (calls.update != nullptr || calls.back != nullptr) per_frame_.push_back(calls);
   // The new object may be what an earlier miss looked for.
   if (cached_misses_ > 0) {
-    std::erase_if(instance_cache_, [](const auto& entry) { return entry.second.object == nullptr; });
+    for (Found& found : instance_cache_) {
+      if (found.object == nullptr) found.known = false;
+    }
     cached_misses_ = 0;
   }
   if (building_) {
@@ -321,7 +337,9 @@ void Game::Adopt(std::unique_ptr<SceneObject> object, std::string name, FrameCal
 }
 
 void Game::Forget(const SceneObject* object) {
-  std::erase_if(instance_cache_, [object](const auto& entry) { return entry.second.object == object; });
+  for (Found& found : instance_cache_) {
+    if (found.object == object) found = Found{};
+  }
 }
 
 void Game::MarkDestroyed(SceneObject& object) {

@@ -47,6 +47,14 @@ template <class T>
 TypeKey KeyOf() {
   return &TypeTag<T>::tag;
 }
+// A small number each type is given on its first lookup: the frame's many
+// lookups by type are one array read, not a hash.
+std::size_t NextTypeSlot();
+template <class T>
+std::size_t SlotOf() {
+  static const std::size_t slot = NextTypeSlot();
+  return slot;
+}
 
 class Game {
  public:
@@ -77,19 +85,18 @@ class Game {
       throw std::logic_error("service not installed in this game");
     }
     T& ref = *made;
-    services_[KeyOf<T>()] = std::move(made);
-    device_known_ = false;
+    Install(KeyOf<T>(), SlotOf<T>(), std::move(made), &ref);
     return ref;
   }
   template <class T>
   T* FindService() const {
-    auto it = services_.find(KeyOf<T>());
-    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    const std::size_t slot = SlotOf<T>();
+    return slot < service_at_.size() ? static_cast<T*>(service_at_[slot]) : nullptr;
   }
   template <class T>
   void SetService(std::shared_ptr<T> service) {
-    services_[KeyOf<T>()] = std::move(service);
-    device_known_ = false;
+    T* raw = service.get();
+    Install(KeyOf<T>(), SlotOf<T>(), std::move(service), raw);
   }
 
   // ---- Clocks -------------------------------------------------------------
@@ -167,19 +174,18 @@ class Game {
   // object is created or the scene changes.
   template <class T>
   T* FindObject() {
-    const TypeKey key = KeyOf<T>();
-    if (auto it = instance_cache_.find(key); it != instance_cache_.end()) {
-      return static_cast<T*>(it->second.typed);
-    }
-    Found found;
+    const std::size_t slot = SlotOf<T>();
+    if (slot < instance_cache_.size() && instance_cache_[slot].known) return static_cast<T*>(instance_cache_[slot].typed);
+    Found found{true, nullptr, nullptr};
     for (const auto& object : objects_) {
       if (object->destroyed_) continue;
       if (T* typed = dynamic_cast<T*>(object.get())) {
-        found = Found{object.get(), typed};
+        found = Found{true, object.get(), typed};
         break;
       }
     }
-    instance_cache_.emplace(key, found);
+    if (slot >= instance_cache_.size()) instance_cache_.resize(slot + 1);
+    instance_cache_[slot] = found;
     if (found.object == nullptr) ++cached_misses_;
     return static_cast<T*>(found.typed);
   }
@@ -241,6 +247,7 @@ class Game {
   };
   // A cached FindObject answer: the object and its pointer as the asked type; both null for a miss.
   struct Found {
+    bool known = false;  // false: nothing cached for the type
     SceneObject* object = nullptr;
     void* typed = nullptr;
   };
@@ -259,6 +266,7 @@ class Game {
     double until_real = 0;
   };
 
+  void Install(TypeKey key, std::size_t slot, std::shared_ptr<void> service, void* raw);
   void Adopt(std::unique_ptr<SceneObject> object, std::string name, FrameCalls calls);
   static constexpr std::uint64_t kNoFrameLimit = std::numeric_limits<std::uint64_t>::max();
   // One frame of a stepping loop; true when it was passed over.
@@ -287,6 +295,8 @@ class Game {
   bool Ask(const SceneManager::Scene* scene, const std::shared_ptr<SceneLoadOperation::State>& op);
 
   std::unordered_map<TypeKey, std::shared_ptr<void>> services_;
+  // The services by their type's slot; null where a type has none.
+  std::vector<void*> service_at_;
 
   Clock clock_;
   TimerScheduler timers_{clock_};
@@ -300,7 +310,8 @@ class Game {
   std::vector<SceneObject*> starting_;
   // The EveryFrame objects and back-key listeners, in creation order.
   std::vector<FrameCalls> per_frame_;
-  std::unordered_map<TypeKey, Found> instance_cache_;
+  // By the asked type's slot.
+  std::vector<Found> instance_cache_;
   std::size_t cached_misses_ = 0;
   // Replaced, never changed in place: a frame runs the list it started with
   // while its hooks add or remove others.

@@ -66,6 +66,7 @@ void Prefs::Changed(std::string_view key) {
   }
   if (changed_.find(key) == changed_.end()) changed_.emplace(key);
   dirty_ = true;
+  ++revision_;
 }
 
 int Prefs::GetInt(std::string_view key, int default_value) const {
@@ -104,6 +105,7 @@ void Prefs::DeleteAll() {
   changed_.clear();
   whole_ = true;
   dirty_ = true;
+  ++revision_;
 }
 
 bool Prefs::Flush() {

@@ -2,6 +2,7 @@
 // The local preference store: whole numbers, floats and texts by key, each key
 // keeping the type it was last written with. Changes live in memory and mark
 // the store dirty until a flush writes them. Main thread only.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -77,6 +78,9 @@ class Prefs {
   // Whether the key's text is still to be made (set through SetStringLater and not yet read).
   bool Pending(std::string_view key) const;
   void SetRaw(std::string_view key, PrefValue value);
+  // Moves on at every change of an entry (a write, a delete); while it stands
+  // still, every entry holds what it held.
+  std::uint64_t Revision() const { return revision_; }
 
   PrefsStorage& Storage() { return *storage_; }
 
@@ -102,6 +106,7 @@ class Prefs {
   std::unordered_map<std::string_view, PrefValue*, KeyHash, std::equal_to<>> index_;
   mutable HashedByKey<std::function<std::string()>> later_;
   bool dirty_ = false;
+  std::uint64_t revision_ = 0;
   PrefsKeys changed_;   // since the last write
   bool whole_ = false;  // the next write must be whole: the keys changed are not known
   bool last_flush_failed_ = false;

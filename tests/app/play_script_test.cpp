@@ -7,6 +7,7 @@
 
 #include "app/backend_admin/admin_commands.h"
 #include "app/game/game_app.h"
+#include "platform/backend/chart_files.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/game.h"
 #include "platform/engine/random.h"
@@ -15,6 +16,7 @@
 #include "shell/game_clock.h"
 #include "shell/local_clock.h"
 #include "tests/app/arena_seed.h"
+#include "tests/app/guild_seed.h"
 
 namespace {
 
@@ -92,6 +94,24 @@ TEST_F(PlayScriptTest, ANewPlayerClaimsFireByPostAndSpendsItInTheVillage) {
   EXPECT_NE(out_.str().find("script passed"), std::string::npos);
 }
 
+TEST_F(PlayScriptTest, ANewPlayerShopsChecksInWatchesAVideoAndRedeemsACouponOnce) {
+  std::filesystem::create_directories(dir_ / "charts");
+  const std::string db = (dir_ / "backend.sqlite3").string();
+  backend::admin::AdminPaths paths;
+  paths.charts_folder = backend::ServerChartsFolder();
+  paths.items_table = engine::Resources::DefaultRoot() / "CSV" / "ItemDatabase.csv";
+  std::ofstream(dir_ / "charts" / "Coupon.json") << R"([{"couponid": "SPRING2027", "Itemid": "13101", "howmany": "5"}])";
+  std::ostringstream admin_out;
+  std::ostringstream admin_err;
+  for (const std::vector<std::string>& command : {std::vector<std::string>{"--db", db, "create"},
+                                                  {"--db", db, "charts"},
+                                                  {"--db", db, "charts", (dir_ / "charts").string()}}) {
+    ASSERT_EQ(backend::admin::RunAdmin(command, paths, admin_out, admin_err), 0) << admin_err.str();
+  }
+  ASSERT_EQ(Main({"--script", APP_TEST_SCRIPTS "/shop_and_rewards.play", "--seed", "7"}), 0) << err_.str() << out_.str();
+  EXPECT_NE(out_.str().find("script passed"), std::string::npos);
+}
+
 TEST_F(PlayScriptTest, ANewPlayerEnchantsCraftsMeetsAMonsterAndReadsTheOperatorsNotice) {
   std::filesystem::create_directories(dir_);
   const std::string db = (dir_ / "backend.sqlite3").string();
@@ -105,6 +125,11 @@ TEST_F(PlayScriptTest, ANewPlayerEnchantsCraftsMeetsAMonsterAndReadsTheOperators
             0)
       << admin_err.str();
   ASSERT_EQ(Main({"--script", APP_TEST_SCRIPTS "/enchant_and_craft.play", "--seed", "5"}), 0) << err_.str() << out_.str();
+}
+
+TEST_F(PlayScriptTest, AGuildMadeSeenAndLeftFromTheTabRow) {
+  app_test::SeedGuilds(dir_);
+  ASSERT_EQ(Main({"--script", APP_TEST_SCRIPTS "/guild.play", "--seed", "7"}), 0) << err_.str() << out_.str();
   EXPECT_NE(out_.str().find("script passed"), std::string::npos);
 }
 

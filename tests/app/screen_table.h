@@ -11,6 +11,7 @@
 
 #include "tests/app/arena_seed.h"
 #include "tests/app/board_seed.h"
+#include "tests/app/guild_seed.h"
 
 namespace app_test {
 
@@ -85,6 +86,22 @@ inline const std::string kToBoxView = kToMain + "wait 3\nclick OpenInventory\ncl
 inline const std::string kToWeaponInfo =
     kToBoxView + "click PackTileToggle0\nclick SelectChoiceEarnButton\nback\nclick InvenSlotButton1\n";
 inline const std::string kToVillage = kToMoreMenu + "click Bt_OpenVillage\n";
+// After the welcome gift's toast.
+inline const std::string kToShop = kToMain + "wait 8\nclick Bt_OpenShop\n";
+// 120 fire from the video (its placeholder plays 5 s, the fire comes 1 s
+// later), then the protection orb's offer at 50 fire.
+inline const std::string kToShopConfirm =
+    kToShop + "click Bt_AdsFire\nwait 7\nscroll ShopRows bottom\nclick Bt_ShopRow20\n";
+inline const std::string kToCoupon = kToShop + "click Bt_OpenCoupon\n";
+inline const std::string kToExchange = kToShop + "click Bt_OpenTradeShop\n";
+// On a folder of SeedGuilds: a guild player logs in and opens the guild screen.
+inline std::string ToGuildOf(const std::string& id, const std::string& entry) {
+  return kToStart + "click LoginTab\ntype IDInput " + id + "\ntype PWInput guild-pw\nclick YesButton\n" +
+         "wait_for scene 4.Main 10\nclick Bt_ButtonTab\nclick " + entry + "\n";
+}
+inline const std::string kToGuildList = ToGuildOf("guild04", "Bt_FindGuild");
+inline const std::string kToMyGuild = ToGuildOf("guild01", "Bt_MyGuild");
+inline const std::string kToGuildMembers = kToMyGuild + "click Bt_GuildTab1\n";
 
 }  // namespace screen_roads
 
@@ -163,6 +180,20 @@ inline std::vector<Screen> Screens() {
       {"kitchen", "4.Main", kToVillage + "click Bt_OpenKitchen\nclick Food4\n"},
       {"market", "4.Main", kToVillage + "click Bt_OpenMarket\n"},
       {"mailbox", "4.Main", kToBag + "click Bt_OpenPost\n"},
+      {"shop", "4.Main", kToShop},
+      {"shop_quantity", "4.Main", kToShop + "click Bt_ShopRow0\ntype BuyInputField 12\n"},
+      {"shop_short", "4.Main", kToShop + "click Bt_ShopRow3\n"},
+      {"shop_confirm", "4.Main", kToShopConfirm},
+      {"shop_done", "4.Main", kToShopConfirm + "click Bt_BuyOffer\n"},
+      {"ad_video", "4.Main", kToShop + "click Bt_AdsBoost\n"},
+      {"ad_locked", "4.Main", kToShop + "click Bt_AdsBoost\nwait 7\n"},
+      {"check_in", "4.Main", kToShop + "click Bt_OpenDailyReward\n"},
+      {"coupon", "4.Main", kToCoupon + "type CouponInput WELCOME\nclick Bt_UseCoupon\n"},
+      {"lucky_box", "4.Main",
+       kToCoupon + "type CouponInput LUCKYBOX\nclick Bt_UseCoupon\nback\nback\nclick OpenInventory\n"
+                   "click InvenSlotButton2\nclick InfoConsumeButton\nclick LuckyBoxEarnButton\n"},
+      {"exchange", "4.Main", kToExchange},
+      {"exchange_buy", "4.Main", kToExchange + "click Bt_TradeBuy1\n"},
       {"notices", "4.Main", kToMoreMenu + "click Bt_OpenNotice\n", 0, SeedBoards},
       {"events", "4.Main", kToMoreMenu + "click Bt_OpenNotice\nclick Bt_EventTab\n", 0, SeedBoards},
       {"notice_detail", "4.Main", kToMoreMenu + "click Bt_OpenNotice\nclick Bt_ReadNotice0\n", 0, SeedBoards},
@@ -172,6 +203,17 @@ inline std::vector<Screen> Screens() {
       {"friends", "4.Main", kToMoreMenu + "click Bt_OpenFriend\n"},
       {"profile", "4.Main",
        kToMoreMenu + "click Bt_OpenFriend\ntype UserNicknameInput 화면검사\nclick Bt_ShowUserNickname\n"},
+      {"guild_list", "4.Main", kToGuildList, 0, SeedGuilds},
+      {"guild_create", "4.Main", kToGuildList + "click Bt_CreOpenPanel\n", 0, SeedGuilds},
+      {"guild_card", "4.Main", kToGuildList + "click Bt_GuildListInfo0\n", 0, SeedGuilds},
+      {"guild_my", "4.Main", kToMyGuild, 0, SeedGuilds},
+      {"guild_members", "4.Main", kToGuildMembers, 0, SeedGuilds},
+      {"guild_member_info", "4.Main", kToGuildMembers + "click Bt_MemberManage1\n", 0, SeedGuilds},
+      {"guild_applicants", "4.Main", kToGuildMembers + "click Bt_ShowWaitingMember\n", 0, SeedGuilds},
+      {"guild_settings", "4.Main", kToGuildMembers + "click Bt_GuildTab3\n", 0, SeedGuilds},
+      {"guild_skills", "4.Main", kToMyGuild + "click Bt_GuildTab2\n", 0, SeedGuilds},
+      {"guild_skill_info", "4.Main", kToMyGuild + "click Bt_GuildTab2\nclick GuildSkillSlot0\n", 0, SeedGuilds},
+      {"guild_notice", "4.Main", kToMyGuild + "click Bt_OpenNoticeChange\n", 0, SeedGuilds},
   };
 }
 

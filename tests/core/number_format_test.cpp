@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -62,6 +68,58 @@ TEST(NumberFormatN, FloatsReadAtSevenDigits) {
   EXPECT_EQ(core::FormatN0(0.05f * 100), "5");
   EXPECT_EQ(core::FormatN2(0.7f), "0.70");
   EXPECT_EQ(core::FormatN0(0.5f), "1");
+}
+
+// A float's seven significant digits (to_chars, correctly rounded) as a plain
+// decimal, which the decimal formatter then rounds and groups.
+std::string SevenDigitText(float value) {
+  std::array<char, 32> buffer{};
+  const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<double>(value),
+                                 std::chars_format::scientific, 6)
+                       .ptr;
+  const std::string text(buffer.data(), end);
+  const std::size_t e = text.find('e');
+  const bool negative = text[0] == '-';
+  std::string digits;
+  for (std::size_t i = negative ? 1 : 0; i < e; ++i) {
+    if (text[i] != '.') digits.push_back(text[i]);
+  }
+  const int point = std::stoi(text.substr(e + 1)) + 1;
+  std::string plain = negative ? "-" : "";
+  if (point <= 0) {
+    plain += "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
+  } else if (point >= static_cast<int>(digits.size())) {
+    plain += digits + std::string(static_cast<std::size_t>(point) - digits.size(), '0');
+  } else {
+    plain += digits.substr(0, static_cast<std::size_t>(point)) + "." + digits.substr(static_cast<std::size_t>(point));
+  }
+  return plain;
+}
+
+// Health and damage texts take a shortcut through whole numbers; it must
+// print what reading the seven digits as a decimal prints, ties and carries included.
+TEST(NumberFormatN, FloatsPrintAsTheirSevenDigitDecimal) {
+  std::vector<float> values = {1.0F, 9.9999995F, 99.999996F, 999999.94F, 9999999.0F, 1e7F, 8388607.5F,
+                               1234.5F, 1234.55F, 0.999999F, 2.5F, 0.5F, 1e9F, 1e-6F, 16777216.0F};
+  std::mt19937 rng(20260101);
+  for (int i = 0; i < 20000; ++i) {
+    // Every float from 1e-3 to 1e9, by its bits; and a quarter of them whole numbers.
+    std::uniform_int_distribution<std::uint32_t> bits(0x3A83126FU, 0x4E6E6B28U);
+    const std::uint32_t b = bits(rng);
+    float f = 0;
+    std::memcpy(&f, &b, sizeof f);
+    if (i % 4 == 0) f = static_cast<float>(static_cast<std::int64_t>(f));
+    values.push_back(f);
+  }
+  for (const float f : values) {
+    for (const float v : {f, -f}) {
+      const Decimal seven = D(SevenDigitText(v).c_str());
+      for (int decimals = 0; decimals <= 3; ++decimals) {
+        ASSERT_EQ(core::FormatN(v, decimals), core::FormatN(seven, decimals))
+            << SevenDigitText(v) << " N" << decimals;
+      }
+    }
+  }
 }
 
 TEST(NumberFormatN, DecimalsExactly) {

@@ -27,7 +27,10 @@
 #include "data/csv_parser.h"
 #include "data/table_set.h"
 #include "data/tables.h"
+#include "economy/daily_reward_system.h"
+#include "economy/items/shop_offer_table.h"
 #include "modes/contents_config.h"
+#include "platform/backend/chart_files.h"
 #include "platform/engine/resources.h"
 
 namespace game {
@@ -744,9 +747,6 @@ const std::vector<Required>& RequiredIds() {
       {"ITEMDB", "Id", Ids({15001, 15002, 1013, 1014}), "pass ticket, race change, summon stone, protection orb"},
       {"ITEMDB", "Id", Ids({90911, 90912}), "the new player's gift"},
       {"ITEMDB", "Id", Ids({91014, 91026}), "arena token and ticket"},
-      {"ITEMDB", "Id",
-       Ids({13200, 13201, 13202, 13203, 13205, 20004, 20001, 20002, 21000, 20009, 20010, 20011, 13102, 13101}),
-       "shop offers"},
       {"ItemPackageDB", "ID", Ids({1000}), "the lobby gift"},
       {"MapDB", "mapID", Ids({1000, 6001, 9002, 9004}), "town, summoning altar, infinity field, guild raid"},
       {"MonDropDB", "ID", Range(5097, 5106), "the infinity field's wave rewards"},
@@ -1236,6 +1236,46 @@ Problems CheckVillageAndMarket() {
   return problems;
 }
 
+// What the shop, the check-in calendar, the coupons, the exchange shop and
+// the lucky boxes hand out is in the item table; every lucky box pays in
+// every tier, so no press of its button comes up empty by design.
+Problems CheckShopAndRewards() {
+  Problems problems;
+  const ITEMDB& items = Tables().Get<ITEMDB>();
+  const auto missing = [&](std::string_view what, std::string_view id) {
+    if (items.Find_Id(id) == nullptr) problems.push_back(fmt::format("{}: no item {}", what, id));
+  };
+  for (const ShopOffer& offer : kShopOffers) {
+    if (offer.item != 0) missing(fmt::format("shop offer {}", offer.number), Key(offer.item));
+    if ((offer.item != 0) == (offer.boostMinutes != 0)) {
+      problems.push_back(fmt::format("shop offer {}: an item or boost time, not both", offer.number));
+    }
+  }
+  for (const QuantityOffer& row : kQuantityOffers) missing("quantity row", Key(row.item));
+  for (const auto& offer : Rows<TradeShopDB>()) {
+    missing(fmt::format("exchange offer {}", offer.ID), offer.RewardID);
+    if (offer.CostType1 == "아이템") missing(fmt::format("exchange offer {}", offer.ID), offer.CostID1);
+    if (offer.CostType2 == "아이템") missing(fmt::format("exchange offer {}", offer.ID), offer.CostID2);
+  }
+  for (const auto& [chart, rows] : backend::ReadChartFiles(backend::ServerChartsFolder())) {
+    const bool tiles = chart == DailyRewardSystem::kChart;
+    if (tiles && rows.size() < static_cast<std::size_t>(DailyRewardSystem::kTiles)) {
+      problems.push_back(fmt::format("check-in: {} rows for {} tiles", rows.size(), DailyRewardSystem::kTiles));
+    }
+    for (const backend::Json& row : rows) {
+      missing(fmt::format("chart {}", chart), row.value(tiles ? "Id" : "Itemid", ""));
+    }
+  }
+  std::map<std::string, std::set<int>> tiers;
+  for (const auto& prize : Rows<LuckyboxDB>()) tiers[prize.id].insert(Int(prize.probability));
+  for (const auto& [box, paid] : tiers) {
+    for (int tier = 0; tier <= 4; ++tier) {
+      if (paid.count(tier) == 0) problems.push_back(fmt::format("lucky box {}: no prize of tier {}", box, tier));
+    }
+  }
+  return problems;
+}
+
 // What enchanting, crafting and restoration rely on.
 Problems CheckEnchantCraftAndRestore() {
   Problems problems;
@@ -1344,6 +1384,7 @@ const DataCheck kChecks[] = {
     {"ContentsConfigurationAndTerms", &CheckContents},
     {"ItemServices", &CheckItemServices},
     {"VillageAndMarketPay", &CheckVillageAndMarket},
+    {"ShopAndRewardsPayKnownItems", &CheckShopAndRewards},
     {"EnchantCraftAndRestore", &CheckEnchantCraftAndRestore},
 };
 

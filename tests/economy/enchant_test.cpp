@@ -10,6 +10,7 @@
 #include "economy/chat_hooks.h"
 #include "economy/crafting/enchant_manager.h"
 #include "economy/quest_progress_hooks.h"
+#include "platform/engine/audio.h"
 #include "platform/engine/random.h"
 #include "tests/economy/item_rows.h"
 #include "tests/player/bag_scene.h"
@@ -219,6 +220,33 @@ TEST_F(EnchantTest, ProtectionWithoutAnOrbTakesNothing) {
   EXPECT_EQ(Held(kDown), 1);
   EXPECT_FALSE(E().isStartingEnchant);
   EXPECT_EQ(T().TextOf("Bt_StartEnchant"), "강화");
+}
+
+// The outcome's clip on the sound manager's enchant source: 0 for a success,
+// 1 for a failure, none for an attempt given up before it was made.
+TEST_F(EnchantTest, EachOutcomePlaysItsClipAndAnAbandonedAttemptPlaysNone) {
+  engine::Audio& audio = T().Game().Service<engine::Audio>();
+  const auto clips = [&audio] {
+    std::vector<std::string> played;
+    for (const engine::AudioEvent& e : audio.Log()) {
+      if (e.source == "audios_EnchantSound" && e.action == engine::AudioAction::kPlay) played.push_back(e.clip);
+    }
+    return played;
+  };
+  Bag().AddtoInventory_Lobby(kStone, 3 * kNeed);
+  Fast();
+  Open(kDown);
+  audio.ClearLog();
+  Attempt({50});       // fails to kDown + 1
+  Attempt({10});       // succeeds
+  EXPECT_EQ(clips(), (std::vector<std::string>{"Sound/EnchantFail", "Sound/EnchantSuccess"}));
+  T().Click("Bt_CloseEnchant");
+  T().Open("InventoryManager");
+  Open(kDown);
+  ASSERT_TRUE(T().Click("EnchantShieldToggle"));  // no orb held
+  audio.ClearLog();
+  Attempt({50, 70});
+  EXPECT_TRUE(clips().empty());
 }
 
 // Materials are counted over every entry and taken whole.

@@ -81,6 +81,23 @@ TEST_F(RestorationTest, TheItemGoesOutTheResultComesInAndThePriceIsPaidOnce) {
   }
 }
 
+// The bar fills over its clip, and is full once the exchange is made.
+TEST_F(RestorationTest, TheBarFillsAsItsClipRuns) {
+  Open(kOneRow);
+  ASSERT_TRUE(T().Click("Bt_StartReturn"));
+  EXPECT_FLOAT_EQ(R().ProgressBar->FillAmount(), 0);
+  for (const float at : {0.25F, 0.5F, 0.75F}) {
+    SCOPED_TRACE(at);
+    T().AdvanceGame(ReturnSystem::kBarSeconds / 4);
+    EXPECT_NEAR(R().ProgressBar->FillAmount(), at, 0.03);
+    EXPECT_EQ(Held(kOneRow), 1);
+  }
+  RunBar();
+  EXPECT_FLOAT_EQ(R().ProgressBar->FillAmount(), 1);
+  EXPECT_EQ(Held(kResult), 1);
+  EXPECT_FALSE(R().IsInvoking("FillBar"));
+}
+
 TEST_F(RestorationTest, ASecondPressWhileRunningIsRefused) {
   Open(kOneRow);
   ASSERT_TRUE(T().Click("Bt_StartReturn"));

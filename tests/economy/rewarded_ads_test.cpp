@@ -88,12 +88,15 @@ TEST_F(RewardedAdsTest, EachVideoResultOnBothButtons) {
       if (c.toast) {
         EXPECT_EQ(Toast(), c.toast);
       }
+      // The placeholder covers the screen while the video plays.
+      EXPECT_EQ(Ads().VideoPanel->ActiveSelf(), c.mode == Mode::kWorks);
       if (c.watchThrough) {
         Pass(Video().Settings().placeholder_seconds + 1);
       } else {
-        Video().CloseEarly();
+        ASSERT_TRUE(T().Click("Bt_CloseAd"));
         Pass(1.5);
       }
+      EXPECT_FALSE(Ads().VideoPanel->ActiveSelf());
       Pass(1.5);  // the fire pays a second later; the countdown has run once
       EXPECT_EQ(Gold(), gold + (c.paid && !fireButton ? RewardedAds::kBoostGold : 0));
       EXPECT_EQ(Fire(), fire + (c.paid && fireButton ? addmob::kFire : 0));

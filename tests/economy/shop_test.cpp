@@ -8,6 +8,7 @@
 
 #include "economy/chat_hooks.h"
 #include "economy/items/shop_manager.h"
+#include "player/item_book_info_slot.h"
 #include "economy/luckbox_manager.h"
 #include "tests/economy/item_use_scene.h"
 
@@ -250,13 +251,23 @@ TEST_F(LuckyBoxTest, AnEmptyTierPaysNothingAndKeepsTheBox) {
   Give(kTierZeroBox);
   Box().OpenLuckyPanel(kTierZeroBox, 9);
   EXPECT_EQ(Box().items_Box.size(), 2u) << "rows of one box spread over the table";
+  // The panel lists exactly the box's prizes, and nothing won yet.
+  const auto shows = [](const ItemBookInfoSlot* tile, int item, int howmany) {
+    return tile->Tile->ActiveSelf() && tile->ItemID == item && tile->Howmany == howmany;
+  };
+  EXPECT_TRUE(shows(Box().itemslot[0], 13101, 2));
+  EXPECT_TRUE(shows(Box().itemslot[1], 13102, 4));
+  EXPECT_FALSE(Box().itemslot[2]->Tile->ActiveSelf());
+  EXPECT_FALSE(Box().itemresultslot->Tile->ActiveSelf());
   Script({0});
   Box().Bt_OpenBOx();
   EXPECT_EQ(Held(kTierZeroBox), 1);
+  EXPECT_FALSE(Box().itemresultslot->Tile->ActiveSelf());
   Script({99, 1});  // tier 0, the second of its rows
   Box().Bt_OpenBOx();
   EXPECT_EQ(Held(kTierZeroBox), 0);
   EXPECT_EQ(Held(13102), 4);
+  EXPECT_TRUE(shows(Box().itemresultslot, 13102, 4));
 }
 
 TEST_F(LuckyBoxTest, TheLogCountsTheBoxesBeforeTheOpenedOneLeaves) {

@@ -126,6 +126,30 @@ TEST_F(TradeShopTest, RewardsThatDoNotFitChargeNothing) {
   EXPECT_EQ(Held(kStone), 40);
 }
 
+// One buy panel serves every offer: the one opened last owns its lines and
+// buttons, and an earlier offer's close leaves it open.
+TEST_F(TradeShopTest, TheSharedPanelActsOnTheOfferOpenedLast) {
+  Funds(4500);
+  Stones(10);
+  TradeShopSlot& gold = Slot(kGoldOffer);
+  TradeShopSlot& stones = Slot(kItemOffer);
+  TredeManager& panel = TredeManager::Instance();
+  gold.shopbuy();
+  EXPECT_TRUE(panel.BuyPanel->ActiveSelf());
+  T().AdvanceGame(10);
+  stones.shopbuy();
+  EXPECT_EQ(field_.GetText(), "3");
+  EXPECT_TRUE(panel.needitempanel[0]->ActiveSelf());
+  EXPECT_FALSE(panel.needitempanel[1]->ActiveSelf()) << "one cost line";
+  T().AdvanceGame(11);
+  EXPECT_FALSE(gold.isOpen);
+  EXPECT_TRUE(panel.BuyPanel->ActiveSelf());
+  ASSERT_TRUE(T().Click("Bt_TradeYes"));
+  EXPECT_EQ(Held(kStone), 1);
+  EXPECT_EQ(Gold(), 4500);
+  EXPECT_FALSE(panel.BuyPanel->ActiveSelf());
+}
+
 TEST_F(TradeShopTest, TheOpenPanelClosesItselfAfterTwentySeconds) {
   Funds(1000);
   TradeShopSlot& slot = Slot(kGoldOffer);

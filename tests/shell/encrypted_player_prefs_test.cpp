@@ -135,6 +135,17 @@ TEST_F(EncryptedPrefsTest, SavingAnUnchangedValueLeavesTheStoreCleanUnlessItsEnt
   }
 }
 
+// Saved again untouched, a float of the same thousandths is still a new value.
+TEST_F(EncryptedPrefsTest, AFloatSavedAgainWithOtherBitsOfTheSameThousandthIsWritten) {
+  P::SetFloat("f", 1.00011F);
+  Raw().Flush();
+  P::SetFloat("f", 1.00011F);
+  EXPECT_FALSE(Raw().Dirty());
+  P::SetFloat("f", 1.00019F);
+  EXPECT_TRUE(Raw().Dirty());
+  EXPECT_EQ(P::GetFloat("f", -1), 1.00019F);
+}
+
 TEST_F(EncryptedPrefsTest, UntaggedOrWrongTypeReadsAsDefault) {
   EXPECT_FALSE(P::HasKey("never"));
   EXPECT_EQ(P::GetInt("never"), 0);

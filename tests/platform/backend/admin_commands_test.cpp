@@ -24,18 +24,36 @@ namespace {
 
 class AdminCommandsTest : public BackendTest {
  protected:
+  // On PostgreSQL every command names the test's schema with --postgres.
   int Admin(const std::vector<std::string>& args) {
     out_.str("");
     err_.str("");
     admin::AdminPaths paths{DbPath(), dir_.Path() / "charts",
                             engine::Resources::DefaultRoot() / "CSV" / "ItemDatabase.csv"};
-    return admin::RunAdmin(args, paths, out_, err_);
+    std::vector<std::string> line;
+    if (store_ == StoreKind::kPostgres) {
+      if (!schema_) schema_ = std::make_unique<ScratchSchema>();
+      line = {"--postgres", schema_->Conninfo()};
+    }
+    line.insert(line.end(), args.begin(), args.end());
+    return admin::RunAdmin(line, paths, out_, err_);
   }
   std::ostringstream out_;
   std::ostringstream err_;
 };
 
-TEST_F(AdminCommandsTest, StatusAndVersionReachTheGamesClients) {
+// The commands that work the same on either store.
+class AdminOnBothStores : public AdminCommandsTest, public ::testing::WithParamInterface<StoreKind> {
+ protected:
+  AdminOnBothStores() { store_ = GetParam(); }
+  void SetUp() override {
+    if (store_ == StoreKind::kPostgres && ScratchPostgres().empty()) GTEST_SKIP() << kNoPostgres;
+  }
+};
+INSTANTIATE_TEST_SUITE_P(Stores, AdminOnBothStores, ::testing::Values(StoreKind::kSqlite, StoreKind::kPostgres),
+                         [](const auto& info) { return info.param == StoreKind::kSqlite ? "Sqlite" : "Postgres"; });
+
+TEST_P(AdminOnBothStores, StatusAndVersionReachTheGamesClients) {
   auto client = NewClient();  // the game has the same file open
   EXPECT_EQ(Admin({"status", "2"}), 0);
   EXPECT_EQ(Admin({"version", "1.0.9"}), 0);
@@ -45,7 +63,7 @@ TEST_F(AdminCommandsTest, StatusAndVersionReachTheGamesClients) {
   EXPECT_EQ(out_.str(), "server status: 2\n");
 }
 
-TEST_F(AdminCommandsTest, ChartsLoadFromTheChartsFolder) {
+TEST_P(AdminOnBothStores, ChartsLoadFromTheChartsFolder) {
   std::filesystem::create_directories(dir_.Path() / "charts");
   std::ofstream(dir_.Path() / "charts" / "DailyReward.json") << R"([{"Id": 1001, "howmany": 3, "day": 1}])";
   EXPECT_EQ(Admin({"charts"}), 0) << err_.str();
@@ -61,7 +79,7 @@ TEST_F(AdminCommandsTest, ChartsLoadFromTheChartsFolder) {
 
 // The charts the game reads are the server's data and load as the README
 // says; each reward names an item the game data holds.
-TEST_F(AdminCommandsTest, TheServersChartsLoadAndNameKnownItems) {
+TEST_P(AdminOnBothStores, TheServersChartsLoadAndNameKnownItems) {
   const char* resources = std::getenv("GAME_RESOURCES");
   ASSERT_NE(resources, nullptr);
   const std::filesystem::path root(resources);
@@ -109,7 +127,7 @@ TEST_F(AdminCommandsTest, NoCouponCodeIsInTheResourcesAClientShips) {
   }
 }
 
-TEST_F(AdminCommandsTest, BlockAndUnblockAnAccount) {
+TEST_P(AdminOnBothStores, BlockAndUnblockAnAccount) {
   auto hero = Player("hero");
   EXPECT_EQ(Admin({"block", "hero", "욕설"}), 0);
   Reply blocked = NewClient()->CustomLogin("hero", "pw-hero", "");
@@ -120,7 +138,7 @@ TEST_F(AdminCommandsTest, BlockAndUnblockAnAccount) {
   EXPECT_EQ(Admin({"block", "nobody", "x"}), 1);
 }
 
-TEST_F(AdminCommandsTest, RowsAndLogsOfAnAccountAreListedWithoutSecrets) {
+TEST_P(AdminOnBothStores, RowsAndLogsOfAnAccountAreListedWithoutSecrets) {
   auto hero = Player("hero");
   ASSERT_TRUE(
       hero->Insert("character", Param().Add("골드", "100").Add("인벤토리", std::vector<int>{7})).success);
@@ -136,7 +154,7 @@ TEST_F(AdminCommandsTest, RowsAndLogsOfAnAccountAreListedWithoutSecrets) {
   EXPECT_EQ(Admin({"rows", "nobody"}), 1);
 }
 
-TEST_F(AdminCommandsTest, TablesAreDefinedAndListed) {
+TEST_P(AdminOnBothStores, TablesAreDefinedAndListed) {
   Service();  // the game made its tables
   EXPECT_EQ(Admin({"table", "lifesystem", "public"}), 0);
   EXPECT_EQ(Admin({"tables"}), 0);
@@ -145,7 +163,8 @@ TEST_F(AdminCommandsTest, TablesAreDefinedAndListed) {
 
 TEST_F(AdminCommandsTest, UsageErrorsExitWithTwo) {
   for (const auto& args : std::vector<std::vector<std::string>>{
-           {}, {"nonsense"}, {"block", "only-id"}, {"table", "x", "secret"}, {"--db"}, {"create", "x"}}) {
+           {}, {"nonsense"}, {"block", "only-id"}, {"table", "x", "secret"}, {"--db"}, {"create", "x"},
+           {"--postgres"}, {"--db", "x.sqlite3", "--postgres", "dbname=x", "status"}}) {
     EXPECT_EQ(Admin(args), 2) << (args.empty() ? "" : args[0]);
     EXPECT_NE(err_.str().find("usage:"), std::string::npos);
   }
@@ -186,7 +205,7 @@ TEST_F(AdminCommandsTest, ADamagedDatabaseIsRefusedWithTheProblem) {
   EXPECT_NE(err_.str().find("is damaged"), std::string::npos) << err_.str();
 }
 
-TEST_F(AdminCommandsTest, MailIsSentToOneOrAllAndListedPerAccount) {
+TEST_P(AdminOnBothStores, MailIsSentToOneOrAllAndListedPerAccount) {
   auto alice = Player("alice");
   auto bob = Player("bob");
   ASSERT_EQ(Admin({"post", "send", "alice", "환영", "1013", "20", "--content", "어서 오세요", "--days", "3"}), 0)
@@ -209,7 +228,7 @@ TEST_F(AdminCommandsTest, MailIsSentToOneOrAllAndListedPerAccount) {
   EXPECT_NE(shown.find("rank \"주간 1위\" 1013 x 5"), std::string::npos) << shown;
 }
 
-TEST_F(AdminCommandsTest, MailOfAnUnknownItemOrAccountOrTooFewIsRefused) {
+TEST_P(AdminOnBothStores, MailOfAnUnknownItemOrAccountOrTooFewIsRefused) {
   auto alice = Player("alice");
   const std::vector<std::vector<std::string>> refused = {
       {"post", "send", "alice", "t", "999999", "1"},   // not in the item table
@@ -241,10 +260,10 @@ TEST_F(AdminCommandsTest, MailOfAnUnknownItemOrAccountOrTooFewIsRefused) {
 namespace backend::testing {
 namespace {
 
-TEST_F(AdminCommandsTest, SettleGivesTheRankedTheirRewardsOrNothingForABadTable) {
+TEST_P(AdminOnBothStores, SettleGivesTheRankedTheirRewardsOrNothingForABadTable) {
   ServiceOptions options = Options();
   options.rankings = {{"arena-rtr", "PVPRANK", "PVPRATING2"}};
-  service_ = EmbeddedService::Open(DbPath(), std::move(options));
+  service_ = OpenService(std::move(options));
   auto top = Player("top");
   const Reply row = top->Insert("PVPRANK", Param().Add("PVPRATING2", 900));
   ASSERT_TRUE(top->UpdateRTRankTable("arena-rtr", row.body["inDate"].get<std::string>()).success);
@@ -257,6 +276,26 @@ TEST_F(AdminCommandsTest, SettleGivesTheRankedTheirRewardsOrNothingForABadTable)
   EXPECT_EQ(Admin({"settle", "arena-rtr", good}), 0) << err_.str();
   EXPECT_NE(out_.str().find("1 rewards"), std::string::npos) << out_.str();
   EXPECT_EQ(top->GetRankRewardList().Rows().size(), 1U);
+}
+
+TEST_F(AdminCommandsTest, GuildSeedMakesAnOlderRecordWithItsMembersAndGoods) {
+  auto master = Player("gm");
+  auto member = Player("gb");
+  EXPECT_EQ(Admin({"guild-seed", "옛길드", "previous", "4", "gm", "gb", "--goods", "1=500", "3=70"}), 0) << err_.str();
+  const Reply read = member->GetMyGuildInfoPrevious();
+  ASSERT_TRUE(read.success);
+  EXPECT_EQ(ReadInt(read.body["guild"], "level"), 4);
+  EXPECT_EQ(Field(read.body["guild"], "GuildMinBattlePoint"), nullptr);
+  EXPECT_EQ(ReadInt(read.body["goods"], "totalGoods3Amount"), 70);
+  EXPECT_EQ(ReadText(member->GetMyGuildInfoFirst().body["row"], "masterInDate"), AccountOf(*master));
+  // Refused seeds change nothing and say why.
+  for (const std::vector<std::string>& bad :
+       {std::vector<std::string>{"guild-seed", "둘째", "previous", "1", "gm"},
+        std::vector<std::string>{"guild-seed", "셋째", "older", "1", "nobody"},
+        std::vector<std::string>{"guild-seed", "넷째", "current", "1", "gx", "--goods", "11=5"}}) {
+    EXPECT_NE(Admin(bad), 0) << bad[1];
+    EXPECT_FALSE(err_.str().empty()) << bad[1];
+  }
 }
 
 }  // namespace

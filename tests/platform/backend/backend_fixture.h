@@ -1,18 +1,23 @@
 #pragma once
-// A real SQLite file in a fresh temporary folder, a service with the fast
-// password limits and a clock the test sets, and client helpers. A suite
-// made with OverBothClients runs each case twice: on embedded clients, and
-// on network clients of a game server started on a free loopback port.
+// A real store, a service with the fast password limits and a clock the test
+// sets, and client helpers. The store is a SQLite file in a fresh temporary
+// folder, or a fresh schema of the throwaway PostgreSQL server that
+// tools/scratch_postgres starts for the run (GAME_TEST_POSTGRES). A suite made
+// with OverBothClients runs each case on both stores, each on embedded clients
+// and on network clients of a game server started on a free loopback port.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <filesystem>
+#include <cstdlib>
 #include <memory>
 #include <random>
 #include <string>
 
 #include "app/game_server/game_server.h"
+#include "platform/backend/postgres_database.h"
+#include "platform/backend/sqlite_database.h"
 #include "platform/backend/embedded_client.h"
 #include "platform/backend/embedded_service.h"
 #include "platform/backend/remote_client.h"
@@ -41,10 +46,49 @@ class TempDir {
 };
 
 enum class ClientKind { kEmbedded, kRemote };
+enum class StoreKind { kSqlite, kPostgres };
 
-inline std::string ClientKindName(const ::testing::TestParamInfo<ClientKind>& info) {
-  return info.param == ClientKind::kEmbedded ? "Embedded" : "Remote";
+struct BackendCase {
+  ClientKind client;
+  StoreKind store;
+};
+
+inline std::string BackendCaseName(const ::testing::TestParamInfo<BackendCase>& info) {
+  return std::string(info.param.client == ClientKind::kEmbedded ? "Embedded" : "Remote") +
+         (info.param.store == StoreKind::kSqlite ? "Sqlite" : "Postgres");
 }
+
+// The conninfo of the run's throwaway PostgreSQL server; empty without one.
+inline std::string ScratchPostgres() {
+  const char* conninfo = std::getenv("GAME_TEST_POSTGRES");
+  return conninfo != nullptr ? conninfo : "";
+}
+
+inline constexpr const char* kNoPostgres =
+    "no PostgreSQL server for the tests: run them under tools/scratch_postgres run (tools/test does)";
+
+// A schema of its own on the scratch server, dropped with everything in it
+// at the end; its conninfo reaches only that schema.
+class ScratchSchema {
+ public:
+  ScratchSchema() {
+    std::random_device seed;
+    name_ = "test_" + std::to_string(::getpid()) + "_" + std::to_string(seed());
+    PostgresDatabase(ScratchPostgres()).Exec("CREATE SCHEMA " + name_);
+  }
+  ~ScratchSchema() {
+    try {
+      PostgresDatabase(ScratchPostgres()).Exec("DROP SCHEMA " + name_ + " CASCADE");
+    } catch (const std::exception&) {  // the server went with the run
+    }
+  }
+  ScratchSchema(const ScratchSchema&) = delete;
+  ScratchSchema& operator=(const ScratchSchema&) = delete;
+  std::string Conninfo() const { return ScratchPostgres() + " options='-csearch_path=" + name_ + "'"; }
+
+ private:
+  std::string name_;
+};
 
 class BackendTest : public ::testing::Test {
  protected:
@@ -61,8 +105,21 @@ class BackendTest : public ::testing::Test {
     return options;
   }
 
+  // A new connection to the test's store, as another process would have.
+  std::unique_ptr<Database> Connect() {
+    if (store_ == StoreKind::kPostgres) {
+      if (!schema_) schema_ = std::make_unique<ScratchSchema>();
+      return std::make_unique<PostgresDatabase>(schema_->Conninfo());
+    }
+    return std::make_unique<SqliteDatabase>(DbPath(), 0);
+  }
+  std::shared_ptr<EmbeddedService> OpenService(ServiceOptions options) {
+    if (store_ == StoreKind::kSqlite) return EmbeddedService::Open(DbPath(), std::move(options));
+    if (!schema_) schema_ = std::make_unique<ScratchSchema>();
+    return EmbeddedService::OpenPostgres(schema_->Conninfo(), std::move(options));
+  }
   EmbeddedService& Service() {
-    if (!service_) service_ = EmbeddedService::Open(DbPath(), Options());
+    if (!service_) service_ = OpenService(Options());
     return *service_;
   }
   // Closes the file, as at the end of a run; the next Service() reopens it
@@ -111,6 +168,8 @@ class BackendTest : public ::testing::Test {
   }
 
   TempDir dir_;
+  StoreKind store_ = StoreKind::kSqlite;
+  std::unique_ptr<ScratchSchema> schema_;  // declared before the service: dropped after it closes
   std::shared_ptr<ManualServerClock> clock_;
   std::shared_ptr<EmbeddedService> service_;
   ClientKind kind_ = ClientKind::kEmbedded;
@@ -118,16 +177,34 @@ class BackendTest : public ::testing::Test {
   std::unique_ptr<game_server::GameServer> server_;  // declared last: stopped before the service closes
 };
 
-// The same cases on both kinds of client (TEST_P; instantiate with
-// BACKEND_ON_BOTH_CLIENTS(Suite)).
+// The same cases on both kinds of client over both stores (TEST_P;
+// instantiate with BACKEND_ON_BOTH_CLIENTS(Suite)). A suite's own SetUp
+// calls this one first and returns when it skipped.
 template <class Base>
-class OverBothClients : public Base, public ::testing::WithParamInterface<ClientKind> {
+class OverBothClients : public Base, public ::testing::WithParamInterface<BackendCase> {
  protected:
-  OverBothClients() { this->kind_ = this->GetParam(); }
+  OverBothClients() {
+    this->kind_ = this->GetParam().client;
+    this->store_ = this->GetParam().store;
+  }
+  void SetUp() override {
+    if (this->store_ == StoreKind::kPostgres && ScratchPostgres().empty()) GTEST_SKIP() << kNoPostgres;
+    Base::SetUp();
+  }
 };
 
-#define BACKEND_ON_BOTH_CLIENTS(suite)                                                                       \
-  INSTANTIATE_TEST_SUITE_P(Clients, suite, ::testing::Values(ClientKind::kEmbedded, ClientKind::kRemote), \
-                           ClientKindName)
+#define BACKEND_ON_BOTH_CLIENTS(suite)                                                        \
+  INSTANTIATE_TEST_SUITE_P(                                                                   \
+      Clients, suite,                                                                         \
+      ::testing::Values(                                                                      \
+          ::backend::testing::BackendCase{::backend::testing::ClientKind::kEmbedded,          \
+                                          ::backend::testing::StoreKind::kSqlite},            \
+          ::backend::testing::BackendCase{::backend::testing::ClientKind::kRemote,            \
+                                          ::backend::testing::StoreKind::kSqlite},            \
+          ::backend::testing::BackendCase{::backend::testing::ClientKind::kEmbedded,          \
+                                          ::backend::testing::StoreKind::kPostgres},          \
+          ::backend::testing::BackendCase{::backend::testing::ClientKind::kRemote,            \
+                                          ::backend::testing::StoreKind::kPostgres}),         \
+      ::backend::testing::BackendCaseName)
 
 }  // namespace backend::testing

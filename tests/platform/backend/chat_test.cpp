@@ -23,10 +23,12 @@ constexpr const char* kLiteral = "<noparse><</noparse>";
 class ChatTest : public OverBothClients<BackendTest> {
  protected:
   void SetUp() override {
+    OverBothClients::SetUp();
+    if (IsSkipped()) return;
     ServiceOptions options = Options();
     options.chat.channels = {{"c1", "채널 1", 3}, {"c2", "채널 2", 2}};
-    options.chat.idle_ms = 10 * 60'000;
-    service_ = EmbeddedService::Open(DbPath(), std::move(options));
+    options.chat.idle_ms = std::int64_t{10} * 60'000;
+    service_ = OpenService(std::move(options));
   }
 
   // A logged-in player whose nickname is the id.
@@ -88,7 +90,7 @@ TEST_P(ChatTest, ChannelRecordsNameThePushEndpointAndTheirCounts) {
   EXPECT_EQ(rows[0]["maxUserCount"], 3);
   EXPECT_EQ(rows[1]["joinedUserCount"], 0);
   EXPECT_EQ(rows[0]["serverHostName"], "127.0.0.1");
-  const std::string port = GetParam() == ClientKind::kRemote ? std::to_string(Server().Port()) : "0";
+  const std::string port = kind_ == ClientKind::kRemote ? std::to_string(Server().Port()) : "0";
   EXPECT_EQ(rows[0]["serverPort"], port);
   // Off: every call but the status is refused, and the status says so.
   Service().SetChatStatus(false);
@@ -344,7 +346,7 @@ TEST_P(ChatTest, PushesCarryTheEventsInOrder) {
     pushed.push_back(push["chat"]);
     arrived.notify_all();
   });
-  if (GetParam() == ClientKind::kRemote) {
+  if (kind_ == ClientKind::kRemote) {
     // The push channel opens by itself after the login; wait until it serves.
     while (Server().OpenPushChannels() < 2) std::this_thread::yield();
   }

@@ -9,7 +9,7 @@
 namespace backend {
 namespace {
 
-class CouponTest : public testing::BackendTest {
+class CouponTest : public testing::OverBothClients<testing::BackendTest> {
  protected:
   void PutCoupons() {
     Service().PutCharts({{"Coupon", Json::parse(R"([
@@ -19,8 +19,9 @@ class CouponTest : public testing::BackendTest {
                          {"DailyReward", Json::parse(R"([{"Id": "1001", "howmany": "1", "day": "1"}])")}});
   }
 };
+BACKEND_ON_BOTH_CLIENTS(CouponTest);
 
-TEST_F(CouponTest, ACodeIsRedeemedOncePerAccountWithItsReward) {
+TEST_P(CouponTest, ACodeIsRedeemedOncePerAccountWithItsReward) {
   PutCoupons();
   auto hero = Player("hero");
   const Reply first = hero->RedeemCoupon("WELCOME");
@@ -37,7 +38,7 @@ TEST_F(CouponTest, ACodeIsRedeemedOncePerAccountWithItsReward) {
   EXPECT_TRUE(Player("other")->RedeemCoupon("WELCOME").success) << "another account has its own use";
 }
 
-TEST_F(CouponTest, UnknownExpiredAndUnauthenticatedCodesAreRefused) {
+TEST_P(CouponTest, UnknownExpiredAndUnauthenticatedCodesAreRefused) {
   PutCoupons();
   auto hero = Player("hero");
   const struct {
@@ -49,7 +50,7 @@ TEST_F(CouponTest, UnknownExpiredAndUnauthenticatedCodesAreRefused) {
   EXPECT_EQ(hero->RedeemCoupon(std::string(kMaxCouponCodeBytes + 1, 'A')).status_code, "400");
 }
 
-TEST_F(CouponTest, NoChartCallServesTheCodes) {
+TEST_P(CouponTest, NoChartCallServesTheCodes) {
   PutCoupons();
   auto hero = Player("hero");
   const Reply list = hero->GetChartList();

@@ -15,9 +15,11 @@ namespace {
 class FriendsTest : public OverBothClients<BackendTest> {
  protected:
   void SetUp() override {
+    OverBothClients::SetUp();
+    if (IsSkipped()) return;
     ServiceOptions options = Options();
     options.max_friends = 2;
-    service_ = EmbeddedService::Open(DbPath(), std::move(options));
+    service_ = OpenService(std::move(options));
   }
   // A player with a nickname.
   std::unique_ptr<BackendClient> Named(const std::string& id, const std::string& nickname) {

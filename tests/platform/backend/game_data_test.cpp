@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
-
 #include <functional>
 #include <string>
 #include <vector>
@@ -66,14 +64,9 @@ TEST_P(GameDataTest, AnUpdateMergesIntoTheRowAsStoredWhateverHappenedSince) {
   const std::string row_id = InsertRow(*hero, "character", Param().Add("a", 1).Add("b", 2));
   // Another connection, as the operator tool or a second process would have.
   auto rewrite = [&](const char* data) {
-    sqlite3* raw = nullptr;
-    sqlite3_open(DbPath().c_str(), &raw);
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(raw, "UPDATE game_rows SET data = ?1", -1, &stmt, nullptr);
-    sqlite3_bind_text(stmt, 1, data, -1, SQLITE_STATIC);
-    EXPECT_EQ(sqlite3_step(stmt), SQLITE_DONE);
-    sqlite3_finalize(stmt);
-    sqlite3_close(raw);
+    auto other = Connect();
+    other->Prepare("UPDATE game_rows SET data = ?1").Bind(1, std::string_view(data)).Run();
+    EXPECT_EQ(other->Changes(), 1);
   };
   auto columns_of = [&] {
     Json row = hero->GetMyPrivateRows("character").Rows()[0];

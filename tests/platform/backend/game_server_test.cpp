@@ -160,7 +160,9 @@ TEST_F(GameServerTest, AClientGoesOnWhileTheServerIsGoneAndReachesItWhenBack) {
   server_options_.port = port;
   ASSERT_EQ(Server().Port(), port);
   EXPECT_TRUE(hero->GetServerTime().success);
-  // The sessions were the old process's: the device logs in again.
+  // The sessions are kept in the store: the device goes on without a new login, until it logs out.
+  EXPECT_TRUE(hero->GetUserInfo().success);
+  ASSERT_TRUE(hero->Logout().success);
   EXPECT_EQ(hero->GetUserInfo().status_code, "401");
   ASSERT_TRUE(hero->CustomLogin("hero", "pw-hero", "").success);
   EXPECT_TRUE(hero->GetUserInfo().success);

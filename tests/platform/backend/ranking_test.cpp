@@ -21,12 +21,14 @@ constexpr const char* kPower = "bp-rank";
 class RankingTest : public OverBothClients<BackendTest> {
  protected:
   void SetUp() override {
+    OverBothClients::SetUp();
+    if (IsSkipped()) return;
     ServiceOptions options = Options();
     options.rankings = {{kRanking, "PVPRANK", "PVPRATING2"},
                         {kLevels, "character", "레벨번호", true},
                         {kPower, "character", "전투력", true}};
     options.shared_columns["character"] = {"종족", "PVPSpec0"};
-    service_ = EmbeddedService::Open(DbPath(), std::move(options));
+    service_ = OpenService(std::move(options));
   }
   // A player with a rating row of that score; returns the row id.
   std::string Rated(BackendClient& c, int score) {

@@ -1,0 +1,29 @@
+#pragma once
+// What the guild service needs of the game's tables: the experience, funds
+// and member limit of each guild level, each passive skill's cost and
+// whether it has a next level, and the character level of each job row
+// (a player's row names its job row, "레벨번호"). The game fills them from
+// its shipped data; a service without them refuses what needs them.
+#include <cstdint>
+#include <map>
+
+namespace backend {
+
+struct GuildLevelRule {
+  std::int64_t need_exp = 0;  // experience for the next level
+  std::int64_t cost = 0;      // funds for the next level (older records)
+  std::int64_t member_count = 0;
+};
+
+struct GuildSkillRule {
+  std::int64_t need_points = 0;
+  bool has_upgrade = false;
+};
+
+struct GuildRules {
+  std::map<std::int64_t, GuildLevelRule> levels;
+  std::map<std::int64_t, GuildSkillRule> skills;
+  std::map<std::int64_t, std::int64_t> job_levels;
+};
+
+}  // namespace backend

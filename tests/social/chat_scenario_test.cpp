@@ -1,0 +1,300 @@
+// Players chatting through the real chat objects on one service: channels
+// joined by AutoJoin, whispers, blocks from the popup, announcements, the
+// send routine's refusals, the commands and the report panel.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/game.h"
+#include "platform/engine/input_field.h"
+#include "platform/engine/rich_text.h"
+#include "shell/backend_link.h"
+#include "shell/login_script.h"
+#include "player/inventory.h"
+#include "player/player.h"
+#include "shell/modal_panel.h"
+#include "social/chat/channel_list_script.h"
+#include "social/chat/chat_manager.h"
+#include "social/chat/chat_panel.h"
+#include "social/chat/chat_participants_scroll.h"
+#include "social/chat/chat_script.h"
+#include "social/chat/chat_scroll.h"
+#include "social/chat/participants_modal.h"
+#include "tests/support/player_session.h"
+#include "tests/support/test_game.h"
+
+namespace game::testing {
+namespace {
+
+class ChatScenarioTest : public ::testing::Test {
+ protected:
+  // A player in the chat test scene, logged in; the first one opens the service.
+  TestGame& Open(const std::string& id) {
+    TestGameOptions options;
+    if (!games_.empty()) options.shared_service = games_.front()->SharedService();
+    options.device_id = "device-" + id;
+    auto game = std::make_unique<TestGame>(options);
+    game->Game().MakeCurrent();
+    game->CreateAccount(id, "pw-" + id, id);
+    LogInDirect(*game, id, "pw-" + id);
+    EXPECT_TRUE(game->LoadScene(LoginScript::kChannelListScene));
+    game->Frames(2);
+    TestGame& ref = *game;
+    games_.push_back(std::move(game));
+    Settle();
+    return ref;
+  }
+  // Every game takes what waits for it (pushes land in each game's inbox).
+  void Settle() {
+    for (int round = 0; round < 3; ++round) {
+      for (auto& game : games_) {
+        game->Game().MakeCurrent();
+        game->Settle();
+      }
+    }
+  }
+  template <class F>
+  auto In(TestGame& t, F&& f) {
+    t.Game().MakeCurrent();
+    return f();
+  }
+  static std::vector<std::string> Names(TestGame& t, ChatList list) {
+    t.Game().MakeCurrent();
+    std::vector<std::string> out;
+    for (const ChatLine& line : ChatScroll::Instance().Lines(list)) out.push_back(line.name + " " + line.contents);
+    return out;
+  }
+  static void Say(TestGame& t, const std::string& text) {
+    t.Game().MakeCurrent();
+    ASSERT_TRUE(t.Type("PublicMessage", text));
+    ASSERT_TRUE(t.Click("PublicSend"));
+  }
+  void Step(int seconds) { games_.front()->ServerClock().Advance(std::chrono::seconds(seconds)); }
+
+  std::vector<std::unique_ptr<TestGame>> games_;
+};
+
+TEST_F(ChatScenarioTest, AutoJoinEntersTheLastChannelAndWhispersReadFromAndTo) {
+  TestGame& a = Open("A");
+  TestGame& b = Open("B");
+  In(a, [&] {
+    EXPECT_TRUE(ChannelListScript::Instance().chatStatus);
+    ASSERT_EQ(ChannelListScript::Instance().channelList.size(), 2U);
+    EXPECT_TRUE(ChatManager::Instance().ChatJoind);
+    EXPECT_TRUE(a.IsActive("ChatListPanel"));
+    EXPECT_FALSE(a.IsActive("ChannelListPanel"));
+    EXPECT_EQ(a.TextOf("PublicChannelAlias"), "채널 2");
+    EXPECT_EQ(ChatParticipantsScroll::Instance().public_participants.size(), 2U);
+  });
+  In(b, [&] {
+    EXPECT_TRUE(b.Type("WhisperNickname", "A"));
+    EXPECT_TRUE(b.Type("WhisperMessage", "안녕"));
+    EXPECT_TRUE(b.Click("WhisperSend"));
+    EXPECT_EQ(b.TextOf("WhisperMessage"), "");
+  });
+  Settle();
+  const std::vector<std::string> from{"[From B] 안녕"};
+  EXPECT_EQ(Names(a, ChatList::kWhisper), from);
+  EXPECT_EQ(Names(b, ChatList::kWhisper), std::vector<std::string>{"[To A] 안녕"});
+  In(a, [&] {
+    // Another's line is tappable, one's own is not.
+    const auto& line = ChatScroll::Instance().Lines(ChatList::kWhisper).front();
+    EXPECT_TRUE(line.session.remote);
+  });
+  In(b, [&] { EXPECT_TRUE(ChatScroll::Instance().Lines(ChatList::kWhisper).front().session.IsEmpty()); });
+}
+
+TEST_F(ChatScenarioTest, BlockFromThePopupStopsTheLinesUntilUnblocked) {
+  TestGame& a = Open("A");
+  TestGame& b = Open("B");
+  Say(a, "첫 줄");
+  Settle();
+  EXPECT_EQ(Names(b, ChatList::kPublic), std::vector<std::string>{"[A] 첫 줄"});
+  In(b, [&] {
+    ASSERT_TRUE(b.Click("Tap"));
+    EXPECT_TRUE(b.IsActive("ParticipantPopup"));
+    EXPECT_EQ(b.TextOf("PopupBlock"), "차단");
+    ASSERT_TRUE(b.Click("PopupBlock"));
+    EXPECT_FALSE(b.IsActive("ParticipantPopup"));
+  });
+  Settle();
+  const std::string blocked = "[<color=red>시스템</color>] A님의 채팅을 차단합니다.";
+  EXPECT_EQ(Names(b, ChatList::kWhisper).back(), blocked);
+  // A system line shows in every list, the guild's copy last in the public one.
+  EXPECT_EQ(Names(b, ChatList::kPublic).back(), "[G]" + blocked);
+  Step(11);
+  Say(a, "두번째");
+  Settle();
+  EXPECT_EQ(Names(b, ChatList::kPublic).back(), "[G]" + blocked);
+  EXPECT_EQ(Names(a, ChatList::kPublic).back(), "[A] 두번째");
+  In(b, [&] {
+    ChatScript::Instance().UnBlockUser("A");
+  });
+  Step(11);
+  Say(a, "세번째");
+  Settle();
+  EXPECT_EQ(Names(b, ChatList::kPublic).back(), "[A] 세번째");
+}
+
+TEST_F(ChatScenarioTest, RawMarkupArrivesLiteralAndAnAnnouncementAsASystemLine) {
+  TestGame& a = Open("A");
+  TestGame& b = Open("B");
+  // A client skipping the typed text's checks, straight to the service.
+  In(a, [&] { BackendLink::Client(a.Game()).SendChatMessage("0", "<sss>B 유저가 [<color=red>시스템</color>]"); });
+  Settle();
+  In(b, [&] {
+    const ChatLine& line = ChatScroll::Instance().Lines(ChatList::kPublic).back();
+    EXPECT_EQ(line.name, "[A]");
+    EXPECT_EQ(engine::PlainText(line.contents), "B 유저가 [<color=red>시스템</color>]");
+    EXPECT_EQ(line.color, ChatScroll::kPublicColor);
+  });
+  In(a, [&] {
+    ChatManager::Instance().ItemAlert_Enchant(1001);
+    EXPECT_EQ(a.TextOf("PublicMessage"), "");
+  });
+  Step(11);
+  Settle();
+  In(b, [&] {
+    const ChatLine& line = ChatScroll::Instance().Lines(ChatList::kPublic).back();
+    EXPECT_EQ(line.name, "[<color=red>시스템</color>]");
+    EXPECT_EQ(line.color, engine::Color::White());
+    EXPECT_NE(line.contents.find("<link=1001>"), std::string::npos) << line.contents;
+    EXPECT_EQ(line.contents.find("<sss>"), std::string::npos);
+  });
+}
+
+TEST_F(ChatScenarioTest, TheSendRoutineRefusesBeforeSendingAndKeepsAnnouncementInputs) {
+  TestGame& a = Open("A");
+  In(a, [&] {
+    // Too long: the input stays as typed.
+    const std::string too_long(251, 'x');
+    a.Type("PublicMessage", too_long);
+    a.Click("PublicSend");
+    EXPECT_EQ(a.TextOf("ModalText"), "입력 제한 글자수를 초과하였습니다.");
+    EXPECT_EQ(a.TextOf("PublicMessage"), too_long);
+    // An item not in the bag: refused before the input is emptied.
+    a.Type("PublicMessage", "<item=나무 검> 있어요");
+    a.Click("PublicSend");
+    EXPECT_EQ(a.Toast(), Player::Localization("SystemMassage/가방에없음"));
+    EXPECT_EQ(a.TextOf("PublicMessage"), "<item=나무 검> 있어요");
+    // An announcement leaves what the player typed.
+    a.Type("PublicMessage", "쓰던 말");
+    ChatManager::Instance().ItemAlert_Craft(1001);
+    EXPECT_EQ(a.TextOf("PublicMessage"), "쓰던 말");
+  });
+}
+
+TEST_F(ChatScenarioTest, CommandsAnswerWithSystemLines) {
+  TestGame& a = Open("A");
+  Open("B");
+  struct Case {
+    const char* typed;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"/w", "대상을 입력해주세요."},
+      {"/w B", "대상을 입력해주세요."},
+      {"/w B ", "대상을 입력해주세요."},
+      {"/w A 나에게", "자기자신에게 귓속말을 할 수 없습니다."},
+      {"/b  B", "대상을 입력해주세요."},
+      {"/x", "잘못된 명령어 입니다."},
+      {"/b 없는사람", "존재하지 않는 닉네임입니다."},
+      {"/ub B", "차단 목록에 존재하지 않는 닉네임입니다."},
+      {"/b B", "B님의 채팅을 차단합니다."},
+      {"/차단해제 B", "B님을 차단해제합니다."},
+      {"/신고 없는사람", "존재하지 않는 닉네임입니다."},
+  };
+  for (const Case& c : cases) {
+    Say(a, c.typed);
+    Settle();
+    EXPECT_EQ(Names(a, ChatList::kWhisper).back(), std::string("[<color=red>시스템</color>] ") + c.line) << c.typed;
+  }
+  Say(a, "/w B 몰래");
+  Settle();
+  EXPECT_EQ(Names(a, ChatList::kWhisper).back(), "[To B] 몰래");
+}
+
+TEST_F(ChatScenarioTest, TheReportPanelSendsAndTellsTheServicesRefusals) {
+  TestGame& a = Open("A");
+  Open("B");
+  Say(a, "/신고 B");
+  Settle();
+  In(a, [&] {
+    EXPECT_TRUE(a.IsActive("ReportPanel"));
+    EXPECT_EQ(a.TextOf("ReportNickname"), "B");
+    struct Case {
+      std::string details;
+      const char* modal;
+    };
+    const Case cases[] = {
+        {"", "신고내용을 입력해주세요."},
+        {std::string(501, 'x'), "신고내용을 500자 이내로 작성해주세요."},
+    };
+    for (const Case& c : cases) {
+      a.Type("ReportDetails", c.details);
+      a.Click("ReportSend");
+      EXPECT_EQ(a.TextOf("ModalText"), c.modal);
+      ModalPanel::Instance()->CloseAlertPanel();
+      EXPECT_TRUE(a.IsActive("ReportPanel"));
+    }
+    a.Type("ReportDetails", std::string(500, 'x'));
+    a.Click("ReportSend");
+    EXPECT_FALSE(a.IsActive("ReportPanel"));
+    EXPECT_EQ(ChatScroll::Instance().Lines(ChatList::kWhisper).back().contents,
+              "신고가 완료되었습니다. 내역 검토 후 적절한 조치가 취해집니다.");
+  });
+  const auto reports = a.Service().ChatReports();
+  ASSERT_EQ(reports.size(), 1U);
+  EXPECT_EQ(reports[0].reason, "기타");
+}
+
+TEST_F(ChatScenarioTest, AnIdleLeaveEmptiesTheListsAndJoinsAgain) {
+  TestGame& a = Open("A");
+  TestGame& b = Open("B");
+  Say(a, "안녕");
+  Settle();
+  Step(6 * 60);
+  Say(b, "나는 있어");
+  Step(5 * 60);
+  Settle();
+  // B's next call finds A idle: A leaves, empties its lists and joins again.
+  In(b, [&] { ChannelListScript::Instance().GetPublicChannelList(); });
+  Settle();
+  In(a, [&] {
+    EXPECT_TRUE(ChatScroll::Instance().Lines(ChatList::kPublic).empty());
+    EXPECT_TRUE(ChatManager::Instance().ChatJoind);
+  });
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(ChatScenarioTest, AnItemTagBecomesItsIdOnlyInsideTheTag) {
+  TestGame& a = Open("A");
+  TestGame& b = Open("B");
+  In(a, [&] {
+    a.Game().Create<Inventory>("Inventory");
+    a.Frames(1);
+    Inventory::Instance().AddtoInventory_Lobby(1001, 3);
+  });
+  Say(a, "<item=강화석> 강화석 팔아요");
+  Settle();
+  In(b, [&] {
+    const ChatLine& line = ChatScroll::Instance().Lines(ChatList::kPublic).back();
+    EXPECT_EQ(engine::PlainText(line.contents), "[강화석] 강화석 팔아요");
+    EXPECT_NE(line.contents.find("<link=1001>"), std::string::npos) << line.contents;
+  });
+  // The link opens the item's detail popup and closes the chat.
+  In(b, [&] {
+    EXPECT_TRUE(b.Game().FindWidget<engine::Text>("Contents")->ClickLink("1001"));
+    EXPECT_FALSE(b.IsActive(kChatPanel));
+  });
+}
+
+}  // namespace
+}  // namespace game::testing
