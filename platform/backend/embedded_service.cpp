@@ -231,8 +231,9 @@ Reply EmbeddedService::Insert(const Session& session, std::string_view table, co
   return Call(true, [&] {
     const std::string& account = RequireSession(session);
     const std::string row_id = SettingStore(*db_).NewId(clock_->Now());
-    Rows().Insert(account, table, row_id, columns.ToJson(), NowMs());
-    KeepRankings(account, table, row_id);
+    const Json written = columns.ToJson();
+    Rows().Insert(account, table, row_id, written, NowMs());
+    KeepRankings(account, table, [&](std::string_view column) { return ReadDouble(Field(written, column)); });
     Json body = Json::object();
     body["inDate"] = row_id;
     return Reply::Ok(std::move(body));
@@ -243,8 +244,9 @@ Reply EmbeddedService::Update(const Session& session, std::string_view table, st
                               const Param& columns) {
   return Call(true, [&] {
     const std::string& account = RequireSession(session);
-    Rows().Update(account, table, row_id, columns, NowMs());
-    KeepRankings(account, table, row_id);
+    RowStore rows = Rows();
+    const ParsedRow& row = rows.Update(account, table, row_id, columns, NowMs());
+    KeepRankings(account, table, [&](std::string_view column) { return rows.NumberIn(row, column); });
     return Reply::Ok();
   });
 }
@@ -253,8 +255,9 @@ Reply EmbeddedService::UpdateWithAddition(const Session& session, std::string_vi
                                           std::string_view row_id, const Param& amounts) {
   return Call(true, [&] {
     const std::string& account = RequireSession(session);
-    Rows().Add(account, table, row_id, amounts, NowMs());
-    KeepRankings(account, table, row_id);
+    RowStore rows = Rows();
+    const ParsedRow& row = rows.Add(account, table, row_id, amounts, NowMs());
+    KeepRankings(account, table, [&](std::string_view column) { return rows.NumberIn(row, column); });
     return Reply::Ok();
   });
 }
@@ -718,12 +721,10 @@ void EmbeddedService::CountRankingPut(const std::string& account) {
   puts.push_back(now);
 }
 
-void EmbeddedService::KeepRankings(const std::string& account, std::string_view table, std::string_view row_id) {
-  std::optional<StoredRow> row;
+template <class NumberOf>
+void EmbeddedService::KeepRankings(const std::string& account, std::string_view table, NumberOf&& number_of) {
   for (const RankingTable& r : rankings_) {
-    if (!r.kept_with_rows || r.table != table) continue;
-    if (!row) row = Rows().OwnRow(account, table, row_id);
-    if (row) RankingStore(*db_).Keep(r, account, row->columns, NowMs());
+    if (r.kept_with_rows && r.table == table) RankingStore(*db_).Keep(r.uuid, account, number_of(r.column), NowMs());
   }
 }
 

@@ -239,7 +239,8 @@ class EmbeddedService {
   const RankingTable& RequireRanking(std::string_view uuid) const;
   void CountRankingPut(const std::string& account);
   // The rankings kept with the rows of that table take the row's new scores.
-  void KeepRankings(const std::string& account, std::string_view table, std::string_view row_id);
+  template <class NumberOf>
+  void KeepRankings(const std::string& account, std::string_view table, NumberOf&& number_of);
   // What another player reads of a row: the shared columns, the account's
   // nickname and the row's last update.
   void ShareOnly(StoredRow& row, const std::vector<std::string>& shared);

@@ -106,16 +106,20 @@ std::vector<Standing> RankingStore::Select(std::string_view ranking, std::option
   return out;
 }
 
-void RankingStore::Keep(const RankingTable& ranking, std::string_view account, const Json& columns,
+void RankingStore::Keep(std::string_view ranking, std::string_view account, std::optional<double> score,
                         std::int64_t now_ms) {
-  // A fraction counts by its whole part; a number past the range is no score.
-  const auto score = ReadDouble(Field(columns, ranking.column));
+  // A number past the range is no score.
   if (!score || !(*score > -9.2e18 && *score < 9.2e18)) return;
+  const auto whole = static_cast<std::int64_t>(*score);
+  // Most writes leave the score as it was: they take no number from the counter.
+  auto current = db_.Prepare("SELECT score FROM ranking_scores WHERE ranking = ?1 AND account = ?2");
+  current.Bind(1, ranking).Bind(2, account);
+  if (current.Step() && current.Int(0) == whole) return;
   auto stmt = db_.Prepare(
       "INSERT INTO ranking_scores(ranking, account, score, updated_at, seq) VALUES(?1, ?2, ?3, ?4, ?5) "
       "ON CONFLICT(ranking, account) DO UPDATE SET score = excluded.score, updated_at = excluded.updated_at, "
       "seq = excluded.seq WHERE ranking_scores.score <> excluded.score");
-  stmt.Bind(1, ranking.uuid).Bind(2, account).Bind(3, static_cast<std::int64_t>(*score)).Bind(4, now_ms);
+  stmt.Bind(1, ranking).Bind(2, account).Bind(3, whole).Bind(4, now_ms);
   stmt.Bind(5, NextSequence()).Run();
 }
 

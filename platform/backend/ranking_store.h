@@ -56,10 +56,10 @@ class RankingStore {
   // {"rows": [...], "previousRank": {...}}; "404" when the caller is not ranked.
   Json Neighbours(std::string_view ranking, std::string_view caller, int gap);
   std::vector<Standing> Standings(std::string_view ranking);
-  // The score of a row just written, for a ranking kept with its rows; a
-  // row without a number in the column changes nothing, and an unchanged
-  // score keeps its earlier update time.
-  void Keep(const RankingTable& ranking, std::string_view account, const Json& columns, std::int64_t now_ms);
+  // The score of a row just written, for a ranking kept with its rows (its
+  // column's number, its whole part); none changes nothing, and an
+  // unchanged score keeps its earlier update time.
+  void Keep(std::string_view ranking, std::string_view account, std::optional<double> score, std::int64_t now_ms);
   // {"rows": the first `limit` standings}.
   Json Top(std::string_view ranking, int limit);
 

@@ -87,17 +87,18 @@ void RowStore::Insert(std::string_view caller, std::string_view table, const std
       .Run();
 }
 
-void RowStore::Update(std::string_view caller, std::string_view table, std::string_view row_id,
-                      const Param& columns, std::int64_t now_ms) {
+const ParsedRow& RowStore::Update(std::string_view caller, std::string_view table, std::string_view row_id,
+                                  const Param& columns, std::int64_t now_ms) {
   CheckRowColumns(columns);
   ParsedRow& row = RequireOwnRow(caller, table, row_id);
   RowCache::Changing(row);
   for (const auto& [name, value] : columns.Entries()) row.Set(name, value);
   Save(row_id, row, now_ms);
+  return row;
 }
 
-void RowStore::Add(std::string_view caller, std::string_view table, std::string_view row_id,
-                   const Param& amounts, std::int64_t now_ms) {
+const ParsedRow& RowStore::Add(std::string_view caller, std::string_view table, std::string_view row_id,
+                               const Param& amounts, std::int64_t now_ms) {
   CheckRowColumns(amounts);
   ParsedRow& row = RequireOwnRow(caller, table, row_id);
   RowCache::Changing(row);
@@ -107,18 +108,19 @@ void RowStore::Add(std::string_view caller, std::string_view table, std::string_
     row.Set(name, AddNumbers(current_text != nullptr ? &current : nullptr, amount, name));
   }
   Save(row_id, row, now_ms);
+  return row;
+}
+
+std::optional<double> RowStore::NumberIn(const ParsedRow& row, std::string_view column) const {
+  const std::string* text = row.ValueText(column);
+  if (text == nullptr) return std::nullopt;
+  const Json value = ParseStored(db_, *text);
+  return ReadDouble(&value);
 }
 
 std::vector<StoredRow> RowStore::OwnRows(std::string_view caller, std::string_view table) {
   RequireTable(table);
   return Select("WHERE table_name = ?1 AND owner = ?2", {table, caller});
-}
-
-std::optional<StoredRow> RowStore::OwnRow(std::string_view caller, std::string_view table,
-                                         std::string_view row_id) {
-  std::vector<StoredRow> rows = Select("WHERE table_name = ?1 AND owner = ?2 AND row_id = ?3", {table, caller, row_id});
-  if (rows.empty()) return std::nullopt;
-  return std::move(rows.front());
 }
 
 std::vector<StoredRow> RowStore::RowsOf(std::string_view caller, std::string_view table,

@@ -42,16 +42,17 @@ class RowStore {
   void Insert(std::string_view caller, std::string_view table, const std::string& row_id, const Json& columns,
               std::int64_t now_ms);
   // Sets the given columns; "404" when the table has no such row, "403"
-  // when the caller does not own it.
-  void Update(std::string_view caller, std::string_view table, std::string_view row_id, const Param& columns,
+  // when the caller does not own it. Answers the row as written (valid
+  // until the store's next call).
+  const ParsedRow& Update(std::string_view caller, std::string_view table, std::string_view row_id, const Param& columns,
               std::int64_t now_ms);
   // Adds each given number to the column (a missing column starts at 0).
-  void Add(std::string_view caller, std::string_view table, std::string_view row_id, const Param& amounts,
-           std::int64_t now_ms);
+  const ParsedRow& Add(std::string_view caller, std::string_view table, std::string_view row_id,
+                       const Param& amounts, std::int64_t now_ms);
+  // A column of a row as written, as a number; none when missing or not a number.
+  std::optional<double> NumberIn(const ParsedRow& row, std::string_view column) const;
   // The caller's rows of the table, oldest first.
   std::vector<StoredRow> OwnRows(std::string_view caller, std::string_view table);
-  // One row of the caller's, as stored; none when it is not there or not the caller's.
-  std::optional<StoredRow> OwnRow(std::string_view caller, std::string_view table, std::string_view row_id);
   // An account's rows of a public table; "403" for another's private rows.
   std::vector<StoredRow> RowsOf(std::string_view caller, std::string_view table, std::string_view owner);
   // Every row of an account, for the operator.

@@ -143,6 +143,21 @@ TEST_F(RankingsTest, TheArenaListShowsItsEntriesAndHidesTheOtherRows) {
   EXPECT_EQ(Ranks().ArenaRankObj[1]->PlayerNickname, "투사ar-a");
 }
 
+TEST(RankingIdsTest, TheRankingsIdsAreSettingsWithTheServersDefaults) {
+  const GameSettings defaults = ParseGameSettings("{}");
+  EXPECT_EQ(defaults.level_ranking_uuid, "level-rank");
+  EXPECT_EQ(defaults.tower_ranking_uuid, "tower-rank");
+  EXPECT_EQ(defaults.battle_point_ranking_uuid, "bp-rank");
+  EXPECT_EQ(defaults.arena_ranking_uuid, "arena-rtr");
+  const GameSettings named = ParseGameSettings(
+      R"({"level_ranking_uuid": "L", "tower_ranking_uuid": "T", "battle_point_ranking_uuid": "B",
+          "arena_ranking_uuid": "A"})");
+  EXPECT_EQ(named.level_ranking_uuid + named.tower_ranking_uuid + named.battle_point_ranking_uuid +
+                named.arena_ranking_uuid,
+            "LTBA");
+  EXPECT_THROW(ParseGameSettings(R"({"level_ranking_uuid": 7})"), std::runtime_error);
+}
+
 // The buff bands by the arena rank the service answers.
 TEST_F(RankingsTest, TheBuffIsTheBandOfTheArenaRankAndAFailedReadKeepsTheOneBefore) {
   std::string rank = "1";
