@@ -360,8 +360,8 @@ constexpr engine::LayoutEntry kMenuBar[] = {
 constexpr int kTabColumns = 5;
 constexpr float kTabCell = 72;
 constexpr float kTabGap = 4;
-constexpr float kTabHeight =
-    static_cast<float>((std::size(kTab) + kTabColumns - 1) / kTabColumns) * (kTabCell + kTabGap) + kTabGap;
+constexpr std::size_t kTabRows = (std::size(kTab) + kTabColumns - 1) / kTabColumns;
+constexpr float kTabHeight = static_cast<float>(kTabRows) * (kTabCell + kTabGap) + kTabGap;
 constexpr engine::LayoutEntry kTabRow[] = {
     engine::Layered(engine::Grid("ButtonTab", {0, 720 - kTabHeight, 480, kTabHeight}, kTabColumns, kTabCell, kTabGap)),
 };

@@ -35,7 +35,7 @@ inline constexpr std::size_t kMaxNicknameBytes = kMaxNicknameLength * 4;
 // A chat text in UTF-8; the service counts its UTF-16 bytes against kMaxChatBytes.
 inline constexpr std::size_t kMaxChatTextBytes = kMaxChatBytes * 2;
 inline constexpr std::size_t kMaxChatSettingTextBytes = 200;
-inline constexpr std::size_t kMaxReportTextBytes = 4 * 501;
+inline constexpr std::size_t kMaxReportTextBytes = std::size_t{4} * 501;
 // A whole number as text (amounts, levels, ids, slots).
 inline constexpr std::size_t kMaxNumberTextBytes = 20;
 // Longer names reach the service, which answers "403" for them.

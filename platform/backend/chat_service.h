@@ -21,9 +21,9 @@ namespace backend {
 class Database;
 
 struct ChatSettings {
-  std::vector<ChatChannel> channels;   // the public channels, in the order they are listed
-  std::int64_t idle_ms = 10 * 60'000;  // a member silent this long is made to leave
-  std::int64_t keep_events_ms = 10 * 60'000;
+  std::vector<ChatChannel> channels;  // the public channels, in the order they are listed
+  std::int64_t idle_ms = std::int64_t{10} * 60'000;  // a member silent this long is made to leave
+  std::int64_t keep_events_ms = std::int64_t{10} * 60'000;
   int reports_per_hour = 5;
 };
 
