@@ -239,8 +239,8 @@ TEST_F(StorageTest, AForeignFileOrAnotherSchemaIsRefused) {
   }
 }
 
-// A file of the first version, from before coupons, mail, the boards, chat
-// and friends: it opens with its accounts, rows and rank rewards, and gains
+// A file of the first version, from before coupons, mail, the boards, chat,
+// friends and guilds: it opens with its accounts, rows and rank rewards, and gains
 // their tables, the rewards' titles and the ranking counter.
 TEST_F(StorageTest, AnEarlierDatabaseIsBroughtUpKeepingItsData) {
   auto hero = Player("hero");
@@ -258,6 +258,8 @@ TEST_F(StorageTest, AnEarlierDatabaseIsBroughtUpKeepingItsData) {
                        "DROP TABLE chat_members; DROP TABLE chat_prefs; DROP TABLE chat_blocks; "
                        "DROP TABLE chat_filter_words; DROP TABLE chat_reports; DROP TABLE sequences; "
                        "DROP TABLE chat_events; "
+                       "DROP TABLE guild_applicants; DROP TABLE guild_members; DROP TABLE guild_goods; "
+                       "DROP TABLE guilds; "
                        "UPDATE meta SET value = '1' WHERE key = 'schema_version'"),
               SQLITE_OK);
   }
@@ -281,6 +283,7 @@ TEST_F(StorageTest, AnEarlierDatabaseIsBroughtUpKeepingItsData) {
   EXPECT_TRUE(again->GetChatChannels().success);
   EXPECT_TRUE(again->PollChat("0").success);
   EXPECT_TRUE(again->GetFriendList().Rows().empty());
+  EXPECT_EQ(again->GetMyGuildInfo().status_code, "412");  // no guild, and the guild tables are there
   CloseService();
   EXPECT_NO_THROW(Service());  // the migrated file opens as it is
 }
