@@ -15,6 +15,7 @@
 #include "platform/backend/param.h"
 #include "platform/backend/typed_value.h"
 #include "shell/game_setup.h"
+#include "tests/app/seeded_account.h"
 
 namespace app_test {
 
@@ -26,13 +27,7 @@ inline void SeedGuilds(const std::filesystem::path& dir) {
   auto service = backend::EmbeddedService::Open(backend::DatabasePathIn(dir).string(), std::move(options));
   auto player = [&](const char* id, const char* nickname) {
     auto client = std::make_unique<backend::EmbeddedClient>(service);
-    EXPECT_TRUE(client->CustomSignUp(id, "guild-pw", "").success);
-    EXPECT_TRUE(client->CustomLogin(id, "guild-pw", "").success);
-    EXPECT_TRUE(client->CreateNickname(nickname).success);
-    backend::Param character;
-    character.Add("레벨번호", 1049).Add("종족", 0).Add("성별", 0).Add("CloudCount", 0).Add("CloudTime", 0);
-    character.Add("불꽃", "5000").Add("전투력", 500);
-    EXPECT_TRUE(client->Insert("character", character).success);
+    SeedCharacter(*client, {id, "guild-pw", nickname});
     return client;
   };
   auto id_of = [](backend::BackendClient& client) {
