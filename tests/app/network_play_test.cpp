@@ -112,4 +112,13 @@ TEST(NetworkPlayTest, TwoPlayersBecomeFriendsAndChat) {
   EXPECT_EQ(play.Stop(), 0);
 }
 
+TEST(NetworkPlayTest, APlayerJoinsAnothersGuildByApprovalAndIsExpelled) {
+  ServerPlay play(PlayDir("guild_two_players"));
+  ASSERT_TRUE(play.Serving()) << play.ServerOutput();
+  SeedTwoPlayers(play);
+  const auto result = play.PlayRoles(APP_TEST_SCRIPTS "/guild_two_players.play");
+  EXPECT_TRUE(result.Passed()) << result.Logs();
+  EXPECT_EQ(play.Stop(), 0);
+}
+
 }  // namespace
