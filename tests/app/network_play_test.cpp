@@ -54,6 +54,24 @@ TEST(NetworkPlayTest, APlayOfTwoSplitsIntoEachPlayersStepsAtTheirLines) {
   }
 }
 
+TEST(NetworkPlayTest, APlayerWhoFailsStopsTheOtherAndTheLogsShowWhere) {
+  ServerPlay play(PlayDir("failing_play"));
+  ASSERT_TRUE(play.Serving()) << play.ServerOutput();
+  const auto file = play.Dir() / "failing.play";
+  // B would wait two minutes for what never comes.
+  std::ofstream(file) << "A: wait_for 아이디 10\nA: expect text \"없는 글\"\nB: wait_for reply GetFriendList 아무도 120\n";
+  const auto result = play.PlayRoles(file);
+  EXPECT_FALSE(result.Passed());
+  ASSERT_EQ(result.games.size(), 2U);
+  EXPECT_EQ(result.games[0].exit, 1);
+  EXPECT_TRUE(result.games[1].stopped);
+  const std::string logs = result.Logs();
+  for (const char* part : {"---- A (exit 1) ----", "---- screen at line 2 ----", "script failed at line 2", "---- B (stopped) ----"}) {
+    EXPECT_NE(logs.find(part), std::string::npos) << part << "\n" << logs;
+  }
+  EXPECT_EQ(play.Stop(), 0);
+}
+
 TEST(NetworkPlayTest, TwoGamesOnOneServerEachKeepTheirOwnPlayer) {
   ServerPlay play(PlayDir("network_play"));
   ASSERT_TRUE(play.Serving()) << play.ServerOutput();
