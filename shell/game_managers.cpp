@@ -252,7 +252,7 @@ void GameManagers::LoadGameManager() {
 
 void GameManagers::OnBackKey() {
   // An open panel closes first; the quit warning only over the bare view.
-  if (OverlayStack* stack = OverlayStack::TryInstance(); stack != nullptr && stack->CloseTop()) return;
+  if (OverlayStack* stack = OverlayStack::TryInstance(); stack != nullptr && stack->Back()) return;
   ++exitCountValue;
   if (!IsInvoking(kDoubleClickTimer)) UIManager::Toast("게임을 종료 하시겠습니까?\n(뒤로가기 2번)", true);
   Invoke(std::string(kDoubleClickTimer), kDoubleClickSeconds, [this] { disable_DoubleClick(); });
