@@ -31,6 +31,8 @@
 #include "shell/sound_manager.h"
 #include "shell/ui_manager.h"
 #include "shell/ui_text.h"
+#include "social/chat/chat_panel.h"
+#include "social/chat/chat_script.h"
 #include "social/guild/guild_builder.h"
 
 namespace game {
@@ -121,6 +123,7 @@ constexpr PanelEntry kPanels[] = {
     {"GuildWaitingPanel", "GuildWaitingTitle", false, ""},
     {"GuildSkillInfoPanel", "GuildSkillTitle", false, ""},
     {"GuildNoticePanel", "GuildNoticeTitle", false, ""},
+    {"ChatPanel", "Chat", true, "ChatClose"},
 };
 
 // The menu bar, left to right: the button's name, its caption when it has
@@ -153,6 +156,7 @@ constexpr MenuEntry kTab[] = {
     {"Bt_OpenRanking", "Ranking", "RankingPanel"},
     {"Bt_OpenFriend", "Friends", "FriendPanel"},
     {"Bt_OpenGuild", "Guild", ""},
+    {"Bt_OpenChat", "Chat", "ChatPanel"},
 };
 
 engine::Button& EnsureButton(engine::Widget& parent, std::string_view name, std::string_view caption_key) {
@@ -268,7 +272,7 @@ void BuildMenus(engine::Game& game) {
   // A tab button does its thing and folds the tab away.
   for (std::string_view name : {"Bt_OpenVillage", "Bt_OpenSlotEnchant", "Bt_OpenCraft", "Bt_OpenOption", "Bt_OpenStat",
                                 "Bt_SaveBattery", "Bt_OpenDungeonInfo", "Bt_OpenMonsterBook", "Bt_OpenNotice",
-                                "Bt_OpenRanking", "Bt_OpenFriend", "Bt_FindGuild", "Bt_MyGuild"}) {
+                                "Bt_OpenRanking", "Bt_OpenFriend", "Bt_FindGuild", "Bt_MyGuild", "Bt_OpenChat"}) {
     game.Ui().Find<engine::Button>(name)->AddOnClick([] {
       if (UIManager* hub = UIManager::TryInstance()) hub->ButtonTab_Close();
     });
@@ -341,6 +345,13 @@ void DeclarePanels(engine::Game& game) {
   for (const ArenaPanelEntry& e : ArenaPanels()) {
     engine::Widget* panel = game.Ui().Find(e.panel);
     if (panel != nullptr && !stack->Declared(*panel)) stack->Declare(*panel, UiText(e.title), false);
+  }
+  // Over the chat's lines the back key leaves the channels first.
+  if (engine::Widget* chat = game.Ui().Find(kChatPanel)) {
+    stack->OnBack(*chat, [] {
+      ChatScript* script = ChatScript::TryInstance();
+      return script != nullptr && script->LeaveOnBack();
+    });
   }
 }
 
@@ -579,6 +590,7 @@ void LayOutMainScenePanels(engine::Game& game) {
   LayOutShopPanels(game);
   LayOutNoticeBoards(game);
   LayOutPlayerPanels(game);
+  LayOutChatPanel(game, kBodyW, kBodyH);
   LayOutGuild(game, kBodyW, kBodyH);
   // The "?" of each stat line, beside it.
   for (int i = 0; i < UIManager::kStatInfoCount; ++i) {

@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/param.h"
 #include "platform/backend/remote_client.h"
 #include "platform/backend/typed_value.h"
-#include "tests/app/seeded_account.h"
+#include "tests/app/service_seed.h"
 #include "tests/app/server_play.h"
 
 namespace {
@@ -114,11 +115,9 @@ TEST(NetworkPlayTest, TwoGamesOnOneServerEachKeepTheirOwnPlayer) {
 
 // Two players of level 60 with fire for a guild, on the server already.
 void SeedTwoPlayers(ServerPlay& play) {
-  for (const app_test::SeededCharacter& who :
-       {app_test::SeededCharacter{"playerA", "pass word 1", "용사A", 1059},
-        app_test::SeededCharacter{"playerB", "pass word 2", "용사B", 1059}}) {
-    app_test::SeedCharacter(*play.Client(), who);
-  }
+  const auto level60 = backend::Param().Add("레벨번호", 1059).Add("불꽃", "5000").Add("전투력", 500);
+  app_test::SeedCharacter(*play.Client(), "playerA", "pass word 1", "용사A", level60);
+  app_test::SeedCharacter(*play.Client(), "playerB", "pass word 2", "용사B", level60);
 }
 
 TEST(NetworkPlayTest, TwoPlayersBecomeFriendsAndChat) {
