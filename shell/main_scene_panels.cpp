@@ -120,6 +120,10 @@ constexpr PanelEntry kPanels[] = {
     {"GuildWaitingPanel", "GuildWaitingTitle", false, ""},
     {"GuildSkillInfoPanel", "GuildSkillTitle", false, ""},
     {"GuildNoticePanel", "GuildNoticeTitle", false, ""},
+    {"GuildFunctionPanel", "GuildFunctionTitle", false, ""},
+    {"GuildLVupPanel", "GuildLevelUpTitle", false, ""},
+    {"GuildSkillShowPanel", "GuildSkillUpgradeTitle", false, ""},
+    {"GuildDungeonpanel", "GuildDungeonTitle", false, ""},
 };
 
 // The menu bar, left to right: the button's name, its caption when it has
