@@ -11,31 +11,15 @@
 #include <memory>
 #include <string>
 
-#include "platform/backend/database_path.h"
-#include "platform/backend/embedded_client.h"
-#include "platform/backend/embedded_service.h"
-#include "platform/backend/param.h"
 #include "platform/backend/typed_value.h"
-#include "shell/game_setup.h"
+#include "tests/app/service_seed.h"
 
 namespace app_test {
 
 inline void SeedGuilds(const std::filesystem::path& dir) {
-  std::filesystem::create_directories(dir);
-  backend::ServiceOptions options;
-  game::AddServerRules(options);
-  options.password_limits = backend::PasswordLimits::Min();
-  auto service = backend::EmbeddedService::Open(backend::DatabasePathIn(dir).string(), std::move(options));
+  auto service = OpenSeedService(dir);
   auto player = [&](const char* id, const char* nickname) {
-    auto client = std::make_unique<backend::EmbeddedClient>(service);
-    EXPECT_TRUE(client->CustomSignUp(id, "guild-pw", "").success);
-    EXPECT_TRUE(client->CustomLogin(id, "guild-pw", "").success);
-    EXPECT_TRUE(client->CreateNickname(nickname).success);
-    backend::Param character;
-    character.Add("레벨번호", 1049).Add("종족", 0).Add("성별", 0).Add("CloudCount", 0).Add("CloudTime", 0);
-    character.Add("불꽃", "5000").Add("전투력", 500);
-    EXPECT_TRUE(client->Insert("character", character).success);
-    return client;
+    return SeedPlayer(service, id, "guild-pw", nickname, backend::Param().Add("불꽃", "5000").Add("전투력", 500));
   };
   auto id_of = [](backend::BackendClient& client) {
     return backend::ReadText(client.GetMyGuildInfo().body.value("guild", backend::Json::object()), "inDate")

@@ -11,6 +11,7 @@
 
 #include "tests/app/arena_seed.h"
 #include "tests/app/board_seed.h"
+#include "tests/app/chat_seed.h"
 #include "tests/app/guild_seed.h"
 
 namespace app_test {
@@ -103,6 +104,10 @@ inline const std::string kToGuildList = ToGuildOf("guild04", "Bt_FindGuild");
 inline const std::string kToMyGuild = ToGuildOf("guild01", "Bt_MyGuild");
 inline const std::string kToGuildMembers = kToMyGuild + "click Bt_GuildTab1\n";
 inline const std::string kToOlderGuild = ToGuildOf("guild06", "Bt_MyGuild") + "click Bt_OpenGuildFunction\n";
+// On a folder of SeedChat: 대화왕 logs in and opens the chat, 말동무's line in it.
+inline const std::string kToChat = kToStart +
+                                   "click LoginTab\ntype IDInput chat01\ntype PWInput chat-pw\nclick YesButton\n"
+                                   "wait_for scene 4.Main 10\nclick Bt_ButtonTab\nclick Bt_OpenChat\n";
 
 }  // namespace screen_roads
 
@@ -224,6 +229,11 @@ inline std::vector<Screen> Screens() {
        SeedGuilds},
       {"guild_function_applicants", "4.Main", kToMyGuild + "click Bt_OpenGuildFunction\nclick Bt_OlderTab2\n", 0,
        SeedGuilds},
+      {"chat", "4.Main", kToChat, 0, SeedChat},
+      {"chat_guild", "4.Main", kToChat + "click GuildTab\n", 0, SeedChat},
+      {"chat_popup", "4.Main", kToChat + "click Tap\n", 0, SeedChat},
+      {"chat_report", "4.Main", kToChat + "click Tap\nclick PopupReport\n", 0, SeedChat},
+      {"chat_channels", "4.Main", kToChat + "click ChatLeave\n", 0, SeedChat},
   };
 }
 
