@@ -126,6 +126,17 @@ TEST_F(GuildSceneTest, TheMoveOfAnOlderRecordAsksTheMasterAlone) {
   EXPECT_FALSE(T().IsActive("Newguildmake"));
 }
 
+TEST_F(GuildSceneTest, TheMasterCannotLeaveWhileOthersRemain) {
+  GiveFire(2000);
+  CreateThroughPanel("달빛");
+  auto member = Other("member01", "길드원");
+  ASSERT_TRUE(member->ApplyGuild(GuildIdOf(*SecondDevice())).success);
+  ASSERT_TRUE(T().Click("Bt_LeaveGuild"));
+  EXPECT_EQ(Toast(), "남은 길드원이 있습니다.");
+  EXPECT_FALSE(GuildIdOf(*SecondDevice()).empty());
+  EXPECT_EQ(Skills().MyGuildpassive[0], 1000) << "still in the guild, still its passives";
+}
+
 TEST_F(GuildSceneTest, BrowsingShowsEachCandidateOnceAndSearchNeedsTheWholeName) {
   // Three guilds with a join mode (candidates) and one older record without (not shown).
   std::vector<std::unique_ptr<backend::EmbeddedClient>> masters;
