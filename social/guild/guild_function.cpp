@@ -245,6 +245,8 @@ void GuildFunction::GuildLevelUp() {
     Show(GuildLVupPanel, false);
   } else if (reply.status_code == "412") {
     UIManager::Toast(lv >= kMaxLevel ? "최고 레벨입니다.ㅡ" : "조건에 충족되지 않았습니다!", false);
+  } else if (reply.status_code == "403") {
+    UIManager::Toast("권한이 없습니다.", false);
   }
   RefreshGuildInfo();
   DrawStatus();
