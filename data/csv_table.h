@@ -22,6 +22,7 @@
 #include "data/csv_parser.h"
 #include "data/data_error.h"
 #include "data/data_log.h"
+#include "data/read_cell.h"
 #include "data/text_cell.h"
 
 namespace game {
@@ -80,12 +81,15 @@ struct TableText {
 };
 TableLoad ReadTableRecords(std::string_view table, std::string_view path, std::optional<std::string_view> text,
                            std::span<const ColumnSpec> columns, const DataLog& log);
-// Converts the cells of data row `row` (its record `record`) into `numbers`
-// (one per column in declaration order), reporting each cell its column
-// cannot read.
-void ConvertRecord(TableLoad& load, std::size_t row, const CsvCells::RecordView& record,
-                   std::span<const ColumnSpec> columns, std::span<CellNumber> numbers, std::string_view table,
-                   std::string_view path, const DataLog& log);
+// A cell of a numeric column that did not read as its kind.
+struct UnreadCell {
+  std::size_t row;     // data row
+  std::size_t column;  // in declaration order
+  std::string_view text;
+};
+// Reports each unread cell (found row by row, each row's in column order) as a fault.
+void ReportUnread(TableLoad& load, std::span<const UnreadCell> unread, std::span<const ColumnSpec> columns,
+                  std::string_view table, std::string_view path, const DataLog& log);
 }  // namespace detail
 
 template <class Derived, class RowT>
@@ -128,12 +132,18 @@ class CsvTable {
         Derived::kName, Derived::kResourcePath,
         text ? std::optional<std::string_view>(storage->text) : std::nullopt, kSpecs, log);
     storage->cells = std::move(load.cells);  // before any view into its rewritten cells is taken
-    rowList_.resize(load.records.size());
-    for (std::size_t r = 0; r < load.records.size(); ++r) {
-      const auto record = storage->cells.Record(load.records[r]);
-      Row& row = rowList_[r];
-      for (std::size_t c = 0; c < columns.size(); ++c) row.*columns[c].field = TextCell(record[columns[c].cell]);
-      detail::ConvertRecord(load, r, record, kSpecs, row.cellNumbers, Derived::kName, Derived::kResourcePath, log);
+    rowList_.reserve(load.records.size());
+    std::vector<detail::UnreadCell> unread;
+    // Unrolled over the columns: each cell's kind is known where it is read.
+    [&]<std::size_t... C>(std::index_sequence<C...>) {
+      for (std::size_t r = 0; r < load.records.size(); ++r) {
+        const auto record = storage->cells.Record(load.records[r]);
+        Row& row = rowList_.emplace_back();
+        (ReadColumnCell<C>(row, record, r, unread), ...);
+      }
+    }(std::make_index_sequence<columns.size()>{});
+    if (!unread.empty()) {
+      detail::ReportUnread(load, unread, kSpecs, Derived::kName, Derived::kResourcePath, log);
     }
     storage_ = std::move(storage);
     indexes_ = std::make_unique<LazyIndex[]>(columns.size());
@@ -184,6 +194,17 @@ class CsvTable {
   }
 
  private:
+  template <std::size_t C>
+  static void ReadColumnCell(Row& row, const CsvCells::RecordView& record, std::size_t r,
+                             std::vector<detail::UnreadCell>& unread) {
+    constexpr auto& column = Derived::kColumns[C];
+    const std::string_view cell = record[column.cell];
+    row.*column.field = TextCell(cell);
+    if constexpr (column.kind != CellKind::Text) {
+      if (!ReadCell(column.kind, cell, row.cellNumbers[C])) unread.push_back({r, C, cell});
+    }
+  }
+
   struct LazyIndex {
     std::once_flag once;
     ColumnIndex index;
