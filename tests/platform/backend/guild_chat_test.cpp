@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/backend/database.h"
@@ -184,6 +185,11 @@ TEST_P(GuildChatTest, ACallRunAgainAfterLosingItsCommitPublishesAndCountsOnce) {
     heard.push_back(chat.value("text", ""));
     changed.notify_all();
   });
+  if (kind_ == ClientKind::kRemote) {
+    // The push channels open by themselves after the logins; a line sent
+    // before they serve would reach the poll only.
+    while (Server().OpenPushChannels() < 2) std::this_thread::yield();
+  }
   ASSERT_TRUE(C("a").JoinChatChannel("0", "c1").success);
   ASSERT_TRUE(C("b").JoinChatChannel("0", "c1").success);
 
