@@ -26,6 +26,7 @@
 #include "platform/engine/text.h"
 #include "platform/engine/toggle.h"
 #include "platform/engine/widget_tree.h"
+#include "shell/backdrop.h"
 #include "shell/overlay_stack.h"
 #include "shell/sound_manager.h"
 #include "shell/ui_manager.h"
@@ -122,6 +123,10 @@ constexpr PanelEntry kPanels[] = {
     {"GuildWaitingPanel", "GuildWaitingTitle", false, ""},
     {"GuildSkillInfoPanel", "GuildSkillTitle", false, ""},
     {"GuildNoticePanel", "GuildNoticeTitle", false, ""},
+    {"GuildFunctionPanel", "GuildFunctionTitle", false, ""},
+    {"GuildLVupPanel", "GuildLevelUpTitle", false, ""},
+    {"GuildSkillShowPanel", "GuildSkillUpgradeTitle", false, ""},
+    {"GuildDungeonpanel", "GuildDungeonTitle", false, ""},
     {"ChatPanel", "Chat", true, "ChatClose"},
 };
 
@@ -260,20 +265,20 @@ void BuildMenus(engine::Game& game) {
   }
   if (!fresh) return;
   tab.SetActive(false);
-  engine::Panel* row = &tab;
-  game.Ui().Find<engine::Button>("Bt_ButtonTab")->AddOnClick([row] {
-    if (UIManager* hub = UIManager::TryInstance()) {
-      hub->ButtonTab_Open();
-      row->SetActive(hub->isopenedButtonTab);
-    }
+  // The screen under the open tab is dimmed and out of reach; the menu bar
+  // above it stays in reach, so its button folds the tab again.
+  engine::Panel& dim = EnsureRoot(game, "ButtonTabBackdrop", screen_layers::kMenuBar - 1);
+  AddBackdrop(dim, "ButtonTabDim", engine::Rect{0, 0, 480, 720}, kDimmed);
+  dim.SetActive(false);
+  game.Ui().Find<engine::Button>("Bt_ButtonTab")->AddOnClick([] {
+    if (UIManager* hub = UIManager::TryInstance()) hub->ButtonTab_Open();
   });
   // A tab button does its thing and folds the tab away.
   for (std::string_view name : {"Bt_OpenVillage", "Bt_OpenSlotEnchant", "Bt_OpenCraft", "Bt_OpenOption", "Bt_OpenStat",
                                 "Bt_SaveBattery", "Bt_OpenDungeonInfo", "Bt_OpenMonsterBook", "Bt_OpenNotice",
                                 "Bt_OpenRanking", "Bt_OpenFriend", "Bt_FindGuild", "Bt_MyGuild", "Bt_OpenChat"}) {
-    game.Ui().Find<engine::Button>(name)->AddOnClick([row] {
+    game.Ui().Find<engine::Button>(name)->AddOnClick([] {
       if (UIManager* hub = UIManager::TryInstance()) hub->ButtonTab_Close();
-      row->SetActive(false);
     });
   }
   game.Ui().Find<engine::Button>("Bt_SaveBattery")->AddOnClick([] {
