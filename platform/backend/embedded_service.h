@@ -156,7 +156,8 @@ class EmbeddedService {
   // The guild channel is the guild's membership: the guild whose channel the
   // account may enter (none when guildless), and the accounts that may enter
   // a guild's channel. Leaving, disbanding and expulsion push
-  // {"guildEvent": "leave", "guildInDate", "reason"} to the account that is out.
+  // {"guildEvent": "leave", "guildInDate", "reason"} to the account that is out;
+  // creating, joining and approval {"guildEvent": "join", ...} to the one that is in.
   std::optional<std::string> GuildChannelOf(std::string_view account);
   std::vector<std::string> GuildChannelMembers(std::string_view guild_id);
 

@@ -417,6 +417,8 @@ void GuildService::AddMember(std::string_view guild_id, std::string_view account
   }
   auto stmt = db_.Prepare("DELETE FROM guild_applicants WHERE account_id = ?1");
   stmt.Bind(1, account).Run();
+  // A member approved by another is told at once: his guild menu and guild chat follow.
+  PushGuildEvent(account, "join", guild_id, position == kMaster ? "created" : "joined");
 }
 
 void GuildService::Disband(std::string_view guild_id) {
@@ -476,9 +478,10 @@ Reply GuildService::ModifyKeys(std::string_view account, const Param& keys) {
   return Reply::Ok(Json::object(), "204");
 }
 
-void GuildService::PushLeave(std::string_view account, std::string_view guild_id, std::string_view reason) {
+void GuildService::PushGuildEvent(std::string_view account, std::string_view event, std::string_view guild_id,
+                                  std::string_view reason) {
   Json push = Json::object();
-  push["guildEvent"] = "leave";
+  push["guildEvent"] = event;
   push["guildInDate"] = guild_id;
   push["reason"] = reason;
   pushes_.emplace_back(std::string(account), std::move(push));

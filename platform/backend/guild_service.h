@@ -125,7 +125,12 @@ class GuildService {
   std::int64_t Goods(std::string_view guild_id, int counter);
   const GuildLevelRule& RequireLevelRule(std::int64_t level);
   void CheckApplicantLimits(std::string_view account, const Json& keys);
-  void PushLeave(std::string_view account, std::string_view guild_id, std::string_view reason);
+  // {"guildEvent": event, "guildInDate", "reason"} to the account that is in or out.
+  void PushGuildEvent(std::string_view account, std::string_view event, std::string_view guild_id,
+                      std::string_view reason);
+  void PushLeave(std::string_view account, std::string_view guild_id, std::string_view reason) {
+    PushGuildEvent(account, "leave", guild_id, reason);
+  }
 
   Database& db_;
   RowStore& rows_;

@@ -170,6 +170,12 @@ void ChannelListScript::OnGuildLeft() {
   AskChat([&] { return BackendLink::Client(GetGame()).LeaveChatChannel("1"); });
 }
 
+void ChannelListScript::OnGuildJoined() {
+  if (!chatStatus) return;
+  GetChannelList(1);
+  if (guildChannelNode) JoinChannel(*guildChannelNode);
+}
+
 void ChannelListScript::AlreadyFull() {
   showmodal("인원이 꽉찬 방입니다.");
 }

@@ -69,6 +69,9 @@ class ChannelListScript : public engine::SceneSingleton<ChannelListScript> {
   void OnChannelEvent(const backend::Json& event);
   // The player is out of the guild (the guild's leave push): out of its channel.
   void OnGuildLeft();
+  // The player is in a guild now (the guild's join push): into its channel
+  // beside the public one he is in.
+  void OnGuildJoined();
 
  protected:
   void Start() override;

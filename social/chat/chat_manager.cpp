@@ -56,8 +56,10 @@ void ChatManager::Start() {
   }
   listen_id_ = game.Service<BackendLink>().pushes->Listen([this](const backend::Json& push) {
     if (push.contains("chat")) OnEvent(push["chat"]);
-    if (push.value("guildEvent", "") == "leave") {
-      if (auto* list = ChannelListScript::TryInstance()) list->OnGuildLeft();
+    const std::string guild_event = push.value("guildEvent", "");
+    if (auto* list = ChannelListScript::TryInstance(); list != nullptr && !guild_event.empty()) {
+      if (guild_event == "leave") list->OnGuildLeft();
+      if (guild_event == "join") list->OnGuildJoined();
     }
   });
   // What reached the account while no game listened (the service keeps it a while).

@@ -261,7 +261,16 @@ void GuildInfo::ForgetGuild() {
 void GuildInfo::ListenForExpulsion() {
   pushes_ = &GetGame().Service<backend::PushInbox>();
   push_listener_ = pushes_->Listen([this](const backend::Json& push) {
-    if (push.value("guildEvent", "") != "leave" || push.value("reason", "") != "expelled") return;
+    const std::string event = push.value("guildEvent", "");
+    if (event == "join") {
+      // Approved by an officer while playing: the guild menu and passives follow
+      // now. The player's own create or join has done this already.
+      if (!myguilddata.empty() || !RefreshGuildinfov2()) return;
+      GuildUIControllor::Instance().ShowGuildBt();
+      RefreshPassivesAndStats();
+      return;
+    }
+    if (event != "leave" || push.value("reason", "") != "expelled") return;
     ForgetGuild();
     GuildUIControllor::Instance().ShowGuildBt();
     if (GuildPanel != nullptr && GuildPanel->ActiveSelf()) Bt_Openguildpanel();

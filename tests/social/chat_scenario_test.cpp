@@ -355,5 +355,38 @@ TEST_F(ChatScenarioTest, GuildMembersTalkInTheGuildChannelAndLeavingTheGuildLeav
   In(a, [&] { EXPECT_EQ(ChatParticipantsScroll::Instance().guild_participants.size(), 1U); });
 }
 
+TEST_F(ChatScenarioTest, AMemberApprovedWhilePlayingIsInTheGuildChannelAtOnce) {
+  TestGame& a = Open("A");
+  TestGame& b = Open("B");
+  for (TestGame* t : {&a, &b}) {
+    In(*t, [&] {
+      ASSERT_TRUE(BackendLink::Client(t->Game()).Insert("character", backend::Param().Add("레벨번호", 1100).Add("전투력", 100)).success);
+      ChannelListScript::Instance().AutoJoin();
+    });
+  }
+  const std::string guild = In(a, [&] {
+    backend::BackendClient& client = BackendLink::Client(a.Game());
+    EXPECT_TRUE(client.CreateGuild("달빛", backend::Param().Add("Emblem", 1).Add("GuildMinLV", 50)).success);
+    return backend::ReadText(client.GetMyGuildInfo().body["guild"], "inDate").value_or("");
+  });
+  In(b, [&] { EXPECT_TRUE(BackendLink::Client(b.Game()).ApplyGuild(guild).success); });
+  Settle();
+  In(b, [&] { EXPECT_FALSE(ChannelListScript::Instance().guildChannelNode.has_value()) << "an applicant is not in"; });
+  In(a, [&] {
+    backend::BackendClient& client = BackendLink::Client(a.Game());
+    const backend::Reply waiting = client.GetApplicants();
+    ASSERT_EQ(waiting.Rows().size(), 1U);
+    EXPECT_TRUE(client.ApproveApplicant(*backend::ReadText(waiting.Rows()[0], "inDate")).success);
+  });
+  Settle();
+  // No restart: the approval's push takes him into the guild channel.
+  In(b, [&] {
+    EXPECT_TRUE(ChannelListScript::Instance().guildChannelNode.has_value());
+  });
+  In(b, [&] { ChatScript::Instance().GuildSystemChat("새 길드원 인사"); });
+  Settle();
+  In(a, [&] { EXPECT_EQ(ChatParticipantsScroll::Instance().guild_participants.size(), 2U); });
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -142,6 +142,25 @@ TEST_F(GuildSceneTest, TheSkillLevelUpStopsOnAFailedReadAndTakesTheServersIds) {
   EXPECT_EQ(Toast(), "스킬 포인트가 부족합니다.");
 }
 
+// Approved by the master while playing: the approval's push brings the guild
+// menu and the passives without a restart.
+TEST_F(GuildSceneTest, AnApprovalWhilePlayingShowsTheOwnGuildAtOnce) {
+  FitToJoin();
+  auto master = Other("master01", "길드장");
+  ASSERT_TRUE(master->CreateGuild("별빛", backend::Param().Add("GuildMinLV", 0)).success);
+  ASSERT_TRUE(SecondDevice()->ApplyGuild(GuildIdOf(*master)).success);
+  T().Settle();
+  EXPECT_FALSE(Entry().GuildButtons[1]->ActiveSelf());
+  const float health = P().MaxHealth;
+  ASSERT_TRUE(master->ApproveApplicant(Account()).success);
+  T().Settle();
+  EXPECT_TRUE(Entry().GuildButtons[1]->ActiveSelf());
+  EXPECT_FALSE(Entry().GuildButtons[0]->ActiveSelf());
+  EXPECT_FALSE(Info().myguilddata.empty());
+  EXPECT_EQ(Skills().MyGuildpassive[6], 1060);
+  EXPECT_FLOAT_EQ(P().MaxHealth, health + 100);
+}
+
 TEST_F(GuildSceneTest, JoiningReadsThePassivesAndAnExpulsionPushEndsTheMembership) {
   FitToJoin();
   auto master = Other("master01", "길드장");
