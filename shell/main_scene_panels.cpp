@@ -123,6 +123,10 @@ constexpr PanelEntry kPanels[] = {
     {"GuildWaitingPanel", "GuildWaitingTitle", false, ""},
     {"GuildSkillInfoPanel", "GuildSkillTitle", false, ""},
     {"GuildNoticePanel", "GuildNoticeTitle", false, ""},
+    {"GuildFunctionPanel", "GuildFunctionTitle", false, ""},
+    {"GuildLVupPanel", "GuildLevelUpTitle", false, ""},
+    {"GuildSkillShowPanel", "GuildSkillUpgradeTitle", false, ""},
+    {"GuildDungeonpanel", "GuildDungeonTitle", false, ""},
     {"ChatPanel", "Chat", true, "ChatClose"},
 };
 

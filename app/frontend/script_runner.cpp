@@ -1,17 +1,21 @@
 #include "app/frontend/script_runner.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <ostream>
+#include <thread>
 
 #include <fmt/format.h>
 
 #include "app/frontend/frame_step.h"
+#include "app/frontend/text_placement.h"
 #include "platform/engine/button.h"
 #include "platform/engine/device.h"
 #include "platform/engine/game.h"
 #include "platform/engine/input_field.h"
+#include "platform/engine/layout.h"
 #include "platform/engine/rich_text.h"
 #include "platform/engine/scroll_view.h"
 #include "platform/engine/slider.h"
@@ -23,6 +27,8 @@ namespace frontend {
 namespace {
 
 constexpr int kSettleFrames = 4;
+// A wait for a reply asks the service once in so many frames, not every frame.
+constexpr int kFramesPerReplyRead = 15;
 
 double Number(const std::string& text) {
   double v = 0;
@@ -155,6 +161,33 @@ std::string ScriptRunner::Tap(const std::string& name, double hold_seconds) {
   return {};
 }
 
+std::string ScriptRunner::TapLink(const std::string& link) {
+  const engine::Layout& layout = Placed();
+  std::string why = fmt::format("no shown text links \"{}\"", link);
+  for (const auto& item : layout.Items()) {
+    auto* text = dynamic_cast<engine::Text*>(item.widget);
+    if (text == nullptr || !text->HasLinkHandler() || !text->ActiveInHierarchy()) continue;
+    const auto regions = engine::layout_text::LinkRegions(text->GetText(), text->FontSize(), item.rect,
+                                                          RowLabel(text->FontSize(), item.rect.height));
+    for (const auto& region : regions) {
+      if (region.link != link) continue;
+      // The finger goes where the window draws the link, and the window's hit test says what it meets.
+      const float x = region.rect.x + region.rect.width / 2;
+      const float y = region.rect.y + region.rect.height / 2;
+      if (layout.LinkTextAt(x, y) != text) {
+        const engine::Widget* cover = layout.CoverAt(x, y);
+        why = fmt::format("the link \"{}\" is covered by {} \"{}\"", link, cover == nullptr ? "" : cover->Kind(),
+                          cover == nullptr ? "" : cover->Name());
+        continue;
+      }
+      text->ClickLink(link);
+      Frame();
+      return {};
+    }
+  }
+  return why;
+}
+
 std::string ScriptRunner::Scroll(const std::string& name, const std::string& to) {
   if (name == "page") {
     Placed();
@@ -183,11 +216,14 @@ std::string ScriptRunner::Scroll(const std::string& name, const std::string& to)
 
 std::string ScriptRunner::WaitFor(const ScriptStep& step) {
   const auto& a = step.args;
-  const bool named = a[0] == "scene" || a[0] == "widget";
-  const std::string& what = named ? a[1] : a[0];
-  const std::size_t seconds_at = named ? 2 : 1;
+  const bool reply = a[0] == "reply";
+  const bool named = reply || a[0] == "scene" || a[0] == "widget";
+  const std::string& what = reply ? a[2] : named ? a[1] : a[0];
+  const std::size_t seconds_at = reply ? 3 : named ? 2 : 1;
   const double limit = a.size() > seconds_at ? Number(a[seconds_at]) : 10.0;
-  const double until = game_.RealTime() + limit;
+  if (reply && !reader_) return "this game has no service to ask";
+  std::string why;
+  int frames = 0;
   const auto there = [&] {
     if (a[0] == "scene") return game_.CurrentSceneName() == what && !AwaitingStart(game_);
     if (a[0] == "widget") {
@@ -196,13 +232,65 @@ std::string ScriptRunner::WaitFor(const ScriptStep& step) {
       const auto seen = Placed().VisibleRectOf(*w);
       return seen && seen->width > 0 && seen->height > 0;
     }
+    if (reply) {
+      if (frames++ % kFramesPerReplyRead != 0) return false;
+      const auto answer = reader_(a[1], why);
+      return !answer || answer->find(what) != std::string::npos;
+    }
     return ScreenText().find(what) != std::string::npos;
   };
-  while (!there()) {
-    if (game_.RealTime() >= until - 1e-9) return fmt::format("\"{}\" did not show within {:g} s", what, limit);
-    Frame();
+  if (!FramesUntil(limit, there)) {
+    return reply ? fmt::format("{} did not answer \"{}\" within {:g} s", a[1], what, limit)
+                 : fmt::format("\"{}\" did not show within {:g} s", what, limit);
   }
+  return why;
+}
+
+std::string ScriptRunner::Never(const ScriptStep& step) {
+  const std::string& name = step.args[1];
+  const std::string& text = step.args[2];
+  engine::Widget* panel = FindClickTarget(name);
+  if (panel == nullptr) return fmt::format("no widget \"{}\"", name);
+  const auto shows = [&] {
+    // Every row of the panel, also those scrolled out of view.
+    bool found = false;
+    if (!panel->ActiveInHierarchy()) return false;
+    Walk(*panel, [&](engine::Widget& w) {
+      if (const auto* t = dynamic_cast<const engine::Text*>(&w)) {
+        found = found || engine::PlainText(t->GetText()).find(text) != std::string::npos;
+      } else if (const auto* input = dynamic_cast<const engine::InputField*>(&w)) {
+        found = found || input->GetText().find(text) != std::string::npos;
+      }
+    });
+    return found;
+  };
+  const double limit = step.args.size() > 3 ? Number(step.args[3]) : 0.0;
+  if (FramesUntil(limit, shows)) return fmt::format("\"{}\" shows \"{}\"", name, text);
   return {};
+}
+
+bool ScriptRunner::FramesUntil(double limit, const std::function<bool()>& done) {
+  const double until = Now() + limit;
+  for (;;) {
+    if (done()) return true;
+    if (Now() >= until - 1e-9) return false;
+    // Paced by the clock, frames come at the frame rate: the news others
+    // send takes the world's time, not the game's.
+    const double next = clock_.now ? clock_.now() + 1.0 / game_.TargetFrameRate() : 0;
+    Frame();
+    if (clock_.sleep_until) clock_.sleep_until(next);
+  }
+}
+
+double ScriptRunner::Now() const { return clock_.now ? clock_.now() : game_.RealTime(); }
+
+WaitClock WaitClock::Steady() {
+  const auto start = std::chrono::steady_clock::now();
+  const auto at = [start](double seconds) {
+    return start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+  };
+  return {[start] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); },
+          [at](double seconds) { std::this_thread::sleep_until(at(seconds)); }};
 }
 
 void ScriptRunner::Frame() {
@@ -267,6 +355,7 @@ ScriptResult ScriptRunner::Run(const Script& script) {
 std::string ScriptRunner::RunStep(const ScriptStep& step) {
   const auto& a = step.args;
   if (step.verb == "click") return Tap(a[0], 0);
+  if (step.verb == "link") return TapLink(a[0]);
   if (step.verb == "hold") return Tap(a[0], a.size() > 1 ? Number(a[1]) : 2.0);
   if (step.verb == "scroll") return Scroll(a[0], a[1]);
   if (step.verb == "type" || step.verb == "slide") {
@@ -327,6 +416,7 @@ std::string ScriptRunner::Expect(const ScriptStep& step) {
     }
     return {};
   }
+  if (what == "never") return Never(step);
   if (what == "quit") {
     return game_.Service<engine::Device>().QuitRequested() ? std::string() : "the game did not ask to quit";
   }

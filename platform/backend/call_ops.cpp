@@ -388,4 +388,8 @@ Reply OlderGuildLevelUp(EmbeddedService& service, Session& session, const CallRe
   return OnOwnGuild(service, session, true, &GuildService::OlderLevelUp);
 }
 
+Reply RentGuildDungeon(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return OnOwnGuild(service, session, true, &GuildService::RentDungeon);
+}
+
 }  // namespace backend::ops

@@ -2,7 +2,9 @@
 // Guild players on a data folder's service, as their own clients make them
 // (all log in with "guild-pw"): "guild01" masters 달빛기사단 (by application)
 // with "guild03" as a member and "guild02" applying; "guild05" masters 별빛
-// (immediate join); "guild04" is in no guild and holds 5000 fire.
+// (immediate join); "guild04" is in no guild and holds 5000 fire; "guild06"
+// masters 옛길드, an older record of level 2 with funds, points and the
+// experience for its next level.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -34,6 +36,9 @@ inline void SeedGuilds(const std::filesystem::path& dir) {
   EXPECT_TRUE(other->CreateGuild("별빛", backend::Param().Add("Emblem", 4).Add("GuildMinLV", 10)).success);
   EXPECT_TRUE(other->SetGuildImmediateRegistration("true").success);
   player("guild04", "새내기");
+  player("guild06", "옛길드장");
+  service->SeedGuild({.name = "옛길드", .generation = backend::GuildGeneration::kPrevious, .level = 2,
+                      .members = {"guild06"}, .goods = {{1, 5'000'000}, {2, 30}, {3, 2500}}});
 }
 
 }  // namespace app_test

@@ -103,6 +103,7 @@ inline std::string ToGuildOf(const std::string& id, const std::string& entry) {
 inline const std::string kToGuildList = ToGuildOf("guild04", "Bt_FindGuild");
 inline const std::string kToMyGuild = ToGuildOf("guild01", "Bt_MyGuild");
 inline const std::string kToGuildMembers = kToMyGuild + "click Bt_GuildTab1\n";
+inline const std::string kToOlderGuild = ToGuildOf("guild06", "Bt_MyGuild") + "click Bt_OpenGuildFunction\n";
 // On a folder of SeedChat: 대화왕 logs in and opens the chat, 말동무's line in it.
 inline const std::string kToChat = kToStart +
                                    "click LoginTab\ntype IDInput chat01\ntype PWInput chat-pw\nclick YesButton\n"
@@ -219,11 +220,23 @@ inline std::vector<Screen> Screens() {
       {"guild_skills", "4.Main", kToMyGuild + "click Bt_GuildTab2\n", 0, SeedGuilds},
       {"guild_skill_info", "4.Main", kToMyGuild + "click Bt_GuildTab2\nclick GuildSkillSlot0\n", 0, SeedGuilds},
       {"guild_notice", "4.Main", kToMyGuild + "click Bt_OpenNoticeChange\n", 0, SeedGuilds},
+      {"guild_older_my", "4.Main", ToGuildOf("guild06", "Bt_MyGuild"), 0, SeedGuilds},
+      {"guild_function", "4.Main", kToOlderGuild, 0, SeedGuilds},
+      {"guild_level_offer", "4.Main", kToOlderGuild + "click Bt_ShowGuildLevelUpinfo\n", 0, SeedGuilds},
+      {"guild_dungeon_offer", "4.Main", kToOlderGuild + "click Bt_ShowGuildDungeon\n", 0, SeedGuilds},
+      {"guild_skill_offer", "4.Main", kToOlderGuild + "click Bt_GuildOption\nclick GuildPassiveSlot0\n", 0, SeedGuilds},
+      {"guild_function_members", "4.Main", kToMyGuild + "click Bt_OpenGuildFunction\nclick Bt_OlderTab1\n", 0,
+       SeedGuilds},
+      {"guild_function_applicants", "4.Main", kToMyGuild + "click Bt_OpenGuildFunction\nclick Bt_OlderTab2\n", 0,
+       SeedGuilds},
       {"chat", "4.Main", kToChat, 0, SeedChat},
       {"chat_guild", "4.Main", kToChat + "click GuildTab\n", 0, SeedChat},
       {"chat_popup", "4.Main", kToChat + "click Tap\n", 0, SeedChat},
       {"chat_report", "4.Main", kToChat + "click Tap\nclick PopupReport\n", 0, SeedChat},
       {"chat_channels", "4.Main", kToChat + "click ChatLeave\n", 0, SeedChat},
+      // A tap on a line's links: the item's detail, the guild's card (the chat closes).
+      {"chat_item_link", "4.Main", kToChat + "link 1001\nexpect inactive ChatPanel\nexpect active PackageDetailInfo\n", 0, SeedChat},
+      {"chat_guild_link", "4.Main", kToChat + "link guildlink수다방\nexpect inactive ChatPanel\nexpect active GuildInfoCard\n", 0, SeedChat},
   };
 }
 
