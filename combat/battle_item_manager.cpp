@@ -167,13 +167,13 @@ void BattleItemManager::SkillAttacks(int MonSkillID, bool isPlayer, int MonTarge
   Monsterslot* S = SlotAt(MonTargetNum);
   const R* row = SkillRow(MonSkillID);
   if (S == nullptr || row == nullptr) return;
-  const std::string& sub = row->SkillSubType;
+  const TextCell& sub = row->SkillSubType;
   const float hit = F(*row, &R::Hit);
   const bool pass = static_cast<float>(r) <= hit;
   // Freeze and petrification land half as often on a slot without super armour.
   const bool passControl = static_cast<float>(r) <= (S->isSuperArmor ? hit : hit / 2);
   const int count = I(*row, &R::AttackCount);
-  const std::string& sprite = row->EffectSprite;
+  const TextCell& sprite = row->EffectSprite;
   Player& p = Player::Instance();
   engine::Random& rng = GetGame().Service<engine::Random>();
 

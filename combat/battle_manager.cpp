@@ -33,10 +33,10 @@ void SaveBag() {
 
 // A clear-reward cell that is no whole number reads as 0, so the reward chain
 // always runs to its end (and the fight flag is always released).
-int WholeOrNothing(const std::string& text, std::string_view column) {
+int WholeOrNothing(std::string_view text, std::string_view column) {
   if (std::optional<int> value = TryCellInt(text)) return *value;
-  std::fprintf(stderr, "combat: DungeonDB.%.*s \"%s\" is no whole number; read as 0\n",
-               static_cast<int>(column.size()), column.data(), text.c_str());
+  std::fprintf(stderr, "combat: DungeonDB.%.*s \"%.*s\" is no whole number; read as 0\n",
+               static_cast<int>(column.size()), column.data(), static_cast<int>(text.size()), text.data());
   return 0;
 }
 

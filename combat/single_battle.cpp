@@ -541,7 +541,7 @@ void SingleBattle::MonsterSkills() {
     const MonItemSkillDB::Row* row = MonItemSkillDB::Instance().Find_Id(Key(id));
     if (row == nullptr) continue;
     if (!(SkillF(*row, &MonItemSkillDB::Row::Hit) >= static_cast<float>(Rng().Range(0, 100)))) continue;
-    const std::string& sub = row->SkillSubType;
+    const TextCell& sub = row->SkillSubType;
     if (row->SkillType == "Buff") {
       if (sub == "슈퍼아머") t.IsSuperArmor = true;
       continue;

@@ -24,7 +24,7 @@ namespace {
 
 using Prefs = EncryptedPlayerPrefs;
 
-float FloatOf(const std::string& cell) {
+float FloatOf(std::string_view cell) {
   return TryCellFloat(cell).value_or(0);
 }
 

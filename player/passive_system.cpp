@@ -18,7 +18,7 @@
 namespace game {
 namespace {
 
-float F(const std::string& cell) { return TryCellFloat(cell).value_or(0); }
+float F(std::string_view cell) { return TryCellFloat(cell).value_or(0); }
 
 void SetText(engine::Text* text, const std::string& value) {
   if (text != nullptr) text->SetText(value);

@@ -24,7 +24,7 @@ using Prefs = EncryptedPlayerPrefs;
 constexpr engine::Rect kNineSlotCell{0, 0, 35, 60};
 constexpr engine::Rect kSixSlotCell{0, 0, 60, 60};
 
-float FloatOf(const std::string& cell) {
+float FloatOf(std::string_view cell) {
   return TryCellFloat(cell).value_or(0);
 }
 

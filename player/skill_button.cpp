@@ -26,10 +26,10 @@
 namespace game {
 namespace {
 
-float FloatOf(const std::string& cell) {
+float FloatOf(std::string_view cell) {
   return TryCellFloat(cell).value_or(0);
 }
-int IntOf(const std::string& cell) {
+int IntOf(std::string_view cell) {
   return TryCellInt(cell).value_or(0);
 }
 

@@ -24,7 +24,7 @@ namespace {
 
 const TotemDB::Row* Row(int id) { return TotemDB::Instance().Find_ID(Key(id)); }
 
-float F(const std::string& cell) { return TryCellFloat(cell).value_or(0); }
+float F(std::string_view cell) { return TryCellFloat(cell).value_or(0); }
 
 AltarLevelHolder& Holder() { return engine::Game::Current().Service<AltarLevelHolder>(); }
 
