@@ -366,7 +366,11 @@ void Monsterslot::HealthBarRefresh() {
     Mon_curhp = 0;
   }
   Mon_HealthBarImage->SetFillAmount(Mon_maxhp > 0 ? Mon_curhp / Mon_maxhp : 0.0F);
-  Mon_HealthBarText->SetText(core::FormatN0(Mon_curhp) + " / " + core::FormatN0(Mon_maxhp));
+  if (barMaxText_.empty() || barMaxShown_ != Mon_maxhp) {
+    barMaxShown_ = Mon_maxhp;
+    barMaxText_ = " / " + core::FormatN0(Mon_maxhp);
+  }
+  Mon_HealthBarText->SetText(core::FormatN0(Mon_curhp) + barMaxText_);
 }
 
 void Monsterslot::DeathMonster() {

@@ -133,6 +133,11 @@ class Monsterslot : public engine::SceneObject {
   // Step 6: bars, refresh, show, spawn flag, status tick.
   void Finish(std::string_view hpScale, std::string_view monScale, std::string_view flag);
   void Arm();
+
+  // The bar's " / max" half: the maximum changes only at a spawn, the current
+  // value at every hit.
+  float barMaxShown_ = -1;
+  std::string barMaxText_;
 };
 
 }  // namespace game
