@@ -120,6 +120,10 @@ constexpr PanelEntry kPanels[] = {
     {"GuildWaitingPanel", "GuildWaitingTitle", false, ""},
     {"GuildSkillInfoPanel", "GuildSkillTitle", false, ""},
     {"GuildNoticePanel", "GuildNoticeTitle", false, ""},
+    {"GuildRaidPanel", "GuildRaidTitle", false, ""},
+    {"GuildRaidBossPanel", "GuildRaidBossTitle", false, ""},
+    {"GuildRaidMeterPanel", "GuildRaidMeterTitle", false, ""},
+    {"GuildQuestPanel", "GuildQuestTitle", false, ""},
 };
 
 // The menu bar, left to right: the button's name, its caption when it has

@@ -1,5 +1,9 @@
 #include "platform/backend/embedded_service.h"
 
+#include <chrono>
+#include <random>
+#include <thread>
+
 #include <fmt/format.h>
 
 #include "core/date_time.h"
@@ -68,7 +72,8 @@ EmbeddedService::EmbeddedService(std::unique_ptr<Database> db, ServiceOptions op
       shared_columns_(std::move(options.shared_columns)),
       ranking_puts_per_minute_(options.ranking_puts_per_minute),
       max_friends_(options.max_friends),
-      guild_rules_(std::move(options.guild_rules)) {
+      guild_rules_(std::move(options.guild_rules)),
+      guild_raid_rules_(std::move(options.guild_raid_rules)) {
   chat_.settings = std::move(options.chat);
   OpenSchema(*db_);
   RankingStore::EnsureSchema(*db_);
@@ -97,6 +102,7 @@ EmbeddedService::~EmbeddedService() {
 template <class F>
 auto EmbeddedService::InTransaction(bool write, F&& body) {
   constexpr int kMaxTries = 20;
+  constexpr unsigned kBackOffMicros = 500;
   for (int tries = 1;; ++tries) {
     try {
       Transaction tx(*db_, write ? Transaction::Kind::kWrite : Transaction::Kind::kRead);
@@ -111,6 +117,10 @@ auto EmbeddedService::InTransaction(bool write, F&& body) {
       }
     } catch (const StorageError& e) {
       if (!e.Conflict() || tries == kMaxTries) throw;
+      // A moment of random length, growing with each loss, so that two
+      // processes writing one row by turns do not starve one of them.
+      thread_local std::minstd_rand jitter(std::random_device{}());
+      std::this_thread::sleep_for(std::chrono::microseconds(jitter() % (kBackOffMicros * tries)));
     }
   }
 }
@@ -858,6 +868,13 @@ Reply EmbeddedService::Guilds(const Session& session, bool write, const GuildBod
     for (const auto& [account, push] : pushes) pushes_.Publish(account, push);
   }
   return reply;
+}
+
+Reply EmbeddedService::GuildRaids(const Session& session, const GuildRaidBody& body) {
+  return Call(true, [&] {
+    GuildRaidService raids(*db_, guild_raid_rules_, NowMs());
+    return body(raids, RequireSession(session));
+  });
 }
 
 std::optional<std::string> EmbeddedService::GuildChannelOf(std::string_view account) {
