@@ -18,23 +18,32 @@
 
 namespace app_test {
 
-inline void SeedGuilds(const std::filesystem::path& dir) {
+// A service on the data folder's database, with the game's own rules.
+inline std::shared_ptr<backend::EmbeddedService> GuildSeedService(const std::filesystem::path& dir) {
   std::filesystem::create_directories(dir);
   backend::ServiceOptions options;
   game::AddServerRules(options);
   options.password_limits = backend::PasswordLimits::Min();
-  auto service = backend::EmbeddedService::Open(backend::DatabasePathIn(dir).string(), std::move(options));
-  auto player = [&](const char* id, const char* nickname) {
-    auto client = std::make_unique<backend::EmbeddedClient>(service);
-    EXPECT_TRUE(client->CustomSignUp(id, "guild-pw", "").success);
-    EXPECT_TRUE(client->CustomLogin(id, "guild-pw", "").success);
-    EXPECT_TRUE(client->CreateNickname(nickname).success);
-    backend::Param character;
-    character.Add("레벨번호", 1049).Add("종족", 0).Add("성별", 0).Add("CloudCount", 0).Add("CloudTime", 0);
-    character.Add("불꽃", "5000").Add("전투력", 500);
-    EXPECT_TRUE(client->Insert("character", character).success);
-    return client;
-  };
+  return backend::EmbeddedService::Open(backend::DatabasePathIn(dir).string(), std::move(options));
+}
+
+// A player logged in with "guild-pw", a nickname and a level-50 character holding 5000 fire.
+inline std::unique_ptr<backend::EmbeddedClient> GuildSeedPlayer(const std::shared_ptr<backend::EmbeddedService>& service,
+                                                                const char* id, const char* nickname) {
+  auto client = std::make_unique<backend::EmbeddedClient>(service);
+  EXPECT_TRUE(client->CustomSignUp(id, "guild-pw", "").success);
+  EXPECT_TRUE(client->CustomLogin(id, "guild-pw", "").success);
+  EXPECT_TRUE(client->CreateNickname(nickname).success);
+  backend::Param character;
+  character.Add("레벨번호", 1049).Add("종족", 0).Add("성별", 0).Add("CloudCount", 0).Add("CloudTime", 0);
+  character.Add("불꽃", "5000").Add("전투력", 500);
+  EXPECT_TRUE(client->Insert("character", character).success);
+  return client;
+}
+
+inline void SeedGuilds(const std::filesystem::path& dir) {
+  auto service = GuildSeedService(dir);
+  auto player = [&](const char* id, const char* nickname) { return GuildSeedPlayer(service, id, nickname); };
   auto id_of = [](backend::BackendClient& client) {
     return backend::ReadText(client.GetMyGuildInfo().body.value("guild", backend::Json::object()), "inDate")
         .value_or("");

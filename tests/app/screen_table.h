@@ -11,6 +11,7 @@
 
 #include "tests/app/arena_seed.h"
 #include "tests/app/board_seed.h"
+#include "tests/app/guild_raid_seed.h"
 #include "tests/app/guild_seed.h"
 
 namespace app_test {
@@ -102,6 +103,9 @@ inline std::string ToGuildOf(const std::string& id, const std::string& entry) {
 inline const std::string kToGuildList = ToGuildOf("guild04", "Bt_FindGuild");
 inline const std::string kToMyGuild = ToGuildOf("guild01", "Bt_MyGuild");
 inline const std::string kToGuildMembers = kToMyGuild + "click Bt_GuildTab1\n";
+// On a folder of SeedGuildRaid: the raid's master in the guild screen, then its raid panel.
+inline const std::string kToRaidGuild = ToGuildOf("raid01", "Bt_MyGuild");
+inline const std::string kToGuildRaid = kToRaidGuild + "click Bt_OpenGuildRaid\n";
 
 }  // namespace screen_roads
 
@@ -214,6 +218,10 @@ inline std::vector<Screen> Screens() {
       {"guild_skills", "4.Main", kToMyGuild + "click Bt_GuildTab2\n", 0, SeedGuilds},
       {"guild_skill_info", "4.Main", kToMyGuild + "click Bt_GuildTab2\nclick GuildSkillSlot0\n", 0, SeedGuilds},
       {"guild_notice", "4.Main", kToMyGuild + "click Bt_OpenNoticeChange\n", 0, SeedGuilds},
+      {"guild_raid", "4.Main", kToGuildRaid, 0, SeedGuildRaid},
+      {"guild_raid_boss", "4.Main", kToGuildRaid + "click Bt_GuildRaidChoose\n", 0, SeedGuildRaid},
+      {"guild_raid_meter", "4.Main", kToGuildRaid + "click Bt_GuildRaidShowMeter\n", 0, SeedGuildRaid},
+      {"guild_quest", "4.Main", kToRaidGuild + "click Bt_OpenGuildQuest\n", 0, SeedGuildRaid},
   };
 }
 

@@ -45,11 +45,12 @@ engine::Button& AddButton(engine::Widget& parent, const std::string& name, std::
   return button;
 }
 
-GuildRaidMeter AddMeterRow(engine::Widget& parent, const std::string& prefix) {
+// A meter row "<prefix>Row<at>" with its labels "<prefix>Name<at>" and "<prefix>Dmg<at>".
+GuildRaidMeter AddMeterRow(engine::Widget& parent, const std::string& prefix, const std::string& at = "") {
   GuildRaidMeter row;
-  row.root = &parent.Add<engine::Panel>(prefix);
-  row.Name = &row.root->Add<engine::Text>(prefix + "Name");
-  row.Dmg = &row.root->Add<engine::Text>(prefix + "Dmg");
+  row.root = &parent.Add<engine::Panel>(prefix + "Row" + at);
+  row.Name = &row.root->Add<engine::Text>(prefix + "Name" + at);
+  row.Dmg = &row.root->Add<engine::Text>(prefix + "Dmg" + at);
   row.root->SetActive(false);
   return row;
 }
@@ -61,7 +62,8 @@ void Open(engine::Game& game, std::string_view panel) {
 // The quest panel: the running quest of the last own-guild read.
 void DrawQuest(engine::Game& game) {
   const GuildInfo* info = GuildInfo::TryInstance();
-  const backend::Json& guild = GuildObjectOf(info != nullptr ? info->myguilddata : backend::Json::object());
+  if (info == nullptr) return;
+  const backend::Json& guild = GuildObjectOf(info->myguilddata);
   const std::int64_t id = GuildInt(guild, "Guild_QuestID").value_or(0);
   const GuildQuestDB::Row* row = id != 0 ? GuildQuestDB::Instance().Find_ID(std::to_string(id)) : nullptr;
   auto set = [&](std::string_view name, const std::string& text) {
@@ -81,7 +83,7 @@ void BuildRaidPanel(engine::Game& game, GuildRaidManager& raid) {
   root.Add<engine::Text>("GuildRaidDamageLabel", UiText("GuildRaidDamageSoFar"));
   raid.NowRaid_Hp_Text = &root.Add<engine::Text>("GuildRaidDamage");
   raid.NowRaid_Hp_Guildpanel_Image = &root.Add<engine::Image>("GuildRaidHpBar");
-  raid.NowRaid_Hp_Guildpanel_Image->SetSprite(std::string("UI/ItemFrame"));
+  raid.NowRaid_Hp_Guildpanel_Image->SetColor(engine::Color::Red());
   raid.NowRaid_Hp_Guildpanel_Text = &root.Add<engine::Text>("GuildRaidHpText");
   raid.RaidCount = &root.Add<engine::Text>("GuildRaidCount");
   raid.MyDmgMeterObj = AddMeterRow(root, "GuildMyMeter");
@@ -97,7 +99,7 @@ void BuildRaidPanel(engine::Game& game, GuildRaidManager& raid) {
   engine::Panel& meter = game.Ui().AddRootOwnedBy<engine::Panel>(&raid, "GuildRaidMeterPanel");
   raid.guildraidmeterpanel = &meter;
   auto& list = meter.Add<engine::Panel>("GuildRaidMeterList");
-  for (int n = 0; n < kMeterRows; ++n) raid.DmgMeterObj.push_back(AddMeterRow(list, "GuildRaidMeterRow" + std::to_string(n)));
+  for (int n = 0; n < kMeterRows; ++n) raid.DmgMeterObj.push_back(AddMeterRow(list, "GuildRaidMeter", std::to_string(n)));
   meter.SetActive(false);
 
   // One row per shipped boss: its picture, name, HP and the set button.
@@ -176,7 +178,7 @@ constexpr engine::LayoutEntry kRaidPanel[] = {
     At("GuildRaidHpText", {176, 88, 280, 28}, 13),
     At("GuildRaidHpBar", {176, 122, 280, 14}),
     At("GuildRaidCount", {176, 142, 280, 26}, 13),
-    At("GuildMyMeter", {8, 180, kW - 16, 36}),
+    At("GuildMyMeterRow", {8, 180, kW - 16, 36}),
     At("GuildMyMeterName", {0, 0, 180, 36}, 14),
     At("GuildMyMeterDmg", {184, 0, 264, 36}, 13),
     At("Bt_GuildRaidStart", {8, 228, 220, 56}, 17),
@@ -189,8 +191,8 @@ constexpr engine::LayoutEntry kRaidPanel[] = {
 
 constexpr engine::LayoutEntry kMeterPanel[] = {
     engine::List("GuildRaidMeterList", {0, 0, kW, kMeterRows * 48 + 4}, 44),
-    At("GuildRaidMeterRow*Name", {8, 4, 180, 36}, 14),
-    At("GuildRaidMeterRow*Dmg", {192, 4, 264, 36}, 13),
+    At("GuildRaidMeterName*", {8, 4, 180, 36}, 14),
+    At("GuildRaidMeterDmg*", {192, 4, 264, 36}, 13),
 };
 
 constexpr engine::LayoutEntry kBossPanel[] = {

@@ -123,6 +123,8 @@ void GuildRaidManager::bt_RefreshRaid() {
     UIManager::Toast("아직 기달려주세요", false);
     return;
   }
+  // A refresh reads the record again: another member may have set or booked since.
+  if (GuildInfo* info = GuildInfo::TryInstance()) info->RefreshGuildinfov2();
   RefreshRaidMonSter();
   Cooldown = kCooldown;
   InvokeRepeating(std::string(kCoolTimer), 0, kCoolStep, [this] { CoolTimeDown(); });
