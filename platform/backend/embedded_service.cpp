@@ -1,6 +1,7 @@
 #include "platform/backend/embedded_service.h"
 
 #include <chrono>
+#include <cstdint>
 #include <random>
 #include <thread>
 
@@ -101,8 +102,8 @@ EmbeddedService::~EmbeddedService() {
 // starts from what is stored, so a retried call applies once.
 template <class F>
 auto EmbeddedService::InTransaction(bool write, F&& body) {
-  constexpr int kMaxTries = 20;
-  constexpr unsigned kBackOffMicros = 500;
+  constexpr int kMaxTries = 50;  // a hot row (one guild's raid under all its members) loses often
+  constexpr std::uint64_t kBackOffMicros = 500;
   for (int tries = 1;; ++tries) {
     try {
       Transaction tx(*db_, write ? Transaction::Kind::kWrite : Transaction::Kind::kRead);
@@ -120,7 +121,8 @@ auto EmbeddedService::InTransaction(bool write, F&& body) {
       // A moment of random length, growing with each loss, so that two
       // processes writing one row by turns do not starve one of them.
       thread_local std::minstd_rand jitter(std::random_device{}());
-      std::this_thread::sleep_for(std::chrono::microseconds(jitter() % (kBackOffMicros * tries)));
+      const std::uint64_t most = kBackOffMicros * static_cast<std::uint64_t>(tries);
+      std::this_thread::sleep_for(std::chrono::microseconds(jitter() % most));
     }
   }
 }

@@ -67,6 +67,7 @@ struct GuildRaidService::Guild {
   std::int64_t level = 0;
   std::string stored;  // the custom keys as read: the compare-and-set's expectation
   Json keys;
+  std::string nickname;  // the caller's: a member's key in the meter
 };
 
 std::string GuildRaidService::Today() const {
@@ -74,21 +75,21 @@ std::string GuildRaidService::Today() const {
   return utc.AddMinutes(rules_.utc_offset_minutes).Date().ToString();
 }
 
+// One statement, so a call that lost a race to another server loses little time.
 GuildRaidService::Guild GuildRaidService::LoadGuildOf(std::string_view account) {
-  Guild guild;
-  {
-    auto stmt = db_.Prepare("SELECT guild_id, grade FROM guild_members WHERE account_id = ?1");
-    stmt.Bind(1, account);
-    if (!stmt.Step()) Unmet("not in a guild");
-    guild.id = stmt.Text(0);
-    guild.grade = stmt.Text(1);
-  }
-  auto stmt = db_.Prepare("SELECT guild_level, custom_keys FROM guilds WHERE guild_id = ?1");
-  stmt.Bind(1, guild.id);
+  auto stmt = db_.Prepare(
+      "SELECT m.guild_id, m.grade, g.guild_level, g.custom_keys, a.nickname FROM guild_members m "
+      "JOIN guilds g ON g.guild_id = m.guild_id JOIN accounts a ON a.account_id = m.account_id "
+      "WHERE m.account_id = ?1");
+  stmt.Bind(1, account);
   if (!stmt.Step()) Unmet("not in a guild");
-  guild.level = stmt.Int(0);
-  guild.stored = stmt.Text(1);
+  Guild guild;
+  guild.id = stmt.Text(0);
+  guild.grade = stmt.Text(1);
+  guild.level = stmt.Int(2);
+  guild.stored = stmt.Text(3);
   guild.keys = Json::parse(guild.stored);
+  guild.nickname = stmt.OptionalText(4).value_or("");
   return guild;
 }
 
@@ -97,14 +98,6 @@ void GuildRaidService::Save(const Guild& guild) {
   auto stmt = db_.Prepare("UPDATE guilds SET custom_keys = ?1 WHERE guild_id = ?2 AND custom_keys = ?3");
   stmt.Bind(1, guild.keys.dump()).Bind(2, guild.id).Bind(3, guild.stored).Run();
   if (db_.Changes() != 1) throw StorageError("the guild record changed meanwhile", StorageError::Cause::kConflict);
-}
-
-std::string GuildRaidService::NicknameOf(std::string_view account) {
-  auto stmt = db_.Prepare("SELECT nickname FROM accounts WHERE account_id = ?1");
-  stmt.Bind(1, account);
-  std::optional<std::string> nickname = stmt.Step() ? stmt.OptionalText(0) : std::nullopt;
-  if (!nickname || nickname->empty()) Unmet("no nickname");
-  return *nickname;
 }
 
 std::int64_t GuildRaidService::MemberCount(std::string_view guild_id) {
@@ -148,7 +141,8 @@ Reply GuildRaidService::BookRaid(std::string_view account, std::string_view boss
   if (!amount || *amount <= core::Decimal(0) || *amount > core::Decimal(boss.hp) || amount->Truncate() != *amount) {
     ThrowBadParameter("damage must be a whole number from 1 to the boss's HP");
   }
-  const std::string nickname = NicknameOf(account);
+  const std::string& nickname = guild.nickname;
+  if (nickname.empty()) Unmet("no nickname");
   std::vector<std::string> names = TextList(guild.keys, "GuildRaidDmgMeterName");
   std::vector<std::string> damages = TextList(guild.keys, "GuildRaidDmgMeterDmg");
   damages.resize(names.size(), "0");
@@ -181,7 +175,7 @@ Reply GuildRaidService::ClaimRaid(std::string_view account) {
   const GuildRaidBoss& boss = RequireBoss(rules_, boss_number);
   const std::optional<core::Decimal> total = KeyDecimal(guild.keys, "GuildRaidMonCurHP");
   if (!total || *total < core::Decimal(boss.hp)) Unmet("the boss still stands");
-  const std::string nickname = NicknameOf(account);
+  const std::string& nickname = guild.nickname;
   const std::vector<std::string> names = TextList(guild.keys, "GuildRaidDmgMeterName");
   std::vector<std::string> damages = TextList(guild.keys, "GuildRaidDmgMeterDmg");
   damages.resize(names.size(), "0");

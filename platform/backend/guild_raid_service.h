@@ -53,7 +53,6 @@ class GuildRaidService {
   struct Guild;
   Guild LoadGuildOf(std::string_view account);
   void Save(const Guild& guild);
-  std::string NicknameOf(std::string_view account);
   std::int64_t MemberCount(std::string_view guild_id);
 
   Database& db_;

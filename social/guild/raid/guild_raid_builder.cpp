@@ -136,23 +136,15 @@ void BuildQuestPanel(engine::Game& game, GuildQuestManager& quest) {
   root.SetActive(false);
 }
 
-// The my-guild panel's information tab and the guild-raid map's bar reach them.
+// The my-guild panel's information tab reaches them.
 void BuildEntries(engine::Game& game, engine::Widget& my_guild_panel) {
-  auto open_raid = [&game] {
-    Open(game, "GuildRaidPanel");
-    if (GuildRaidManager* raid = GuildRaidManager::TryInstance()) raid->RefreshRaidMonSter();
-  };
-  if (engine::Widget* tab = my_guild_panel.Find("GuildTabInfo")) {
-    AddButton(*tab, "Bt_OpenGuildRaid", "GuildRaidOpen", open_raid);
-    AddButton(*tab, "Bt_OpenGuildQuest", "GuildQuestOpen", [&game] {
-      Open(game, "GuildQuestPanel");
-      DrawQuest(game);
-    });
-  }
-  if (engine::Widget* bar = game.Ui().Find("MapButtons12")) {
-    AddButton(*bar, "Bt_GuildRaidMapFight", "GuildRaidFight", On<GuildRaidManager>([](GuildRaidManager& r) { r.Bt_StartBattle(); }));
-    AddButton(*bar, "Bt_OpenGuildRaidMap", "GuildRaidOpen", open_raid);
-  }
+  engine::Widget* tab = my_guild_panel.Find("GuildTabInfo");
+  if (tab == nullptr) return;
+  AddButton(*tab, "Bt_OpenGuildRaid", "GuildRaidOpen", On<GuildRaidManager>([](GuildRaidManager& r) { r.OpenPanel(); }));
+  AddButton(*tab, "Bt_OpenGuildQuest", "GuildQuestOpen", [&game] {
+    Open(game, "GuildQuestPanel");
+    DrawQuest(game);
+  });
 }
 
 void InstallHooks(engine::Game& game) {

@@ -10,6 +10,7 @@
 #include "data/cell.h"
 #include "data/tables.h"
 #include "platform/backend/typed_value.h"
+#include "platform/engine/button.h"
 #include "platform/engine/game.h"
 #include "player/inventory_manager.h"
 #include "player/player.h"
@@ -19,6 +20,7 @@
 #include "shell/save_and_load.h"
 #include "shell/time_manager.h"
 #include "shell/ui_manager.h"
+#include "shell/ui_text.h"
 #include "social/guild/guild_info.h"
 #include "social/guild/guild_record.h"
 #include "social/guild/raid/guild_raid_bosses.h"
@@ -55,6 +57,19 @@ std::optional<core::Decimal> GroupedKey(const backend::Json& guild, std::string_
 std::string GuildRaidManager::OwnNickname() const {
   GameManagers* managers = GameManagers::TryInstance();
   return managers != nullptr && managers->IDTEXT != nullptr ? managers->getnickname() : std::string();
+}
+
+// The guild-raid map's bar, made by travel's Awake before this one.
+void GuildRaidManager::Awake() {
+  engine::Widget* bar = GetGame().Ui().Find("MapButtons12");
+  if (bar == nullptr) return;
+  bar->Add<engine::Button>("Bt_GuildRaidMapFight", UiText("GuildRaidFight")).AddOnClick([this] { Bt_StartBattle(); });
+  bar->Add<engine::Button>("Bt_OpenGuildRaidMap", UiText("GuildRaidOpen")).AddOnClick([this] { OpenPanel(); });
+}
+
+void GuildRaidManager::OpenPanel() {
+  if (engine::Widget* panel = GetGame().Ui().Find("GuildRaidPanel")) panel->SetActive(true);
+  RefreshRaidMonSter();
 }
 
 void GuildRaidManager::RefreshRaidMonSter() {

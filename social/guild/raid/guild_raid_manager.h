@@ -48,6 +48,8 @@ class GuildRaidManager : public engine::SceneSingleton<GuildRaidManager> {
   engine::Widget* guildraidmeterpanel = nullptr;
   engine::Text* RaidCount = nullptr;
 
+  // The raid panel opened and drawn.
+  void OpenPanel();
   void RefreshRaidMonSter();
   void RefreshRaidMonSter(const backend::Reply& answer);
   bool CheckBoss(const core::DateTime& now) const;
@@ -71,6 +73,9 @@ class GuildRaidManager : public engine::SceneSingleton<GuildRaidManager> {
   // A guild-raid fight ended (booked, refused or lost): the next may start
   // once "FalseRaid" has run.
   void ReleaseFight();
+
+ protected:
+  void Awake() override;
 
  private:
   void Draw(bool with_counter);
