@@ -28,6 +28,7 @@
 #include "player/player_visual_manager.h"
 #include "player/skill_holder.h"
 #include "player/stat_formula.h"
+#include "shell/bar_colors.h"
 #include "shell/game_managers.h"
 #include "shell/save_and_load.h"
 #include "shell/sound_manager.h"
@@ -72,6 +73,7 @@ void BattleGathering::Awake() {
   MonsterAni = &MonsterObject->Add<engine::Animator>("GatherMon_Ani");
   Mon_NameText = &MonsterObject->Add<engine::Text>("GatherMon_Name");
   Mon_HealthBarImage = &MonsterObject->Add<engine::Image>("GatherMon_HpBar");
+  Mon_HealthBarImage->SetColor(bar_colors::kHealth);
   Mon_HealthBarText = &MonsterObject->Add<engine::Text>("GatherMon_HpText");
   Mon_DamageEffect = &MonsterObject->Add<engine::Image>("GatherMon_DamageEffect");
   Mon_DamageEffect_Ani = &MonsterObject->Add<engine::Animator>("GatherMon_DamageEffectAni");

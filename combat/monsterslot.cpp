@@ -15,6 +15,7 @@
 #include "modes/infinity_field.h"
 #include "modes/raid/raid_manager.h"
 #include "modes/tower/infinity_tower_system.h"
+#include "shell/bar_colors.h"
 #include "platform/engine/game.h"
 #include "platform/engine/random.h"
 #include "player/player.h"
@@ -47,6 +48,7 @@ void Monsterslot::Awake() {
   MonImage = &Root->Add<engine::Image>(p + "_Image");
   Mon_NameText = &Root->Add<engine::Text>(p + "_Name");
   Mon_HealthBarImage = &Root->Add<engine::Image>(p + "_HpBar");
+  Mon_HealthBarImage->SetColor(bar_colors::kHealth);
   Mon_HealthBarText = &Root->Add<engine::Text>(p + "_HpText");
   MonsterAni = &Root->Add<engine::Animator>(p + "_Ani");
   Mon_DamageEffect = &Root->Add<engine::Image>(p + "_DamageEffect");

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "combat/hit_flash.h"
 #include "combat/battle_feedback_hooks.h"
 #include "combat/battle_item_hooks.h"
 #include "combat/battle_manager.h"
@@ -64,6 +65,7 @@ void NewBattleManager::Awake() {
   ItemDropPanel = &root.Add<engine::Panel>("ItemDropPanel");
   ItemEarnPanel.Build(*ItemDropPanel, "ItemEarnPanel", kToastPanels);
   Player_DamageEffect = &root.Add<engine::Image>("Player_DamageEffect");
+  Player_DamageEffect->SetActive(false);
   Player_DamageEffect_Ani = &root.Add<engine::Animator>("Player_DamageEffect_Ani");
 }
 
@@ -482,12 +484,12 @@ void NewBattleManager::ShowPlayerDamagedText(const std::string& Damage, const st
   engine::CurrentService<BattleFeedbackHooks>().ShowPlayerText(Damage, Type_, isCrit);
 }
 
-void NewBattleManager::DamageEffect_Player(const std::string& EffectID) const {
+void NewBattleManager::DamageEffect_Player(const std::string& EffectID) {
   if (engine::CurrentService<FightLinks>().Optical_Bool(0)) return;
   std::string sprite = EffectID;
   // The two plain hit pictures are the skill effects 1 and 2.
   if (sprite == "0") sprite = Rng().Range(1, 3) == 1 ? "Skills/1" : "Skills/2";
-  Player_DamageEffect->SetSprite(sprite);
+  FlashHit(*this, *Player_DamageEffect, "HidePlayerDamageEffect", sprite);
   Player_DamageEffect_Ani->SetTrigger("IsDamaged");
 }
 

@@ -118,7 +118,7 @@ class NewBattleManager : public engine::SceneSingleton<NewBattleManager> {
   void CanTouchBattle();
   void CanTouchDungeon();
   void ShowPlayerDamagedText(const std::string& Damage, const std::string& Type, bool isCrit);
-  void DamageEffect_Player(const std::string& EffectID) const;
+  void DamageEffect_Player(const std::string& EffectID);
   void SetPlayerEffect();
   void PlayerDebuffCheck();
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "combat/hit_flash.h"
 #include "combat/battle_manager.h"
 #include "modes/dungeon/dungeon_auto_check.h"
 #include "modes/raid/raid_manager.h"
@@ -95,8 +96,11 @@ void SingleBattle::Awake() {
   engine::Game& game = GetGame();
   engine::Panel& root = game.Ui().AddRootOwnedBy<engine::Panel>(this, "SingleBattle");
   DungeonButtonText = &root.Add<engine::Text>("DungeonButtonText", "자동 던전");
+  // The caption of a button this screen does not show: kept, not drawn over the player.
+  DungeonButtonText->SetActive(false);
   BattleLog = &root.Add<engine::Text>("BattleLog");
   Player_DamageEffect = &root.Add<engine::Image>("Single_PlayerDamageEffect");
+  Player_DamageEffect->SetActive(false);
   Player_DamageEffect_Ani = &root.Add<engine::Animator>("Single_PlayerDamageEffectAni");
   RaidAni = &root.Add<engine::Animator>("Single_RaidAni");
   DamageTexts_Mon_obj = &game.Create<DamageTextPool>("SingleTexts_Mon", "SingleTexts_Mon", kTextPool,
@@ -508,7 +512,8 @@ void SingleBattle::DamageToPlayer() {
   if (t.MonHit - p.Dodge > static_cast<float>(Rng().Range(0, 100))) {
     const MonDB::Row* row = MonDB::Instance().Find_Id(Key(t.NowMon));
     const std::string effect = row != nullptr ? row->AttackEffect : "0";
-    Player_DamageEffect->SetSprite("Skills/" + (effect == "0" ? std::to_string(Rng().Range(1, 3)) : effect));
+    FlashHit(*this, *Player_DamageEffect, "HidePlayerDamageEffect",
+             "Skills/" + (effect == "0" ? std::to_string(Rng().Range(1, 3)) : effect));
     Player_DamageEffect_Ani->SetTrigger("IsDamaged");
     if (SoundManager* sound = SoundManager::TryInstance()) sound->PlayMonsterAttackSound(0);
     MonsterSkills();

@@ -19,9 +19,11 @@ void ChatTestScene::Build(engine::Game& game) {
 void ChatTestScene::BuildChannelList(engine::Game& game) {
   game.Create<ModalPanel>("ModalPanel");
   game.Create<UIManager>("UIManager");
-  auto& root = game.Ui().AddRoot<engine::Panel>("ChatTestRoot");
-  root.SetRect(engine::Rect{0, 0, 480, 800});
-  BuildChatPanel(game, root, false);
+  engine::Widget& chat = BuildChatPanel(game);
+  chat.SetRect(engine::Rect{8, 60, 464, 648});
+  LayOutChatPanel(game, 464, 648);
+  chat.SetActive(true);
+  if (engine::Widget* entry = chat.Find("Bt_OpenChat")) entry->SetActive(false);
 }
 
 void ChatTestScene::Register(engine::Game& game) {

@@ -12,6 +12,7 @@
 #include "player/inventory.h"
 #include "player/player.h"
 #include "player/stat_sheets.h"
+#include "shell/bar_colors.h"
 #include "shell/backend_in_game.h"
 #include "shell/backend_manager.h"
 #include "shell/save_and_load.h"
@@ -60,10 +61,15 @@ void GameManagers::Awake() {
   GameInfo = &root.Add<engine::Panel>("GameInfo");
   GameInfo->SetActive(false);
   PlayerHealth = &root.Add<engine::Image>("PlayerHealth");
+  PlayerHealth->SetColor(bar_colors::kHealth);
   PlayerHealthText = &root.Add<engine::Text>("PlayerHealthText");
   PlayerShield = &root.Add<engine::Image>("PlayerShield");
+  PlayerShield->SetColor(bar_colors::kShield);
+  PlayerShield->SetFillAmount(0);  // no shield until one is cast
   PlayerMana = &root.Add<engine::Image>("PlayerMana");
+  PlayerMana->SetColor(bar_colors::kMana);
   PlayerExp = &root.Add<engine::Image>("PlayerExp");
+  PlayerExp->SetColor(bar_colors::kExp);
   PremiumIcon = &root.Add<engine::Panel>("PremiumIcon");
   PremiumIcon->SetActive(false);
   PreminumLeftTimeText = &PremiumIcon->Add<engine::Text>("PreminumLeftTimeText");
@@ -246,7 +252,7 @@ void GameManagers::LoadGameManager() {
 
 void GameManagers::OnBackKey() {
   // An open panel closes first; the quit warning only over the bare view.
-  if (OverlayStack* stack = OverlayStack::TryInstance(); stack != nullptr && stack->CloseTop()) return;
+  if (OverlayStack* stack = OverlayStack::TryInstance(); stack != nullptr && stack->Back()) return;
   ++exitCountValue;
   if (!IsInvoking(kDoubleClickTimer)) UIManager::Toast("게임을 종료 하시겠습니까?\n(뒤로가기 2번)", true);
   Invoke(std::string(kDoubleClickTimer), kDoubleClickSeconds, [this] { disable_DoubleClick(); });

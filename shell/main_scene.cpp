@@ -32,6 +32,7 @@
 #include "shell/screen_layers.h"
 #include "shell/shell_services.h"
 #include "shell/ui_manager.h"
+#include "social/chat/chat_panel.h"
 #include "social/guild/guild_builder.h"
 
 namespace game {
@@ -93,6 +94,7 @@ void MainScene::Build(engine::Game& game) {
   BuildNoticeBoards(game);
   BuildPlayerPanels(game);
   BuildGuild(game);
+  BuildChatPanel(game);
 
   // Last: its creation-time steps run after every other object's Awake.
   game.Create<InitManager>("InitManager");

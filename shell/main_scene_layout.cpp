@@ -167,8 +167,13 @@ constexpr engine::LayoutEntry kFightControls[] = {
 };
 
 // The player's figure, with the flash of a hit over it (not over the controls).
+constexpr engine::Rect kFigure{56, 6, 128, kPlayerHeight - 12};
 constexpr engine::LayoutEntry kPlayer[] = {
     At("PlayerCharacter", {0, 0, kWidth / 2, kPlayerHeight}),
+    At("PlayerBody", kFigure),
+    Layered(At("Avarta_Body", kFigure)),
+    Layered(At("PlayerHair", kFigure)),
+    Layered(At("PlayerBeard", kFigure)),
     Layered(At("Player_DamageEffect", {0, 0, kWidth / 2, kPlayerHeight})),
 };
 

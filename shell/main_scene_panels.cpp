@@ -26,10 +26,13 @@
 #include "platform/engine/text.h"
 #include "platform/engine/toggle.h"
 #include "platform/engine/widget_tree.h"
+#include "shell/backdrop.h"
 #include "shell/overlay_stack.h"
 #include "shell/sound_manager.h"
 #include "shell/ui_manager.h"
 #include "shell/ui_text.h"
+#include "social/chat/chat_panel.h"
+#include "social/chat/chat_script.h"
 #include "social/guild/guild_builder.h"
 
 namespace game {
@@ -124,6 +127,11 @@ constexpr PanelEntry kPanels[] = {
     {"GuildRaidBossPanel", "GuildRaidBossTitle", false, ""},
     {"GuildRaidMeterPanel", "GuildRaidMeterTitle", false, ""},
     {"GuildQuestPanel", "GuildQuestTitle", false, ""},
+    {"GuildFunctionPanel", "GuildFunctionTitle", false, ""},
+    {"GuildLVupPanel", "GuildLevelUpTitle", false, ""},
+    {"GuildSkillShowPanel", "GuildSkillUpgradeTitle", false, ""},
+    {"GuildDungeonpanel", "GuildDungeonTitle", false, ""},
+    {"ChatPanel", "Chat", true, "ChatClose"},
 };
 
 // The menu bar, left to right: the button's name, its caption when it has
@@ -156,6 +164,7 @@ constexpr MenuEntry kTab[] = {
     {"Bt_OpenRanking", "Ranking", "RankingPanel"},
     {"Bt_OpenFriend", "Friends", "FriendPanel"},
     {"Bt_OpenGuild", "Guild", ""},
+    {"Bt_OpenChat", "Chat", "ChatPanel"},
 };
 
 engine::Button& EnsureButton(engine::Widget& parent, std::string_view name, std::string_view caption_key) {
@@ -260,20 +269,20 @@ void BuildMenus(engine::Game& game) {
   }
   if (!fresh) return;
   tab.SetActive(false);
-  engine::Panel* row = &tab;
-  game.Ui().Find<engine::Button>("Bt_ButtonTab")->AddOnClick([row] {
-    if (UIManager* hub = UIManager::TryInstance()) {
-      hub->ButtonTab_Open();
-      row->SetActive(hub->isopenedButtonTab);
-    }
+  // The screen under the open tab is dimmed and out of reach; the menu bar
+  // above it stays in reach, so its button folds the tab again.
+  engine::Panel& dim = EnsureRoot(game, "ButtonTabBackdrop", screen_layers::kMenuBar - 1);
+  AddBackdrop(dim, "ButtonTabDim", engine::Rect{0, 0, 480, 720}, kDimmed);
+  dim.SetActive(false);
+  game.Ui().Find<engine::Button>("Bt_ButtonTab")->AddOnClick([] {
+    if (UIManager* hub = UIManager::TryInstance()) hub->ButtonTab_Open();
   });
   // A tab button does its thing and folds the tab away.
   for (std::string_view name : {"Bt_OpenVillage", "Bt_OpenSlotEnchant", "Bt_OpenCraft", "Bt_OpenOption", "Bt_OpenStat",
                                 "Bt_SaveBattery", "Bt_OpenDungeonInfo", "Bt_OpenMonsterBook", "Bt_OpenNotice",
-                                "Bt_OpenRanking", "Bt_OpenFriend", "Bt_FindGuild", "Bt_MyGuild"}) {
-    game.Ui().Find<engine::Button>(name)->AddOnClick([row] {
+                                "Bt_OpenRanking", "Bt_OpenFriend", "Bt_FindGuild", "Bt_MyGuild", "Bt_OpenChat"}) {
+    game.Ui().Find<engine::Button>(name)->AddOnClick([] {
       if (UIManager* hub = UIManager::TryInstance()) hub->ButtonTab_Close();
-      row->SetActive(false);
     });
   }
   game.Ui().Find<engine::Button>("Bt_SaveBattery")->AddOnClick([] {
@@ -344,6 +353,13 @@ void DeclarePanels(engine::Game& game) {
   for (const ArenaPanelEntry& e : ArenaPanels()) {
     engine::Widget* panel = game.Ui().Find(e.panel);
     if (panel != nullptr && !stack->Declared(*panel)) stack->Declare(*panel, UiText(e.title), false);
+  }
+  // Over the chat's lines the back key leaves the channels first.
+  if (engine::Widget* chat = game.Ui().Find(kChatPanel)) {
+    stack->OnBack(*chat, [] {
+      ChatScript* script = ChatScript::TryInstance();
+      return script != nullptr && script->LeaveOnBack();
+    });
   }
 }
 
@@ -582,6 +598,7 @@ void LayOutMainScenePanels(engine::Game& game) {
   LayOutShopPanels(game);
   LayOutNoticeBoards(game);
   LayOutPlayerPanels(game);
+  LayOutChatPanel(game, kBodyW, kBodyH);
   LayOutGuild(game, kBodyW, kBodyH);
   // The "?" of each stat line, beside it.
   for (int i = 0; i < UIManager::kStatInfoCount; ++i) {

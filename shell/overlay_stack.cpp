@@ -19,7 +19,7 @@ void OverlayStack::Start() {
 void OverlayStack::Declare(engine::Widget& panel, std::string title, bool menu, std::string_view close) {
   if (Declared(panel)) return;
   auto* own = close.empty() ? nullptr : dynamic_cast<engine::Button*>(panel.Find(close));
-  entries_.push_back(Entry{&panel, std::move(title), menu, own});
+  entries_.push_back(Entry{&panel, std::move(title), menu, own, {}});
   panel.SetActive(false);
 }
 
@@ -34,6 +34,20 @@ void OverlayStack::Open(engine::Widget& panel) {
   if (!Declared(panel)) return;
   panel.SetActive(true);
   Sync();
+}
+
+void OverlayStack::OnBack(const engine::Widget& panel, std::function<bool()> handler) {
+  auto it = std::find_if(entries_.begin(), entries_.end(), [&panel](const Entry& e) { return e.panel == &panel; });
+  if (it != entries_.end()) it->back = std::move(handler);
+}
+
+bool OverlayStack::Back() {
+  Sync();
+  if (!open_.empty()) {
+    const Entry& top = *Find(open_.back());
+    if (top.back && top.back()) return true;
+  }
+  return CloseTop();
 }
 
 bool OverlayStack::CloseTop() {

@@ -7,6 +7,7 @@
 //
 //   stack.Declare(*bag_root, UiText("Bag"), /*menu=*/true, "CloseInventory");
 //   stack.Open(*bag_root);
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,10 @@ class OverlayStack : public engine::SceneSingleton<OverlayStack>, public engine:
   void Open(engine::Widget& panel);
   // The top panel, by its own close button when it has one; false when none is open.
   bool CloseTop();
+  // A panel that takes the back key itself first (true when it did).
+  void OnBack(const engine::Widget& panel, std::function<bool()> handler);
+  // The back key: the top panel's own handling, else CloseTop.
+  bool Back();
   const std::vector<engine::Widget*>& Open() const { return open_; }
   engine::Widget* Top() const { return open_.empty() ? nullptr : open_.back(); }
 
@@ -54,6 +59,7 @@ class OverlayStack : public engine::SceneSingleton<OverlayStack>, public engine:
     std::string title;
     bool menu;
     engine::Button* close;
+    std::function<bool()> back;
   };
   struct Frame {
     engine::Panel* root;

@@ -136,6 +136,7 @@ class UIManager : public engine::SceneSingleton<UIManager> {
 
  private:
   void BuildToastWidgets();
+  void ShowButtonTab();
   engine::Panel* root_ = nullptr;
   // UI shell.
   engine::Sequence LoadingSequence();

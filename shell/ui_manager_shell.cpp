@@ -354,12 +354,22 @@ void UIManager::ButtonTab_Open() {
   BuildShellWidgets();
   isopenedButtonTab = !isopenedButtonTab;
   ButtonTabAni->SetInteger("State", isopenedButtonTab ? 2 : 1);
+  ShowButtonTab();
 }
 
 void UIManager::ButtonTab_Close() {
   BuildShellWidgets();
   isopenedButtonTab = false;
   ButtonTabAni->SetInteger("State", 1);
+  ShowButtonTab();
+}
+
+// The tab's buttons and the dimmed screen behind them follow the flag, so a
+// close from travel or a fight folds the tab as the menu button would.
+void UIManager::ShowButtonTab() {
+  for (std::string_view name : {"ButtonTab", "ButtonTabBackdrop"}) {
+    if (engine::Widget* row = GetGame().Ui().Find(name)) row->SetActive(isopenedButtonTab);
+  }
 }
 
 void UIManager::GearButtonTab_Open() {

@@ -17,7 +17,7 @@ struct Shape {
 
 constexpr Shape kShapes[] = {
     {"click", 1, 1},  {"hold", 1, 2},     {"type", 2, 2},   {"slide", 2, 2},  {"scroll", 2, 2}, {"back", 0, 0},
-    {"wait", 1, 1},   {"frames", 1, 1},   {"wait_for", 1, 3}, {"expect", 1, 4}, {"dump", 0, 0},
+    {"wait", 1, 1},   {"frames", 1, 1},   {"wait_for", 1, 4}, {"expect", 1, 4}, {"dump", 0, 0},
 };
 
 struct ExpectShape {
@@ -29,7 +29,7 @@ struct ExpectShape {
 constexpr ExpectShape kExpects[] = {
     {"text", 1, 1},         {"exact_text", 1, 1}, {"no_text", 1, 1}, {"active", 1, 1},
     {"inactive", 1, 1},     {"interactable", 1, 1}, {"disabled", 1, 1}, {"value", 2, 3},
-    {"scene", 1, 1},        {"quit", 0, 0},
+    {"scene", 1, 1},        {"quit", 0, 0},           {"never", 2, 3},
 };
 
 constexpr std::string_view kComparisons[] = {">", ">=", "<", "<=", "==", "!="};
@@ -92,8 +92,10 @@ bool IsNumber(const std::string& text, bool whole, bool negative = false) {
 std::string CheckWaitFor(const ScriptStep& step) {
   const auto& a = step.args;
   const bool named = a[0] == "scene" || a[0] == "widget";
-  const std::size_t seconds_at = named ? 2 : 1;
+  const bool reply = a[0] == "reply";
+  const std::size_t seconds_at = reply ? 3 : named ? 2 : 1;
   if (named && a.size() < 2) return fmt::format("wait_for {} needs a name", a[0]);
+  if (reply && a.size() < 3) return "wait_for reply needs a call and a text";
   if (a.size() > seconds_at + 1) return "wrong number of words for \"wait_for\"";
   if (a.size() == seconds_at + 1 && !IsNumber(a[seconds_at], false)) return "wait_for needs seconds";
   return {};
@@ -126,9 +128,10 @@ std::string Check(const ScriptStep& step) {
       if (e.what != step.args[0]) continue;
       const std::size_t n = step.args.size() - 1;
       if (n < e.min_args || n > e.max_args) return fmt::format("wrong number of words for \"expect {}\"", e.what);
-      if (n == 3 && (!IsComparison(step.args[2]) || !IsNumber(step.args[3], false, true))) {
+      if (e.what == "value" && n == 3 && (!IsComparison(step.args[2]) || !IsNumber(step.args[3], false, true))) {
         return "expect value needs a comparison (> >= < <= == !=) and a number";
       }
+      if (e.what == "never" && n == 3 && !IsNumber(step.args[3], false)) return "expect never needs seconds";
       return {};
     }
     return fmt::format("unknown expectation \"{}\"", step.args[0]);

@@ -16,15 +16,23 @@
 //   frames <count>
 //   wait_for <text> [<max seconds of frames>, default 10]
 //   wait_for scene|widget <name> [<max seconds>]
+//   wait_for reply <call> <text> [<max seconds>]   a read of the player's own
+//                                 (a call without parameters) answers with the text
 //   expect text <text>            the screen shows it (tags dropped; inputs too)
 //   expect exact_text <text>      one shown text reads exactly so
 //   expect no_text <text>
+//   expect never <widget> <text> [<seconds>]   no text under the widget, scrolled
+//                                 into view or not, holds it, now and for the seconds of frames
 //   expect active|inactive|interactable|disabled <widget>
 //   expect value <widget> <text>  input text, text, "on"/"off", slider value
 //   expect value <widget> <op> <number>   op: > >= < <= == !=; the first number in the value
 //   expect scene <name>
 //   expect quit                   the game asked to quit
 //   dump                          prints the screen
+//
+// A game whose news comes from other processes (a game server) counts the
+// limits of wait_for and expect never in real seconds, stepping its frames at
+// the frame rate meanwhile.
 #include <string>
 #include <string_view>
 #include <vector>

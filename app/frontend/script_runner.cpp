@@ -1,9 +1,11 @@
 #include "app/frontend/script_runner.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <ostream>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -23,6 +25,8 @@ namespace frontend {
 namespace {
 
 constexpr int kSettleFrames = 4;
+// A wait for a reply asks the service once in so many frames, not every frame.
+constexpr int kFramesPerReplyRead = 15;
 
 double Number(const std::string& text) {
   double v = 0;
@@ -183,11 +187,14 @@ std::string ScriptRunner::Scroll(const std::string& name, const std::string& to)
 
 std::string ScriptRunner::WaitFor(const ScriptStep& step) {
   const auto& a = step.args;
-  const bool named = a[0] == "scene" || a[0] == "widget";
-  const std::string& what = named ? a[1] : a[0];
-  const std::size_t seconds_at = named ? 2 : 1;
+  const bool reply = a[0] == "reply";
+  const bool named = reply || a[0] == "scene" || a[0] == "widget";
+  const std::string& what = reply ? a[2] : named ? a[1] : a[0];
+  const std::size_t seconds_at = reply ? 3 : named ? 2 : 1;
   const double limit = a.size() > seconds_at ? Number(a[seconds_at]) : 10.0;
-  const double until = game_.RealTime() + limit;
+  if (reply && !reader_) return "this game has no service to ask";
+  std::string why;
+  int frames = 0;
   const auto there = [&] {
     if (a[0] == "scene") return game_.CurrentSceneName() == what && !AwaitingStart(game_);
     if (a[0] == "widget") {
@@ -196,13 +203,65 @@ std::string ScriptRunner::WaitFor(const ScriptStep& step) {
       const auto seen = Placed().VisibleRectOf(*w);
       return seen && seen->width > 0 && seen->height > 0;
     }
+    if (reply) {
+      if (frames++ % kFramesPerReplyRead != 0) return false;
+      const auto answer = reader_(a[1], why);
+      return !answer || answer->find(what) != std::string::npos;
+    }
     return ScreenText().find(what) != std::string::npos;
   };
-  while (!there()) {
-    if (game_.RealTime() >= until - 1e-9) return fmt::format("\"{}\" did not show within {:g} s", what, limit);
-    Frame();
+  if (!FramesUntil(limit, there)) {
+    return reply ? fmt::format("{} did not answer \"{}\" within {:g} s", a[1], what, limit)
+                 : fmt::format("\"{}\" did not show within {:g} s", what, limit);
   }
+  return why;
+}
+
+std::string ScriptRunner::Never(const ScriptStep& step) {
+  const std::string& name = step.args[1];
+  const std::string& text = step.args[2];
+  engine::Widget* panel = FindClickTarget(name);
+  if (panel == nullptr) return fmt::format("no widget \"{}\"", name);
+  const auto shows = [&] {
+    // Every row of the panel, also those scrolled out of view.
+    bool found = false;
+    if (!panel->ActiveInHierarchy()) return false;
+    Walk(*panel, [&](engine::Widget& w) {
+      if (const auto* t = dynamic_cast<const engine::Text*>(&w)) {
+        found = found || engine::PlainText(t->GetText()).find(text) != std::string::npos;
+      } else if (const auto* input = dynamic_cast<const engine::InputField*>(&w)) {
+        found = found || input->GetText().find(text) != std::string::npos;
+      }
+    });
+    return found;
+  };
+  const double limit = step.args.size() > 3 ? Number(step.args[3]) : 0.0;
+  if (FramesUntil(limit, shows)) return fmt::format("\"{}\" shows \"{}\"", name, text);
   return {};
+}
+
+bool ScriptRunner::FramesUntil(double limit, const std::function<bool()>& done) {
+  const double until = Now() + limit;
+  for (;;) {
+    if (done()) return true;
+    if (Now() >= until - 1e-9) return false;
+    // Paced by the clock, frames come at the frame rate: the news others
+    // send takes the world's time, not the game's.
+    const double next = clock_.now ? clock_.now() + 1.0 / game_.TargetFrameRate() : 0;
+    Frame();
+    if (clock_.sleep_until) clock_.sleep_until(next);
+  }
+}
+
+double ScriptRunner::Now() const { return clock_.now ? clock_.now() : game_.RealTime(); }
+
+WaitClock WaitClock::Steady() {
+  const auto start = std::chrono::steady_clock::now();
+  const auto at = [start](double seconds) {
+    return start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+  };
+  return {[start] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); },
+          [at](double seconds) { std::this_thread::sleep_until(at(seconds)); }};
 }
 
 void ScriptRunner::Frame() {
@@ -327,6 +386,7 @@ std::string ScriptRunner::Expect(const ScriptStep& step) {
     }
     return {};
   }
+  if (what == "never") return Never(step);
   if (what == "quit") {
     return game_.Service<engine::Device>().QuitRequested() ? std::string() : "the game did not ask to quit";
   }

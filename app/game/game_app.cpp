@@ -9,6 +9,7 @@
 #include "app/frontend/script_runner.h"
 #include "app/frontend/window_front_end.h"
 #include "app/game/demo_script.h"
+#include "app/game/own_reads.h"
 #include "app/game/quit_save.h"
 #include "platform/backend/database_path.h"
 #include "platform/backend/manual_executor.h"
@@ -56,6 +57,7 @@ GameApp::GameApp(const AppOptions& options) {
     auto remote = backend::ParseServerUrl(server);
     if (!remote) throw std::runtime_error("the game server needs an address like http://127.0.0.1:7000, not " + server);
     settings.client = std::make_shared<backend::RemoteClient>(*remote);
+    on_server_ = true;
   }
   settings.backend_path = (options.database.empty() ? backend::DatabasePathIn(options.data_dir) : options.database).string();
   if (options.headless) {
@@ -91,6 +93,9 @@ bool GameApp::SaveForQuit() {
 
 int GameApp::RunScript(const frontend::Script& script, std::ostream& out, std::ostream& err) {
   frontend::ScriptRunner runner(*game_, out);
+  runner.SetReplyReader(OwnReads(*game_));
+  // On a server what a script waits for comes from other players' games.
+  if (on_server_) runner.SetWaitClock(frontend::WaitClock::Steady());
   const frontend::ScriptResult result = runner.Run(script);
   if (!result.ok) {
     err << "script failed at line " << result.line << ": " << result.message << '\n';

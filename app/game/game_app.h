@@ -40,6 +40,7 @@ class GameApp {
 
   // Plays a script headless, then saves as the quit does; 0 when every step
   // passed and the save was written. Dumps go to `out`, a failure's reason to `err`.
+  // On a game server its waits count real seconds, at the frame rate.
   int RunScript(const frontend::Script& script, std::ostream& out, std::ostream& err);
   // The window front end until it closes or the game quits; 2 when no
   // window can be opened (no display, no font), 1 when the quit's save failed.
@@ -50,6 +51,7 @@ class GameApp {
   std::unique_ptr<engine::DataDirLock> lock_;
   std::unique_ptr<engine::Game> game_;
   std::shared_ptr<backend::ManualExecutor> worker_;
+  bool on_server_ = false;
 };
 
 // The main of the executable, for tests to run whole.

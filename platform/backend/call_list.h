@@ -227,6 +227,10 @@ inline constexpr std::size_t kMaxGuildNameParamBytes = kMaxGuildNameBytes * 2;
   CALL(GuildSkillUp, kNeeded, kWrite, Text("slot", 2), Text("skillId", kMaxNumberTextBytes))                \
   /* The master alone in an older record makes it current under its name, in one step. */                  \
   CALL(MoveGuild, kNeeded, kWrite)                                                                          \
+  /* ---- The older guild panel (guild_service.h). ---- */                                                  \
+  /* Master or vice master rents the guild dungeon: funds (counter 1) pay the rental price once and */    \
+  /* "GuildDungeonDate" runs its days on from the later of now and its end; "412" funds short. */          \
+  CALL(RentGuildDungeon, kNeeded, kWrite)                                                                   \
   /* The older panel's level-up: body "outcome" "levelUp" or "fundsCut"; "412" not enough or level 10. */  \
   CALL(OlderGuildLevelUp, kNeeded, kWrite)                                                                 \
   /* ---- Guild raid and guild quest (guild_raid_service.h); the service judges every number. ---- */       \

@@ -388,6 +388,10 @@ Reply OlderGuildLevelUp(EmbeddedService& service, Session& session, const CallRe
   return OnOwnGuild(service, session, true, &GuildService::OlderLevelUp);
 }
 
+Reply RentGuildDungeon(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return OnOwnGuild(service, session, true, &GuildService::RentDungeon);
+}
+
 // ---- Guild raid and guild quest ----
 
 Reply SetGuildRaid(EmbeddedService& service, Session& session, const CallRequest& request) {

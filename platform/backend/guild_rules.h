@@ -2,7 +2,8 @@
 // What the guild service needs of the game's tables: the experience, funds
 // and member limit of each guild level, each passive skill's cost and
 // whether it has a next level, and the character level of each job row
-// (a player's row names its job row, "레벨번호"). The game fills them from
+// (a player's row names its job row, "레벨번호"), and the guild dungeon's
+// rental price and span. The game fills them from
 // its shipped data; a service without them refuses what needs them.
 #include <cstdint>
 #include <map>
@@ -24,6 +25,8 @@ struct GuildRules {
   std::map<std::int64_t, GuildLevelRule> levels;
   std::map<std::int64_t, GuildSkillRule> skills;
   std::map<std::int64_t, std::int64_t> job_levels;
+  std::int64_t dungeon_rent_cost = 0;  // guild funds (goods counter 1); 0: no rental offered
+  std::int64_t dungeon_rent_days = 3;
 };
 
 }  // namespace backend

@@ -1,5 +1,6 @@
 #include "platform/backend/guild_service.h"
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
 #include <fmt/format.h>
@@ -346,8 +347,10 @@ Reply GuildService::Members(std::string_view guild_id) {
   Load(guild_id);
   Json rows = Json::array();
   auto stmt = db_.Prepare(
-      "SELECT m.account_id, m.grade, m.joined_at, a.nickname FROM guild_members m "
-      "JOIN accounts a ON a.account_id = m.account_id WHERE m.guild_id = ?1 ORDER BY m.joined_at, m.account_id");
+      "SELECT m.account_id, m.grade, m.joined_at, a.nickname, "
+      "(SELECT max(r.updated_at) FROM game_rows r WHERE r.table_name = 'character' AND r.owner = m.account_id) "
+      "FROM guild_members m JOIN accounts a ON a.account_id = m.account_id WHERE m.guild_id = ?1 "
+      "ORDER BY m.joined_at, m.account_id");
   stmt.Bind(1, guild_id);
   while (stmt.Step()) {
     Json row = Json::object();
@@ -355,6 +358,8 @@ Reply GuildService::Members(std::string_view guild_id) {
     row["position"] = WrapText(stmt.Text(1));
     row["gamerInDate"] = WrapText(stmt.Text(0));
     row["inDate"] = WrapText(DateText(stmt.Int(2)));
+    // The member's last save of the character, for the last-seen line.
+    if (auto saved = ParseInt(stmt.OptionalText(4).value_or(""))) row["lastSeen"] = WrapText(DateText(*saved));
     rows.push_back(std::move(row));
   }
   Json body = Json::object();
@@ -703,6 +708,28 @@ Reply GuildService::OlderLevelUp(std::string_view account) {
   record.keys["MaxMember"] = WrapNumber(next.member_count);
   SaveKeys(record.guild_id, record.keys);
   body["outcome"] = WrapText("levelUp");
+  return Reply::Ok(std::move(body));
+}
+
+// The rental runs on from its end while it lasts, else from now. The date
+// is the service's own (UTC text), so no member can choose it.
+Reply GuildService::RentDungeon(std::string_view account) {
+  const Membership membership = RequireOfficer(account);
+  if (rules_.dungeon_rent_cost <= 0) Unmet("the guild dungeon is not rented out");
+  Record record = Load(membership.guild_id);
+  auto pay = db_.Prepare(
+      "UPDATE guild_goods SET amount = amount - ?1 WHERE guild_id = ?2 AND counter = 1 AND amount >= ?1");
+  pay.Bind(1, rules_.dungeon_rent_cost).Bind(2, record.guild_id).Run();
+  if (db_.Changes() == 0) Unmet("not enough guild funds");
+  std::int64_t from_ms = now_ms_;
+  if (const auto end = core::DateTime::ParseIso8601(ReadText(record.keys, "GuildDungeonDate").value_or(""))) {
+    from_ms = std::max(from_ms, end->ToUnixSeconds() * 1000);
+  }
+  const std::string until = DateText(from_ms + rules_.dungeon_rent_days * 24 * 3'600'000);
+  record.keys["GuildDungeonDate"] = WrapText(until);
+  SaveKeys(record.guild_id, record.keys);
+  Json body = Json::object();
+  body["GuildDungeonDate"] = WrapText(until);
   return Reply::Ok(std::move(body));
 }
 

@@ -87,6 +87,7 @@ class GuildService {
   Reply SkillUp(std::string_view account, std::string_view slot, std::string_view id_read);
   Reply UseGoods(std::string_view account, std::string_view counter, std::string_view amount);
   Reply OlderLevelUp(std::string_view account);
+  Reply RentDungeon(std::string_view account);
 
   // Operator: a guild of the given generation, level and members (who must
   // be in no guild); answers its id.

@@ -10,6 +10,7 @@
 #include "social/chat/chat_call.h"
 #include "shell/modal_panel.h"
 #include "social/chat/chat_manager.h"
+#include "social/chat/chat_panel.h"
 #include "social/chat/chat_participants_scroll.h"
 #include "social/chat/chat_script.h"
 #include "social/chat/chat_scroll.h"
@@ -40,7 +41,7 @@ ChannelNodeObject ChannelNodeObject::FromRecord(const backend::Json& record, std
 }
 
 void ChannelGridScroll::RemoveAllListViewItem() {
-  if (content != nullptr) content->DestroyChildren();
+  if (content != nullptr) RowsOf(*content).DestroyChildren();
 }
 
 void ChannelGridScroll::PopulatePublic(const std::vector<ChannelNodeObject>& channelList) {
@@ -48,12 +49,14 @@ void ChannelGridScroll::PopulatePublic(const std::vector<ChannelNodeObject>& cha
   if (content == nullptr) return;
   int index = 0;
   for (const ChannelNodeObject& channel : channelList) {
-    auto& row = content->Add<engine::Button>(fmt::format("Channel{}", index++));
-    row.Add<engine::Text>("Alias", core::LiteralRichText(channel.alias));
-    auto& count = row.Add<engine::Text>("Count", fmt::format("{}/{}", channel.joinedUserCount, channel.maxUserCount));
+    const int at = index++;
+    auto& row = RowsOf(*content).Add<engine::Button>(fmt::format("Channel{}", at), core::LiteralRichText(channel.alias));
+    auto& count = row.Add<engine::Text>(fmt::format("ChannelCount{}", at),
+                                        fmt::format("{}/{}", channel.joinedUserCount, channel.maxUserCount));
     if (channel.joinedUserCount == channel.maxUserCount) count.SetColor(kFullCount);
     row.AddOnClick([channel] { ChannelListScript::Instance().JoinChannel(channel); });
   }
+  LayOutChatRows(*content);
 }
 
 void ChannelListScript::Start() {

@@ -14,6 +14,7 @@
 #include "shell/backend_link.h"
 #include "shell/ui_manager.h"
 #include "social/chat/channel_list_script.h"
+#include "social/chat/chat_call.h"
 #include "social/chat/chat_link_seam.h"
 #include "social/chat/chat_markup.h"
 #include "social/chat/chat_script.h"
@@ -56,6 +57,11 @@ void ChatManager::Start() {
   listen_id_ = game.Service<BackendLink>().pushes->Listen([this](const backend::Json& push) {
     if (push.contains("chat")) OnEvent(push["chat"]);
   });
+  // What reached the account while no game listened (the service keeps it a while).
+  const backend::Reply missed = AskChat([&] { return client.PollChat("0"); });
+  if (missed.success) {
+    for (const backend::Json& event : missed.body.value("events", backend::Json::array())) OnEvent(event);
+  }
   ChatHooks& hooks = game.Service<ChatHooks>();
   hooks.chatStatus = [] {
     auto* list = ChannelListScript::TryInstance();

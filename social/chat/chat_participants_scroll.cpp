@@ -4,13 +4,15 @@
 
 #include "core/chat_text.h"
 #include "platform/engine/text.h"
+#include "social/chat/chat_panel.h"
 
 namespace game {
 
 void ChatParticipantsScroll::Populate(engine::Widget* content, const ChatParticipant& participant) {
   if (content == nullptr) return;
-  auto& row = content->Add<engine::Panel>(participant.RowKey());
+  auto& row = RowsOf(*content).Add<engine::Panel>(participant.RowKey());
   row.Add<engine::Text>("Nickname", core::LiteralRichText(participant.nickname));
+  LayOutChatRows(*content);
 }
 
 void ChatParticipantsScroll::PublicPopulate(const ChatParticipant& participant) {
@@ -27,7 +29,7 @@ void ChatParticipantsScroll::DePopulate(std::vector<ChatParticipant>& list, engi
   if (found == list.end()) return;
   list.erase(found);
   if (content == nullptr) return;
-  for (engine::Widget* row : content->Children()) {
+  for (engine::Widget* row : RowsOf(*content).Children()) {
     if (row->Name() == participant.RowKey()) row->Destroy();
   }
 }
@@ -41,7 +43,7 @@ void ChatParticipantsScroll::GuildDePopulate(const ChatParticipant& participant)
 }
 
 void ChatParticipantsScroll::Rebuild(const std::vector<ChatParticipant>& list, engine::Widget* content) {
-  if (content != nullptr) content->DestroyChildren();
+  if (content != nullptr) RowsOf(*content).DestroyChildren();
   for (const ChatParticipant& participant : list) Populate(content, participant);
 }
 

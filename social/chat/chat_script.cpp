@@ -16,6 +16,7 @@
 #include "shell/backend_link.h"
 #include "social/chat/chat_call.h"
 #include "shell/modal_panel.h"
+#include "shell/overlay_stack.h"
 #include "shell/ui_manager.h"
 #include "social/chat/channel_list_script.h"
 #include "social/chat/chat_manager.h"
@@ -267,6 +268,24 @@ void ChatScript::ShowGuildChat(bool shown) {
 void ChatScript::RefreshGuildPanel() {
   if (guild_chat_alert_panel == nullptr || !guild_chat_alert_panel->ActiveInHierarchy()) return;
   ShowGuildChat(GetGame().Service<engine::Prefs>().GetInt(ChannelListScript::kGuildStatusKey) != 0);
+}
+
+bool ChatScript::NeedsUpdate() const {
+  if (guild_chat_alert_panel == nullptr || guild_chat_panel == nullptr || !guild_chat_alert_panel->ActiveInHierarchy()) {
+    return false;
+  }
+  const bool guild = GetGame().Service<engine::Prefs>().GetInt(ChannelListScript::kGuildStatusKey) != 0;
+  return guild_chat_panel->ActiveSelf() != guild;
+}
+
+bool ChatScript::LeaveOnBack() {
+  if (ChatListPanel == nullptr || !ChatListPanel->ActiveInHierarchy()) return false;
+  LeaveChannel();
+  return true;
+}
+
+void ChatScript::OnBackKey() {
+  if (OverlayStack::TryInstance() == nullptr) LeaveOnBack();
 }
 
 void ChatScript::ApplyFilterToggle() {

@@ -16,7 +16,9 @@
 
 namespace game {
 
-class ChatScript : public engine::SceneSingleton<ChatScript> {
+class ChatScript : public engine::SceneSingleton<ChatScript>,
+                   public engine::EveryFrame,
+                   public engine::BackKeyListener {
  public:
   static constexpr std::string_view BlockFailMsg = "존재하지 않는 닉네임입니다.";
   static constexpr std::string_view BlockSuccessMsg = "{}님의 채팅을 차단합니다.";
@@ -76,11 +78,18 @@ class ChatScript : public engine::SceneSingleton<ChatScript> {
   void ShowChatList(bool chat_list);
   void ShowGuildChat(bool shown);
   void RefreshGuildPanel();
+  // The back key while the lines show: both channels are left. True when it did.
+  bool LeaveOnBack();
   void ApplyFilterToggle();
   void SwitchToPublicTab();
 
  protected:
   void Start() override;
+  // The guild input follows "guildStatus" while its panel shows.
+  void Update() override { RefreshGuildPanel(); }
+  bool NeedsUpdate() const override;
+  // Without an overlay stack (the chat test scene); the main scene's stack asks LeaveOnBack.
+  void OnBackKey() override;
 
  private:
   void Send(int type, const std::string& message, const std::string& toNickname, bool IsWhisper, bool typed);

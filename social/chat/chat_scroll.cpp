@@ -7,6 +7,7 @@
 #include "platform/engine/text.h"
 #include "social/chat/chat_manager.h"
 #include "social/chat/chat_markup.h"
+#include "social/chat/chat_panel.h"
 #include "social/chat/participants_modal.h"
 
 namespace game {
@@ -32,18 +33,22 @@ engine::Widget* ChatScroll::ContainerOf(ChatList list) const {
 
 void ChatScroll::AddLine(ChatList list, ChatLine line) {
   if (engine::Widget* container = ContainerOf(list)) {
-    auto& row = container->Add<engine::Panel>(fmt::format("ChatLine{}", ++made_));
+    auto& row = RowsOf(*container).Add<engine::Panel>(fmt::format("ChatLine{}", ++made_));
     auto& name = row.Add<engine::Text>("Name", line.name);
     name.SetColor(line.color);
     auto& contents = row.Add<engine::Text>("Contents", line.contents);
     contents.SetColor(line.color);
     contents.SetLinkHandler([](const std::string& link) { ChatManager::Instance().ClickLink(link); });
     if (!line.session.IsEmpty() && line.session.remote) {
-      auto& tap = row.Add<engine::Button>("Tap");
+      // Another player's name is the button that opens the popup.
+      auto& tap = row.Add<engine::Button>("Tap", line.name);
+      tap.Caption().SetColor(line.color);
+      name.SetActive(false);
       tap.AddOnClick([nickname = line.session.nickname] {
         if (auto* modal = ParticipantsModal::TryInstance()) modal->participantPanelShow(nickname);
       });
     }
+    LayOutChatRows(*container);
   }
   lines_[static_cast<std::size_t>(list)].push_back(std::move(line));
 }
@@ -101,7 +106,7 @@ void ChatScroll::PopulateAll(ChatItem& item) {
 
 void ChatScroll::Clear(ChatList list) {
   lines_[static_cast<std::size_t>(list)].clear();
-  if (engine::Widget* container = ContainerOf(list)) container->DestroyChildren();
+  if (engine::Widget* container = ContainerOf(list)) RowsOf(*container).DestroyChildren();
 }
 
 void ChatScroll::PopulatePublicList() {

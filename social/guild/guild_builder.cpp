@@ -23,6 +23,8 @@
 #include "social/guild/guild_skill.h"
 #include "social/guild/guild_system.h"
 #include "social/guild/guild_ui_controllor.h"
+#include "social/guild/guild_widgets.h"
+#include "social/guild/guild_function_builder.h"
 #include "social/guild_exp.h"
 #include "social/guild_skill_bonus.h"
 
@@ -36,36 +38,14 @@ constexpr int kListRows = 5;
 constexpr int kMemberRows = 10;
 constexpr int kWaitingRows = 10;
 
-engine::Button& AddButton(engine::Widget& parent, const std::string& name, std::string_view key,
-                          std::function<void()> on_click) {
-  auto& button = parent.Add<engine::Button>(name, UiText(key));
-  button.AddOnClick(std::move(on_click));
-  return button;
-}
-
 template <class F>
 std::function<void()> OnInfo(F f) {
-  return [f] {
-    if (GuildInfo* info = GuildInfo::TryInstance()) f(*info);
-  };
+  return OnGuildObject<GuildInfo>(f);
 }
 
 template <class F>
 std::function<void()> OnSystem(F f) {
-  return [f] {
-    if (GuildSystem* system = GuildSystem::TryInstance()) f(*system);
-  };
-}
-
-// A button of row n of one of the screen's row lists, calling that row's action.
-template <class Slot>
-void AddRowButton(engine::Widget& row, const std::string& name, std::string_view key, std::vector<Slot> GuildInfo::*rows,
-                  int n, void (Slot::*action)()) {
-  const auto at = static_cast<std::size_t>(n);
-  AddButton(row, name, key, OnInfo([rows, at, action](GuildInfo& i) {
-              std::vector<Slot>& list = i.*rows;
-              if (at < list.size()) (list[at].*action)();
-            }));
+  return OnGuildObject<GuildSystem>(f);
 }
 
 void BuildRecommended(engine::Widget& panel, GuildInfo& info) {
@@ -74,9 +54,9 @@ void BuildRecommended(engine::Widget& panel, GuildInfo& info) {
   search.AddOnValueChanged([](const std::string& name) {
     if (GuildInfo* i = GuildInfo::TryInstance()) i->WriteNicknameV2(name);
   });
-  AddButton(panel, "Bt_SearchGuild", "GuildSearch", OnInfo([](GuildInfo& i) { i.Bt_ShowGuidV2(); }));
-  AddButton(panel, "Bt_RefreshGuilds", "GuildRefresh", OnInfo([](GuildInfo& i) { i.BtShowGuildsV2(); }));
-  AddButton(panel, "Bt_CreOpenPanel", "GuildCreate", OnSystem([](GuildSystem& s) { s.Bt_CreOpenPanel(); }));
+  AddGuildButton(panel, "Bt_SearchGuild", "GuildSearch", OnInfo([](GuildInfo& i) { i.Bt_ShowGuidV2(); }));
+  AddGuildButton(panel, "Bt_RefreshGuilds", "GuildRefresh", OnInfo([](GuildInfo& i) { i.BtShowGuildsV2(); }));
+  AddGuildButton(panel, "Bt_CreOpenPanel", "GuildCreate", OnSystem([](GuildSystem& s) { s.Bt_CreOpenPanel(); }));
   auto& list = panel.Add<engine::Panel>("GuildList");
   for (int n = 0; n < kListRows; ++n) {
     const std::string at = std::to_string(n);
@@ -89,7 +69,7 @@ void BuildRecommended(engine::Widget& panel, GuildInfo& info) {
     slot.GuildMasterName = &row.Add<engine::Text>("GuildListMaster" + at);
     slot.GuildMemberCount = &row.Add<engine::Text>("GuildListCount" + at);
     slot.GuildInfotext = &row.Add<engine::Text>("GuildListIntro" + at);
-    AddRowButton(row, "Bt_GuildListInfo" + at, "GuildCard", &GuildInfo::guildlistv2, n, &guildlistslotv2::ShowGuildInfo);
+    AddGuildRowButton(row, "Bt_GuildListInfo" + at, "GuildCard", &GuildInfo::guildlistv2, n, &guildlistslotv2::ShowGuildInfo);
     row.SetActive(false);
     info.guildlistv2.push_back(slot);
   }
@@ -102,16 +82,17 @@ void BuildInfoTab(engine::Widget& tab, GuildInfo& info, GuildSystem& system) {
   }
   info.MyGuildinfoV2Exp = &tab.Add<engine::Image>("MyGuildExpBar");
   info.MyGuildinfoV2Exp->SetSprite(std::string("UI/ItemFrame"));
-  system.lvbutton = &AddButton(tab, "Bt_GuildLevelUp", "GuildLevelUp", OnSystem([](GuildSystem& s) { s.Bt_levelup(); }));
+  system.lvbutton = &AddGuildButton(tab, "Bt_GuildLevelUp", "GuildLevelUp", OnSystem([](GuildSystem& s) { s.Bt_levelup(); }));
   system.lvbutton->SetActive(false);
-  auto& move = AddButton(tab, "Newguildmake", "GuildMove", OnInfo([](GuildInfo& i) { i.MakeNewguild(); }));
+  auto& move = AddGuildButton(tab, "Newguildmake", "GuildMove", OnInfo([](GuildInfo& i) { i.MakeNewguild(); }));
   info.Newguildmake = &move;
   move.SetActive(false);
-  AddButton(tab, "Bt_OpenNoticeChange", "GuildNotice", OnInfo([](GuildInfo& i) {
+  AddGuildButton(tab, "Bt_OpenNoticeChange", "GuildNotice", OnInfo([](GuildInfo& i) {
               i.OpenNoticeChangePanel();
               if (engine::Widget* panel = i.GetGame().FindWidget("GuildNoticePanel")) panel->SetActive(true);
             }));
-  AddButton(tab, "Bt_LeaveGuild", "GuildLeave", OnSystem([](GuildSystem& s) { s.RemoveGuild(); }));
+  AddGuildButton(tab, "Bt_LeaveGuild", "GuildLeave", OnSystem([](GuildSystem& s) { s.RemoveGuild(); }));
+  AddGuildFunctionEntry(tab);
 }
 
 void BuildMembersTab(engine::Widget& tab, GuildInfo& info) {
@@ -124,14 +105,14 @@ void BuildMembersTab(engine::Widget& tab, GuildInfo& info) {
     slot.GuildGradeMark = &row.Add<engine::Text>("GuildMemberGrade" + at);
     slot.Name = &row.Add<engine::Text>("GuildMemberName" + at);
     slot.LastDate = &row.Add<engine::Text>("GuildMemberLast" + at);
-    AddRowButton(row, "Bt_MemberManage" + at, "GuildManage", &GuildInfo::guildmemeberv2, n,
+    AddGuildRowButton(row, "Bt_MemberManage" + at, "GuildManage", &GuildInfo::guildmemeberv2, n,
                  &GuildMemberSlotV2::bt_showguildmemeberinfo);
-    AddRowButton(row, "Bt_MemberProfile" + at, "GuildProfile", &GuildInfo::guildmemeberv2, n, &GuildMemberSlotV2::ShowInfo);
+    AddGuildRowButton(row, "Bt_MemberProfile" + at, "GuildProfile", &GuildInfo::guildmemeberv2, n, &GuildMemberSlotV2::ShowInfo);
     row.SetActive(false);
     info.guildmemeberv2.push_back(slot);
   }
   info.Waitingtext = &tab.Add<engine::Text>("GuildWaitingCount", "가입 신청 인원(0)");
-  AddButton(tab, "Bt_ShowWaitingMember", "GuildApplicants", OnInfo([](GuildInfo& i) { i.Bt_ShowWaitingMember(); }));
+  AddGuildButton(tab, "Bt_ShowWaitingMember", "GuildApplicants", OnInfo([](GuildInfo& i) { i.Bt_ShowWaitingMember(); }));
 }
 
 guildskillslot AddSkillSlot(engine::Widget& parent, const std::string& prefix, int n, bool opens_info) {
@@ -166,12 +147,12 @@ void BuildEditTab(engine::Widget& tab, GuildInfo& info) {
   info.Guildeditpanel = &edit;
   edit.Add<engine::Text>("GuildLevelLabel", UiText("GuildMinLevel"));
   info.levelchangeinput = &edit.Add<engine::InputField>("GuildLevelInput");
-  AddButton(edit, "Bt_ChangeLevel", "GuildChange", OnInfo([](GuildInfo& i) {
+  AddGuildButton(edit, "Bt_ChangeLevel", "GuildChange", OnInfo([](GuildInfo& i) {
               i.ChangeLevel(i.levelchangeinput != nullptr ? i.levelchangeinput->GetText() : "");
             }));
   edit.Add<engine::Text>("GuildBPLabel", UiText("GuildMinBattlePoint"));
   info.BPchangeinput = &edit.Add<engine::InputField>("GuildBPInput");
-  AddButton(edit, "Bt_ChangeBP", "GuildChange", OnInfo([](GuildInfo& i) {
+  AddGuildButton(edit, "Bt_ChangeBP", "GuildChange", OnInfo([](GuildInfo& i) {
               i.ChangeBP(i.BPchangeinput != nullptr ? i.BPchangeinput->GetText() : "");
             }));
   auto& toggle = edit.Add<engine::Toggle>("GuildJoinToggle");
@@ -180,7 +161,7 @@ void BuildEditTab(engine::Widget& tab, GuildInfo& info) {
     if (GuildInfo* i = GuildInfo::TryInstance()) i->SetToggle();
   });
   info.joinimeditoggle = &toggle;
-  AddButton(edit, "Bt_OpenWelcomeChange", "GuildWelcome", OnInfo([](GuildInfo& i) {
+  AddGuildButton(edit, "Bt_OpenWelcomeChange", "GuildWelcome", OnInfo([](GuildInfo& i) {
               i.OpenWelcomeChangePanel();
               if (engine::Widget* panel = i.GetGame().FindWidget("GuildNoticePanel")) panel->SetActive(true);
             }));
@@ -189,10 +170,10 @@ void BuildEditTab(engine::Widget& tab, GuildInfo& info) {
 void BuildMyGuild(engine::Widget& panel, GuildInfo& info, GuildSystem& system, GuildSkill& skills) {
   static constexpr std::string_view kTabs[] = {"GuildTabInfo", "GuildTabMembers", "GuildTabSkills", "GuildTabEdit"};
   auto& tabs = panel.Add<engine::Panel>("GuildTabButtons");
-  AddButton(tabs, "Bt_GuildTab0", "GuildInfoTab", OnInfo([](GuildInfo& i) { i.Bt_Openguildpanel(); }));
-  AddButton(tabs, "Bt_GuildTab1", "GuildMembersTab", OnInfo([](GuildInfo& i) { i.ShowGuildMember(); }));
-  AddButton(tabs, "Bt_GuildTab2", "GuildSkillsTab", OnInfo([](GuildInfo& i) { i.ShowguildSkill(); }));
-  AddButton(tabs, "Bt_GuildTab3", "GuildEditTab", OnInfo([](GuildInfo& i) { i.Bt_ShowGuildEditPanel(); }));
+  AddGuildButton(tabs, "Bt_GuildTab0", "GuildInfoTab", OnInfo([](GuildInfo& i) { i.Bt_Openguildpanel(); }));
+  AddGuildButton(tabs, "Bt_GuildTab1", "GuildMembersTab", OnInfo([](GuildInfo& i) { i.ShowGuildMember(); }));
+  AddGuildButton(tabs, "Bt_GuildTab2", "GuildSkillsTab", OnInfo([](GuildInfo& i) { i.ShowguildSkill(); }));
+  AddGuildButton(tabs, "Bt_GuildTab3", "GuildEditTab", OnInfo([](GuildInfo& i) { i.Bt_ShowGuildEditPanel(); }));
   for (std::size_t t = 0; t < std::size(kTabs); ++t) {
     info.GuildBUttonPanels[t] = &panel.Add<engine::Panel>(std::string(kTabs[t]));
     info.GuildBUttonPanels[t]->SetActive(false);
@@ -207,15 +188,15 @@ void BuildCreation(engine::Game& game, GuildSystem& system) {
   engine::Panel& root = game.Ui().AddRootOwnedBy<engine::Panel>(&system, "GuildCreatePanel");
   system.Cre_Panel = &root;
   system.Cre_GuildImage = &root.Add<engine::Image>("GuildCreateEmblem");
-  AddButton(root, "Bt_EmblemPrev", "GuildPrevious", OnSystem([](GuildSystem& s) { s.Bt_CreChangeNextEmblem(-1); }));
-  AddButton(root, "Bt_EmblemNext", "GuildNext", OnSystem([](GuildSystem& s) { s.Bt_CreChangeNextEmblem(1); }));
+  AddGuildButton(root, "Bt_EmblemPrev", "GuildPrevious", OnSystem([](GuildSystem& s) { s.Bt_CreChangeNextEmblem(-1); }));
+  AddGuildButton(root, "Bt_EmblemNext", "GuildNext", OnSystem([](GuildSystem& s) { s.Bt_CreChangeNextEmblem(1); }));
   auto& name = root.Add<engine::InputField>("GuildNameInput");
   name.SetPlaceholder(UiText("GuildNameHint"));
   name.AddOnValueChanged([](const std::string& text) {
     if (GuildSystem* s = GuildSystem::TryInstance()) s->WriteString(text);
   });
   root.Add<engine::Text>("GuildCreateFee", UiText("GuildCreateFee"));
-  AddButton(root, "Bt_CreGuild", "GuildCreateDone", OnSystem([](GuildSystem& s) { s.CreGuild(); }));
+  AddGuildButton(root, "Bt_CreGuild", "GuildCreateDone", OnSystem([](GuildSystem& s) { s.CreGuild(); }));
   root.SetActive(false);
 }
 
@@ -228,7 +209,7 @@ void BuildCard(engine::Game& game, GuildInfo& info) {
   }
   auto& skills = root.Add<engine::Panel>("GuildCardSkills");
   for (int n = 0; n < GuildSkill::kSlots; ++n) info.guildskill_info.push_back(AddSkillSlot(skills, "GuildCardSkill", n, false));
-  AddButton(root, "Bt_JoinGuild", "GuildJoin", OnInfo([](GuildInfo& i) { i.Bt_JoinGuildV2(); }));
+  AddGuildButton(root, "Bt_JoinGuild", "GuildJoin", OnInfo([](GuildInfo& i) { i.Bt_JoinGuildV2(); }));
   root.SetActive(false);
 }
 
@@ -244,12 +225,16 @@ void BuildMemberPopup(engine::Game& game, GuildInfo& info) {
   auto& grades = root.Add<engine::Panel>("GuildGradeChoices");
   static constexpr std::string_view kGrades[] = {"GuildMaster", "GuildViceMaster", "GuildMember"};
   for (int g = 0; g < 3; ++g) {
-    AddButton(grades, "Bt_Grade" + std::to_string(g), kGrades[g], OnInfo([g](GuildInfo& i) {
-                i.memberinfopanel.GradeDropdown = g;
-              }));
+    const std::string at = std::to_string(g);
+    engine::Button& button = AddGuildButton(grades, "Bt_Grade" + at, kGrades[g], OnInfo([g](GuildInfo& i) {
+                                              i.memberinfopanel.SelectGrade(g);
+                                            }));
+    popup.GradeButtons[static_cast<std::size_t>(g)] = &button;
+    popup.GradeMarks[static_cast<std::size_t>(g)] = &button.Add<engine::Text>("GuildGradeMark" + at, UiText("GuildChosen"));
   }
-  AddButton(root, "Bt_ChangeGrade", "GuildChangeGrade", OnInfo([](GuildInfo& i) { i.memberinfopanel.Bt_ChangeGrade(); }));
-  AddButton(root, "Bt_Expel", "GuildExpel", OnInfo([](GuildInfo& i) { i.memberinfopanel.Bt_getoutfromguild(); }));
+  popup.SelectGrade(popup.GradeDropdown);
+  AddGuildButton(root, "Bt_ChangeGrade", "GuildChangeGrade", OnInfo([](GuildInfo& i) { i.memberinfopanel.Bt_ChangeGrade(); }));
+  AddGuildButton(root, "Bt_Expel", "GuildExpel", OnInfo([](GuildInfo& i) { i.memberinfopanel.Bt_getoutfromguild(); }));
   root.SetActive(false);
 }
 
@@ -258,17 +243,7 @@ void BuildWaiting(engine::Game& game, GuildInfo& info) {
   info.WaitingPanel = &root;
   auto& list = root.Add<engine::Panel>("GuildWaitingList");
   for (int n = 0; n < kWaitingRows; ++n) {
-    const std::string at = std::to_string(n);
-    auto& row = list.Add<engine::Panel>("GuildWaitingSlot" + at);
-    GuildWaitingSlot slot;
-    slot.root = &row;
-    slot.Nickname = &row.Add<engine::Text>("GuildWaitingName" + at);
-    AddRowButton(row, "Bt_Approve" + at, "GuildApprove", &GuildInfo::guildwaitingmemeberv2, n, &GuildWaitingSlot::ApplyMember);
-    AddRowButton(row, "Bt_Reject" + at, "GuildReject", &GuildInfo::guildwaitingmemeberv2, n, &GuildWaitingSlot::RejectMember);
-    AddRowButton(row, "Bt_WaitingProfile" + at, "GuildProfile", &GuildInfo::guildwaitingmemeberv2, n,
-                 &GuildWaitingSlot::ShowInfo);
-    row.SetActive(false);
-    info.guildwaitingmemeberv2.push_back(slot);
+    info.guildwaitingmemeberv2.push_back(AddGuildWaitingRow(list, "", n, &GuildInfo::guildwaitingmemeberv2));
   }
   root.SetActive(false);
 }
@@ -297,11 +272,11 @@ void BuildNotice(engine::Game& game, GuildInfo& info) {
   auto close = [](GuildInfo& i) {
     if (engine::Widget* panel = i.GetGame().FindWidget("GuildNoticePanel")) panel->SetActive(false);
   };
-  AddButton(root, "Bt_SetNotice", "GuildSaveNotice", OnInfo([close](GuildInfo& i) {
+  AddGuildButton(root, "Bt_SetNotice", "GuildSaveNotice", OnInfo([close](GuildInfo& i) {
               close(i);
               i.SetNotice();
             }));
-  AddButton(root, "Bt_SetWelcome", "GuildSaveWelcome", OnInfo([close](GuildInfo& i) {
+  AddGuildButton(root, "Bt_SetWelcome", "GuildSaveWelcome", OnInfo([close](GuildInfo& i) {
               close(i);
               i.SetWelcome();
             }));
@@ -315,8 +290,8 @@ void BuildEntry(engine::Game& game, GuildUIControllor& controllor) {
   // The main scene's tab row takes it in.
   auto& entry = game.Ui().AddRootOwnedBy<engine::Button>(&controllor, "Bt_OpenGuild", UiText("Guild"));
   entry.AddOnClick(open);
-  engine::Button& find = AddButton(entry, "Bt_FindGuild", "Guild", open);
-  engine::Button& mine = AddButton(entry, "Bt_MyGuild", "MyGuild", open);
+  engine::Button& find = AddGuildButton(entry, "Bt_FindGuild", "Guild", open);
+  engine::Button& mine = AddGuildButton(entry, "Bt_MyGuild", "MyGuild", open);
   controllor.GuildButtons = {&find, &mine};
   mine.SetActive(false);
 }
@@ -353,7 +328,7 @@ void BuildGuild(engine::Game& game) {
   GuildSystem& system = game.Create<GuildSystem>("GuildSystem");
   GuildSkill& skills = game.Create<GuildSkill>("GuildSkill");
   GuildUIControllor& controllor = game.Create<GuildUIControllor>("GuildUIControllor");
-  game.Create<GuildFunction>("GuildFunction");
+  GuildFunction& older = game.Create<GuildFunction>("GuildFunction");
 
   engine::Panel& root = game.Ui().AddRootOwnedBy<engine::Panel>(&info, "GuildPanel");
   info.GuildPanel = &root;
@@ -373,6 +348,7 @@ void BuildGuild(engine::Game& game) {
   BuildWaiting(game, info);
   BuildSkillInfo(game, skills);
   BuildNotice(game, info);
+  BuildGuildFunction(game, older);
   BuildEntry(game, controllor);
   BuildGuildRaid(game, mine);
   InstallSeams(game);
@@ -427,6 +403,7 @@ constexpr engine::LayoutEntry kGuildPanel[] = {
     At("MyGuildText11", {8, 272, 448, 52}, 13),
     At("MyGuildText12", {8, 332, 220, 28}, 13),
     At("MyGuildText13", {236, 332, 220, 28}, 13),
+    At("Bt_OpenGuildFunction", {8, 408, 448, 52}, 15),
     At("Bt_GuildLevelUp", {8, 468, 220, 52}, 15),
     At("Newguildmake", {236, 468, 220, 52}, 15),
     At("Bt_OpenNoticeChange", {8, 528, 220, 52}, 15),
@@ -434,8 +411,8 @@ constexpr engine::LayoutEntry kGuildPanel[] = {
     // The members tab.
     List("GuildMemberList", {0, 0, kW, 10 * 48 + 4}, 44),
     At("GuildMemberGrade*", {8, 6, 80, 32}, 13),
-    At("GuildMemberName*", {92, 6, 180, 32}, 14),
-    At("GuildMemberLast*", {276, 6, 40, 32}, 12),
+    At("GuildMemberName*", {92, 6, 156, 32}, 14),
+    At("GuildMemberLast*", {252, 6, 64, 32}, 12),
     At("Bt_MemberManage*", {320, 2, 64, 40}, 13),
     At("Bt_MemberProfile*", {388, 2, 64, 40}, 13),
     At("GuildWaitingCount", {8, 492, 220, 44}, 14),
@@ -489,9 +466,10 @@ constexpr engine::LayoutEntry kMemberPopup[] = {
     At("GuildMemberInfoPoint", {236, 48, 220, 28}, 14),
     At("GuildMemberInfoJoined", {8, 80, 220, 28}, 14),
     At("GuildMemberInfoRaid", {236, 80, 220, 28}, 14),
-    engine::Row("GuildGradeChoices", {0, 120, kW, 60}),
-    At("Bt_ChangeGrade", {8, 196, 448, 52}, 16),
-    At("Bt_Expel", {8, 256, 448, 52}, 16),
+    engine::Row("GuildGradeChoices", {0, 120, kW, 68}),
+    Layered(At("GuildGradeMark*", {4, 44, 144, 18}, 11)),
+    At("Bt_ChangeGrade", {8, 204, 448, 52}, 16),
+    At("Bt_Expel", {8, 264, 448, 52}, 16),
 };
 
 constexpr engine::LayoutEntry kWaiting[] = {
@@ -533,6 +511,7 @@ void LayOutGuild(engine::Game& game, float body_width, float body_height) {
     if (engine::Widget* w = game.Ui().Find(t.root)) engine::ApplyLayout(*w, t.entries, body_width, body_height);
   }
   if (engine::Widget* entry = game.Ui().Find("Bt_OpenGuild")) engine::ApplyLayout(*entry, kEntry);
+  LayOutGuildFunction(game, body_width, body_height);
   LayOutGuildRaid(game, body_width, body_height);
 }
 

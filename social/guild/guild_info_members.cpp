@@ -5,6 +5,7 @@
 #include "platform/backend/typed_value.h"
 #include "platform/engine/game.h"
 #include "shell/backend_link.h"
+#include "shell/game_clock.h"
 #include "shell/game_managers.h"
 #include "shell/ui_manager.h"
 #include "social/guild/guild_record.h"
@@ -40,12 +41,13 @@ void GuildInfo::ShowGuildMember() {
     Invoke(std::string(kMemberTimer), kMemberCache, [this] { guildmemberbool = false; });
   }
   const std::string me = OwnNickname();
+  const std::optional<core::DateTime> now = GameClock::TryServerNow(GetGame());
   const backend::Json& rows = guildmemberbro.Rows();
   std::size_t shown = 0;
   for (const backend::Json& row : rows) {
     if (!me.empty() && GuildText(row, "nickname") == me) myposition = GuildText(row, "position");
     // More members than views: the grade is still read, the extra rows are not drawn.
-    if (shown < guildmemeberv2.size()) guildmemeberv2[shown++].Refresh(row);
+    if (shown < guildmemeberv2.size()) guildmemeberv2[shown++].Refresh(row, now);
   }
   for (std::size_t i = shown; i < guildmemeberv2.size(); ++i) {
     if (guildmemeberv2[i].root != nullptr) guildmemeberv2[i].root->SetActive(false);

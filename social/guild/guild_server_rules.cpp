@@ -2,6 +2,7 @@
 
 #include "data/cell.h"
 #include "data/table_set.h"
+#include "social/guild/guild_function.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ backend::GuildRules GuildServerRules(const TableSet& tables) {
   for (const auto& row : tables.Get<JobDB>().GetRowList()) {
     rules.job_levels[CellInt(row, &JobDB::Row::ID)] = CellInt(row, &JobDB::Row::Lv);
   }
+  rules.dungeon_rent_cost = GuildFunction::DungeonBorrowCost;
   return rules;
 }
 

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/date_time.h"
+#include "shell/game_clock.h"
 #include "platform/engine/game.h"
 #include "shell/backend_link.h"
 #include "shell/ui_manager.h"
@@ -46,11 +49,13 @@ int GuildMemberSlotV2::GetGrade(const std::string& grade) {
   return 2;
 }
 
-void GuildMemberSlotV2::Refresh(const backend::Json& data) {
+void GuildMemberSlotV2::Refresh(const backend::Json& data, std::optional<core::DateTime> now) {
   static constexpr const char* kMarks[] = {"길드장", "부길드장", "길드원"};
   SetText(Name, GuildText(data, "nickname"));
   SetText(GuildGradeMark, kMarks[GetGrade(GuildText(data, "position"))]);
-  SetText(LastDate, "");
+  std::optional<core::DateTime> seen;
+  if (now) seen = GameClock::FromUtcText(engine::Game::Current(), GuildText(data, "lastSeen"));
+  SetText(LastDate, seen ? std::to_string(std::max<std::int64_t>(0, now->WholeDaysSince(*seen))) + "일 전" : "");
   infodata = data;
   if (root != nullptr) root->SetActive(true);
 }
@@ -101,13 +106,23 @@ void guildmemberinfo::Refresh(const backend::Json& data) {
   indate = GuildText(data, "gamerInDate");
   nickname = GuildText(data, "nickname");
   SetText(Name, nickname);
-  GradeDropdown = GetPositionint(GuildText(data, "position"));
+  SelectGrade(GetPositionint(GuildText(data, "position")));
   SetText(position, GuildText(data, "position"));
   SetText(point, data.contains("totalGoods6Amount") ? GuildText(data, "totalGoods6Amount") : "0");
   const std::string joined = GuildText(data, "inDate");
   SetText(JoinDate, joined.substr(0, joined.find('T')));
   SetText(RaidFinish, data.contains("totalGoods7Amount") ? GuildText(data, "totalGoods7Amount") : "0");
   if (root != nullptr) root->SetActive(true);
+}
+
+void guildmemberinfo::SelectGrade(int grade) {
+  GradeDropdown = grade;
+  constexpr engine::Color kChosen{1, 0.92F, 0.016F, 1};
+  for (std::size_t g = 0; g < GradeMarks.size(); ++g) {
+    const bool chosen = static_cast<int>(g) == grade;
+    if (GradeMarks[g] != nullptr) GradeMarks[g]->SetActive(chosen);
+    if (GradeButtons[g] != nullptr) GradeButtons[g]->Caption().SetColor(chosen ? kChosen : engine::Color::White());
+  }
 }
 
 void guildmemberinfo::Bt_ChangeGrade() {

@@ -1,8 +1,11 @@
 #pragma once
 // The guild screen's row views: a guild in the recommended or search list,
 // a member, an applicant, and the member popup with its grade choice.
+#include <array>
+#include <optional>
 #include <string>
 
+#include "core/date_time.h"
 #include "platform/backend/json.h"
 #include "platform/engine/button.h"
 #include "platform/engine/image.h"
@@ -33,7 +36,9 @@ struct GuildMemberSlotV2 {
   engine::Text* LastDate = nullptr;
   backend::Json infodata = backend::Json::object();
 
-  void Refresh(const backend::Json& data);
+  // now: the present in the game's zone, for the last-seen line ("N일 전"
+  // since the member's last save); none leaves the line empty.
+  void Refresh(const backend::Json& data, std::optional<core::DateTime> now = std::nullopt);
   // 0 master, 1 vice master, 2 anything else.
   static int GetGrade(const std::string& grade);
   void bt_showguildmemeberinfo();
@@ -57,6 +62,8 @@ struct guildmemberinfo {
   std::string indate;
   engine::Text* Name = nullptr;
   int GradeDropdown = 2;  // 0 master, 1 vice master, 2 member
+  std::array<engine::Button*, 3> GradeButtons{};
+  std::array<engine::Widget*, 3> GradeMarks{};  // shown on the chosen grade
   engine::Text* position = nullptr;
   engine::Text* point = nullptr;
   engine::Text* JoinDate = nullptr;
@@ -65,6 +72,8 @@ struct guildmemberinfo {
 
   void Refresh(const backend::Json& data);
   static int GetPositionint(const std::string& positionname);
+  // The grade choice: the mark moves to it.
+  void SelectGrade(int grade);
   void Bt_ChangeGrade();
   void Bt_getoutfromguild();
 };

@@ -9,13 +9,13 @@
 #include <string>
 
 #include "platform/backend/typed_value.h"
-#include "tests/app/guild_seed.h"
+#include "tests/app/service_seed.h"
 
 namespace app_test {
 
 inline void SeedGuildRaid(const std::filesystem::path& dir) {
-  auto service = GuildSeedService(dir);
-  auto player = [&](const char* id, const char* nickname) { return GuildSeedPlayer(service, id, nickname); };
+  auto service = OpenSeedService(dir);
+  auto player = [&](const char* id, const char* nickname) { return SeedPlayer(service, id, "guild-pw", nickname); };
   auto master = player("raid01", "레이드장");
   auto member = player("raid02", "레이드원");
   service->SeedGuild({.name = "은하수", .generation = backend::GuildGeneration::kCurrent, .level = 3,

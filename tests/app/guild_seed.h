@@ -2,48 +2,25 @@
 // Guild players on a data folder's service, as their own clients make them
 // (all log in with "guild-pw"): "guild01" masters 달빛기사단 (by application)
 // with "guild03" as a member and "guild02" applying; "guild05" masters 별빛
-// (immediate join); "guild04" is in no guild and holds 5000 fire.
+// (immediate join); "guild04" is in no guild and holds 5000 fire; "guild06"
+// masters 옛길드, an older record of level 2 with funds, points and the
+// experience for its next level.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "platform/backend/database_path.h"
-#include "platform/backend/embedded_client.h"
-#include "platform/backend/embedded_service.h"
-#include "platform/backend/param.h"
 #include "platform/backend/typed_value.h"
-#include "shell/game_setup.h"
+#include "tests/app/service_seed.h"
 
 namespace app_test {
 
-// A service on the data folder's database, with the game's own rules.
-inline std::shared_ptr<backend::EmbeddedService> GuildSeedService(const std::filesystem::path& dir) {
-  std::filesystem::create_directories(dir);
-  backend::ServiceOptions options;
-  game::AddServerRules(options);
-  options.password_limits = backend::PasswordLimits::Min();
-  return backend::EmbeddedService::Open(backend::DatabasePathIn(dir).string(), std::move(options));
-}
-
-// A player logged in with "guild-pw", a nickname and a level-50 character holding 5000 fire.
-inline std::unique_ptr<backend::EmbeddedClient> GuildSeedPlayer(const std::shared_ptr<backend::EmbeddedService>& service,
-                                                                const char* id, const char* nickname) {
-  auto client = std::make_unique<backend::EmbeddedClient>(service);
-  EXPECT_TRUE(client->CustomSignUp(id, "guild-pw", "").success);
-  EXPECT_TRUE(client->CustomLogin(id, "guild-pw", "").success);
-  EXPECT_TRUE(client->CreateNickname(nickname).success);
-  backend::Param character;
-  character.Add("레벨번호", 1049).Add("종족", 0).Add("성별", 0).Add("CloudCount", 0).Add("CloudTime", 0);
-  character.Add("불꽃", "5000").Add("전투력", 500);
-  EXPECT_TRUE(client->Insert("character", character).success);
-  return client;
-}
-
 inline void SeedGuilds(const std::filesystem::path& dir) {
-  auto service = GuildSeedService(dir);
-  auto player = [&](const char* id, const char* nickname) { return GuildSeedPlayer(service, id, nickname); };
+  auto service = OpenSeedService(dir);
+  auto player = [&](const char* id, const char* nickname) {
+    return SeedPlayer(service, id, "guild-pw", nickname, backend::Param().Add("불꽃", "5000").Add("전투력", 500));
+  };
   auto id_of = [](backend::BackendClient& client) {
     return backend::ReadText(client.GetMyGuildInfo().body.value("guild", backend::Json::object()), "inDate")
         .value_or("");
@@ -59,6 +36,9 @@ inline void SeedGuilds(const std::filesystem::path& dir) {
   EXPECT_TRUE(other->CreateGuild("별빛", backend::Param().Add("Emblem", 4).Add("GuildMinLV", 10)).success);
   EXPECT_TRUE(other->SetGuildImmediateRegistration("true").success);
   player("guild04", "새내기");
+  player("guild06", "옛길드장");
+  service->SeedGuild({.name = "옛길드", .generation = backend::GuildGeneration::kPrevious, .level = 2,
+                      .members = {"guild06"}, .goods = {{1, 5'000'000}, {2, 30}, {3, 2500}}});
 }
 
 }  // namespace app_test

@@ -1,31 +1,25 @@
 // Two game processes, headless and scripted, on one game_server: both reach
-// the main scene and save, and a restart of each finds its own player.
+// the main scene and save, and a restart of each finds its own player; two
+// players meet in plays of two roles.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
-#include <sstream>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "platform/backend/param.h"
 #include "platform/backend/remote_client.h"
-#include "platform/backend/remote_options.h"
 #include "platform/backend/typed_value.h"
-#include "tests/support/child_process.h"
+#include "tests/app/service_seed.h"
+#include "tests/app/server_play.h"
 
 namespace {
 
-using game::testing::ChildProcess;
-
-std::string Read(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using app_test::ServerPlay;
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
   for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
@@ -34,35 +28,54 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
   return text;
 }
 
-class NetworkPlayTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("network_play_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
+std::filesystem::path PlayDir(const char* name) {
+  return std::filesystem::temp_directory_path() / (std::string(name) + "_" + std::to_string(::getpid()));
+}
+
+TEST(NetworkPlayTest, APlayOfTwoSplitsIntoEachPlayersStepsAtTheirLines) {
+  const auto roles = app_test::SplitRoles(
+      "# both log in\n"
+      "A: click LoginTab\n"
+      "\n"
+      "B: wait_for \"a: b\" 5\n"
+      "  A:type IDInput x\n");
+  ASSERT_TRUE(roles.error.empty()) << roles.error;
+  const std::map<std::string, std::string> expected = {{"A", "\n click LoginTab\n\n\ntype IDInput x\n"},
+                                                       {"B", "\n\n\n wait_for \"a: b\" 5\n\n"}};
+  EXPECT_EQ(roles.scripts, expected);
+  struct Case {
+    const char* text;
+    int line;
+  };
+  for (const Case& c : {Case{"A: back\nclick LoginTab\n", 2}, Case{"wait_for \"A: x\"\n", 1}, Case{": back\n", 1}}) {
+    const auto refused = app_test::SplitRoles(c.text);
+    EXPECT_FALSE(refused.error.empty()) << c.text;
+    EXPECT_EQ(refused.error_line, c.line) << c.text;
+    EXPECT_TRUE(refused.scripts.empty());
   }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
+}
+
+TEST(NetworkPlayTest, APlayerWhoFailsStopsTheOtherAndTheLogsShowWhere) {
+  ServerPlay play(PlayDir("failing_play"));
+  ASSERT_TRUE(play.Serving()) << play.ServerOutput();
+  const auto file = play.Dir() / "failing.play";
+  // B would wait two minutes for what never comes.
+  std::ofstream(file) << "A: wait_for 아이디 10\nA: expect text \"없는 글\"\nB: wait_for reply GetFriendList 아무도 120\n";
+  const auto result = play.PlayRoles(file);
+  EXPECT_FALSE(result.Passed());
+  ASSERT_EQ(result.games.size(), 2U);
+  EXPECT_EQ(result.games[0].exit, 1);
+  EXPECT_TRUE(result.games[1].stopped);
+  const std::string logs = result.Logs();
+  for (const char* part : {"---- A (exit 1) ----", "---- screen at line 2 ----", "script failed at line 2", "---- B (stopped) ----"}) {
+    EXPECT_NE(logs.find(part), std::string::npos) << part << "\n" << logs;
   }
+  EXPECT_EQ(play.Stop(), 0);
+}
 
-  // A script of the shipped one for this player's id and nickname.
-  std::string ScriptFor(const char* shipped, const std::string& id, const std::string& nickname) {
-    const auto file = dir_ / (id + "_" + shipped);
-    std::ofstream(file) << Replaced(Replaced(Read(std::string(APP_TEST_SCRIPTS) + "/" + shipped), "tester01", id),
-                                    "용사김철수", nickname);
-    return file.string();
-  }
-
-  std::filesystem::path dir_;
-};
-
-TEST_F(NetworkPlayTest, TwoGamesOnOneServerEachKeepTheirOwnPlayer) {
-  ChildProcess server({GAME_SERVER_EXECUTABLE, "--db", (dir_ / "server.sqlite3").string()});
-  const auto listening = server.ReadUntil("listening on");
-  ASSERT_TRUE(listening) << server.Output();
-  const std::string url = "http://127.0.0.1:" + listening->substr(listening->rfind(':') + 1);
-
+TEST(NetworkPlayTest, TwoGamesOnOneServerEachKeepTheirOwnPlayer) {
+  ServerPlay play(PlayDir("network_play"));
+  ASSERT_TRUE(play.Serving()) << play.ServerOutput();
   struct Player {
     std::string id;
     std::string nickname;
@@ -70,37 +83,59 @@ TEST_F(NetworkPlayTest, TwoGamesOnOneServerEachKeepTheirOwnPlayer) {
   const std::vector<Player> players = {{"tester01", "용사김철수"}, {"tester02", "용사박영희"}};
   for (const char* script : {"new_account.play", "returning_player.play"}) {
     SCOPED_TRACE(script);
-    std::vector<std::unique_ptr<ChildProcess>> games;
+    // The shipped script for each player's id and nickname.
+    std::vector<app_test::GameRun> runs;
     for (std::size_t i = 0; i < players.size(); ++i) {
-      games.push_back(std::make_unique<ChildProcess>(std::vector<std::string>{
-          GAME_EXECUTABLE, "--data-dir", (dir_ / players[i].id).string(), "--server", url, "--seed",
-          std::to_string(i + 1), "--script", ScriptFor(script, players[i].id, players[i].nickname)}));
+      const auto file = play.Dir() / (players[i].id + "_" + script);
+      std::ofstream(file) << Replaced(Replaced(app_test::ReadFile(std::string(APP_TEST_SCRIPTS) + "/" + script),
+                                               "tester01", players[i].id),
+                                      "용사김철수", players[i].nickname);
+      runs.push_back({players[i].id, file, static_cast<int>(i) + 1});
     }
-    for (auto& game : games) {
-      const std::string output = game->Output();
-      EXPECT_EQ(game->Wait(), 0) << output;
-      EXPECT_NE(output.find("script passed"), std::string::npos) << output;
-    }
+    const auto result = play.Play(runs);
+    EXPECT_TRUE(result.Passed()) << result.Logs();
   }
 
   // The server process keeps the game's own rules: another player's copy of
   // a character row holds its looks and gear, never its device or gold.
-  const auto at = backend::ParseServerUrl(url);
-  ASSERT_TRUE(at);
-  backend::RemoteClient owner(*at);
-  backend::RemoteClient other(*at);
-  ASSERT_TRUE(owner.CustomLogin("tester01", "pass word 1", "").success);
-  ASSERT_TRUE(other.CustomLogin("tester02", "pass word 1", "").success);
-  const std::string account = owner.GetUserInfo().body["row"]["inDate"].get<std::string>();
-  const backend::Reply theirs = other.GetPublicRows("character", account);
+  auto owner = play.Client();
+  auto other = play.Client();
+  ASSERT_TRUE(owner->CustomLogin("tester01", "pass word 1", "").success);
+  ASSERT_TRUE(other->CustomLogin("tester02", "pass word 1", "").success);
+  const std::string account = owner->GetUserInfo().body["row"]["inDate"].get<std::string>();
+  const backend::Reply theirs = other->GetPublicRows("character", account);
   ASSERT_TRUE(theirs.success) << theirs.status_code;
   ASSERT_FALSE(theirs.Rows().empty());
   EXPECT_NE(backend::Field(theirs.Rows()[0], "종족"), nullptr);
   EXPECT_EQ(backend::Field(theirs.Rows()[0], "LoadDevice"), nullptr);
   EXPECT_EQ(backend::Field(theirs.Rows()[0], "골드"), nullptr);
 
-  server.Signal(SIGTERM);
-  EXPECT_EQ(server.Wait(), 0);
+  EXPECT_EQ(play.Stop(), 0);
+}
+
+// Two players of level 60 with fire for a guild, on the server already.
+void SeedTwoPlayers(ServerPlay& play) {
+  const auto level60 = backend::Param().Add("레벨번호", 1059).Add("불꽃", "5000").Add("전투력", 500);
+  app_test::SeedCharacter(*play.Client(), "playerA", "pass word 1", "용사A", level60);
+  app_test::SeedCharacter(*play.Client(), "playerB", "pass word 2", "용사B", level60);
+}
+
+TEST(NetworkPlayTest, TwoPlayersBecomeFriendsAndChat) {
+  ServerPlay play(PlayDir("chat_friends"));
+  ASSERT_TRUE(play.Serving()) << play.ServerOutput();
+  SeedTwoPlayers(play);
+  const auto result = play.PlayRoles(APP_TEST_SCRIPTS "/chat_friends.play");
+  EXPECT_TRUE(result.Passed()) << result.Logs();
+  EXPECT_EQ(play.Stop(), 0);
+}
+
+TEST(NetworkPlayTest, APlayerJoinsAnothersGuildByApprovalAndIsExpelled) {
+  ServerPlay play(PlayDir("guild_two_players"));
+  ASSERT_TRUE(play.Serving()) << play.ServerOutput();
+  SeedTwoPlayers(play);
+  const auto result = play.PlayRoles(APP_TEST_SCRIPTS "/guild_two_players.play");
+  EXPECT_TRUE(result.Passed()) << result.Logs();
+  EXPECT_EQ(play.Stop(), 0);
 }
 
 }  // namespace

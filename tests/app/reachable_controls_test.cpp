@@ -116,3 +116,15 @@ TEST_F(ReachableControlsTest, StatTooltipsBatterySavingAndACoveredTap) {
 }
 
 }  // namespace
+
+TEST_F(ReachableControlsTest, TheMoreTabDimsTheScreenAndEveryCloseFoldsIt) {
+  ASSERT_EQ(Play("click Bt_ButtonTab\nexpect active ButtonTab\nexpect active ButtonTabDim\n"), "");
+  // The field's controls lie under the dimmed screen while the tab is open.
+  const std::string covered = Play("click Bt_UpMonsterLevel\n");
+  EXPECT_NE(covered.find("is covered by Image \"ButtonTabDim\""), std::string::npos) << covered;
+  // Travel folds the tab without its button; the next tap opens it again.
+  game::UIManager::Instance().ButtonTab_Close();
+  ASSERT_EQ(Play("expect inactive ButtonTab\nexpect inactive ButtonTabDim\nclick Bt_UpMonsterLevel\n"
+                 "click Bt_ButtonTab\nexpect active ButtonTab\nclick Bt_ButtonTab\nexpect inactive ButtonTab\n"),
+            "");
+}

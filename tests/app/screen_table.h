@@ -12,6 +12,7 @@
 #include "tests/app/arena_seed.h"
 #include "tests/app/board_seed.h"
 #include "tests/app/guild_raid_seed.h"
+#include "tests/app/chat_seed.h"
 #include "tests/app/guild_seed.h"
 
 namespace app_test {
@@ -106,6 +107,11 @@ inline const std::string kToGuildMembers = kToMyGuild + "click Bt_GuildTab1\n";
 // On a folder of SeedGuildRaid: the raid's master in the guild screen, then its raid panel.
 inline const std::string kToRaidGuild = ToGuildOf("raid01", "Bt_MyGuild");
 inline const std::string kToGuildRaid = kToRaidGuild + "click Bt_OpenGuildRaid\n";
+inline const std::string kToOlderGuild = ToGuildOf("guild06", "Bt_MyGuild") + "click Bt_OpenGuildFunction\n";
+// On a folder of SeedChat: 대화왕 logs in and opens the chat, 말동무's line in it.
+inline const std::string kToChat = kToStart +
+                                   "click LoginTab\ntype IDInput chat01\ntype PWInput chat-pw\nclick YesButton\n"
+                                   "wait_for scene 4.Main 10\nclick Bt_ButtonTab\nclick Bt_OpenChat\n";
 
 }  // namespace screen_roads
 
@@ -222,6 +228,20 @@ inline std::vector<Screen> Screens() {
       {"guild_raid_boss", "4.Main", kToGuildRaid + "click Bt_GuildRaidChoose\n", 0, SeedGuildRaid},
       {"guild_raid_meter", "4.Main", kToGuildRaid + "click Bt_GuildRaidShowMeter\n", 0, SeedGuildRaid},
       {"guild_quest", "4.Main", kToRaidGuild + "click Bt_OpenGuildQuest\n", 0, SeedGuildRaid},
+      {"guild_older_my", "4.Main", ToGuildOf("guild06", "Bt_MyGuild"), 0, SeedGuilds},
+      {"guild_function", "4.Main", kToOlderGuild, 0, SeedGuilds},
+      {"guild_level_offer", "4.Main", kToOlderGuild + "click Bt_ShowGuildLevelUpinfo\n", 0, SeedGuilds},
+      {"guild_dungeon_offer", "4.Main", kToOlderGuild + "click Bt_ShowGuildDungeon\n", 0, SeedGuilds},
+      {"guild_skill_offer", "4.Main", kToOlderGuild + "click Bt_GuildOption\nclick GuildPassiveSlot0\n", 0, SeedGuilds},
+      {"guild_function_members", "4.Main", kToMyGuild + "click Bt_OpenGuildFunction\nclick Bt_OlderTab1\n", 0,
+       SeedGuilds},
+      {"guild_function_applicants", "4.Main", kToMyGuild + "click Bt_OpenGuildFunction\nclick Bt_OlderTab2\n", 0,
+       SeedGuilds},
+      {"chat", "4.Main", kToChat, 0, SeedChat},
+      {"chat_guild", "4.Main", kToChat + "click GuildTab\n", 0, SeedChat},
+      {"chat_popup", "4.Main", kToChat + "click Tap\n", 0, SeedChat},
+      {"chat_report", "4.Main", kToChat + "click Tap\nclick PopupReport\n", 0, SeedChat},
+      {"chat_channels", "4.Main", kToChat + "click ChatLeave\n", 0, SeedChat},
   };
 }
 

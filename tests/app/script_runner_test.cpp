@@ -221,4 +221,85 @@ TEST_F(ScriptRunnerTest, ClicksAToggleByItsLabel) {
   EXPECT_TRUE(result.ok) << result.message;
 }
 
+TEST_F(ScriptRunnerTest, NeverLooksThroughTheWholePanelForTheSecondsGiven) {
+  auto& panel = *game.FindWidget("LoginPanel");
+  auto& list = panel.Add<engine::ScrollView>("Lines");
+  list.SetRect(engine::Rect{0, 200, 400, 100});
+  for (int i = 0; i < 12; ++i) list.Content().Add<engine::Text>("Line" + std::to_string(i), "줄 " + std::to_string(i));
+  auto& hidden = list.Content().Add<engine::Text>("HiddenLine", "숨은 줄");
+  hidden.SetActive(false);
+  auto& late = panel.Add<engine::Text>("LateLine");
+  game.FindObject<app_test::LoginScreen>()->Invoke("late", 1.0, [&late] { late.SetText("늦은 줄"); });
+  struct Case {
+    const char* script;
+    const char* reason;  // empty: it passes
+  };
+  const Case cases[] = {
+      {"expect never Lines \"숨은 줄\"\n", ""},           // a row not shown
+      {"expect never LoginPanel \"늦은 줄\" 0.5\n", ""},  // not yet
+      {"expect no_text \"줄 11\"\n", ""},                 // scrolled out of view...
+      {"expect never Lines \"줄 11\"\n", "\"Lines\" shows \"줄 11\""},  // ...yet in the panel
+      {"expect never LoginPanel \"늦은 줄\" 1\n", "shows \"늦은 줄\""},
+      {"expect never Nothing x\n", "no widget \"Nothing\""},
+  };
+  for (const auto& c : cases) {
+    const auto result = Play(c.script);
+    EXPECT_EQ(result.ok, std::string(c.reason).empty()) << c.script << result.message;
+    EXPECT_NE(result.message.find(c.reason), std::string::npos) << c.script << result.message;
+  }
+  // The last check stopped at the line, not at its limit.
+  EXPECT_LT(game.GameTime(), 1.6);
+}
+
+TEST_F(ScriptRunnerTest, WaitsForAReplyAskingTheServiceOnlyEveryFewFrames) {
+  std::vector<std::string> asked;
+  runner.SetReplyReader([&](const std::string& call, std::string& why) -> std::optional<std::string> {
+    if (call != "GetFriendList") {
+      why = "no read " + call;
+      return std::nullopt;
+    }
+    asked.push_back(call);
+    return asked.size() < 3 ? R"({"rows":[]})" : R"({"rows":[{"nickname":{"S":"용사B"}}]})";
+  });
+  auto result = Play("wait_for reply GetFriendList 용사B 5\n");
+  ASSERT_TRUE(result.ok) << result.message;
+  EXPECT_EQ(asked.size(), 3U);
+  EXPECT_LT(game.RealTime(), 1.0);  // three reads, not one a frame
+  struct Case {
+    const char* script;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"wait_for reply GetFriendList 용사C 0.5\n", "GetFriendList did not answer \"용사C\" within 0.5 s"},
+      {"wait_for reply Logout x\n", "no read Logout"},
+  };
+  for (const auto& c : cases) {
+    result = Play(c.script);
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.message.find(c.reason), std::string::npos) << result.message;
+  }
+  runner.SetReplyReader({});
+  result = Play("wait_for reply GetFriendList 용사B\n");
+  EXPECT_NE(result.message.find("no service"), std::string::npos) << result.message;
+}
+
+TEST_F(ScriptRunnerTest, ThePacingClockCountsTheLimitsAndSpacesTheFrames) {
+  // A world slower than the game: every frame waits half a second more than its own.
+  double now = 0;
+  std::vector<double> waits;
+  runner.SetWaitClock({[&] { return now; },
+                       [&](double until) {
+                         waits.push_back(until - now);
+                         now = until + 0.5;
+                       }});
+  auto& late = game.FindWidget("LoginPanel")->Add<engine::Text>("Late");
+  game.FindObject<app_test::LoginScreen>()->Invoke("late", 1.0, [&late] { late.SetText("늦게"); });
+  const auto result = Play("wait_for 늦게 2\n");
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.message.find("did not show within 2 s"), std::string::npos) << result.message;
+  // Four frames filled two seconds of the world, each waiting for the frame's own time.
+  ASSERT_EQ(waits.size(), 4U);
+  for (double w : waits) EXPECT_NEAR(w, 1.0 / game.TargetFrameRate(), 1e-9);
+}
+
 }  // namespace

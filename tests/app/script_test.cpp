@@ -40,6 +40,14 @@ TEST(ScriptTest, ParsesStepsWordsAndQuotes) {
   }
 }
 
+TEST(ScriptTest, TakesTheWaitingFormsWithTheirLimits) {
+  for (const char* text : {"wait_for reply GetFriendList 용사B\n", "wait_for reply GetFriendList \"용사 B\" 30\n",
+                           "expect never ChatPanel \"안 보일 줄\"\n", "expect never ChatPanel 줄 2.5\n"}) {
+    const auto script = frontend::ParseScript(text);
+    EXPECT_TRUE(script.Ok()) << text << script.error;
+  }
+}
+
 TEST(ScriptTest, RefusesAMalformedScriptWithItsLine) {
   struct Case {
     const char* text;
@@ -65,6 +73,10 @@ TEST(ScriptTest, RefusesAMalformedScriptWithItsLine) {
       {"hold Button long\n", 1},
       {"slide Volume loud\n", 1},
       {"dump\n\nexpect quit now\n", 3},
+      {"wait_for reply GetFriendList\n", 1},  // no text
+      {"wait_for reply GetFriendList x soon\n", 1},
+      {"expect never Lines\n", 1},
+      {"expect never Lines x soon\n", 1},
   };
   for (const auto& c : cases) {
     const auto script = frontend::ParseScript(c.text);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/hit_flash.h"
 #include "combat/battle_feedback_hooks.h"
 #include "combat/battle_item_hooks.h"
 #include "combat/fight_links.h"
@@ -335,14 +336,24 @@ TEST(FightCycle, HpAndMpOperationsNeverRaiseAboveTheMaxima) {
 namespace game::testing {
 namespace {
 
-TEST(FightCycle, APlainHitOnThePlayerShowsAShippedHitPicture) {
+TEST(FightCycle, APlainHitOnThePlayerFlashesAShippedHitPicture) {
   CombatHarness h;
+  const engine::Image& effect = *h.Battle().Player_DamageEffect;
+  EXPECT_FALSE(effect.ActiveSelf());  // nothing lies over the figure before a hit
   for (int i = 0; i < 8; ++i) {
     h.Battle().DamageEffect_Player("0");
-    const auto& sprite = h.Battle().Player_DamageEffect->Sprite();
+    const auto& sprite = effect.Sprite();
     ASSERT_TRUE(sprite.has_value());
     EXPECT_TRUE(sprite == "Skills/1" || sprite == "Skills/2") << *sprite;
+    EXPECT_TRUE(effect.ActiveSelf());
   }
+  // A hit during the flash starts it again; then it goes.
+  h.Step(kHitFlashSeconds * 0.8);
+  h.Battle().DamageEffect_Player("0");
+  h.Step(kHitFlashSeconds * 0.8);
+  EXPECT_TRUE(effect.ActiveSelf());
+  h.Step(kHitFlashSeconds * 0.4);
+  EXPECT_FALSE(effect.ActiveSelf());
 }
 
 }  // namespace

@@ -168,6 +168,8 @@ class ItemPanelTest : public testing::BagSceneTest {
   void SetUp() override {
     BagSceneTest::SetUp();
     T().Game().Service<LocalizationTerms>().Set("SystemMassage/가방칸부족", "가방 공간이 부족합니다");
+    // Chat off until a case turns it on: the link button follows it.
+    T().Game().Service<ChatHooks>().chatStatus = [] { return false; };
     T().Open("InventoryManager");
   }
   // Gives the item and taps its cell.

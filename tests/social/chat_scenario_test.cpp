@@ -15,6 +15,7 @@
 #include "player/inventory.h"
 #include "player/player.h"
 #include "shell/modal_panel.h"
+#include "shell/ui_text.h"
 #include "social/chat/channel_list_script.h"
 #include "social/chat/chat_manager.h"
 #include "social/chat/chat_panel.h"
@@ -247,7 +248,8 @@ TEST_F(ChatScenarioTest, TheReportPanelSendsAndTellsTheServicesRefusals) {
   });
   const auto reports = a.Service().ChatReports();
   ASSERT_EQ(reports.size(), 1U);
-  EXPECT_EQ(reports[0].reason, "기타");
+  // The reason is the label of the toggle left on.
+  EXPECT_EQ(reports[0].reason, In(a, [] { return game::UiText("ReportOther"); }));
 }
 
 TEST_F(ChatScenarioTest, AnIdleLeaveEmptiesTheListsAndJoinsAgain) {

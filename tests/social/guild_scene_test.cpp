@@ -229,6 +229,17 @@ TEST_F(GuildSceneTest, TheOlderLevelUpHidesItsCoverAndCelebratesOnlyALevel) {
   }
   EXPECT_EQ(GuildFunction::Instance().GetMyGuildStatus(Account()), 3);
   EXPECT_EQ(GuildFunction::Instance().GetMyGuildStatus("someone else"), 1);
+  // A member may look at the offer but not take it.
+  auto master = Other("master01", "길드장");
+  T().Service().SeedGuild({.name = "남의길드", .generation = backend::GuildGeneration::kPrevious, .level = 3,
+                           .members = {"master01"}, .goods = {{1, 3'000'000}, {3, 3000}}});
+  ASSERT_TRUE(SecondDevice()->WithdrawGuild().success);
+  ASSERT_TRUE(master->SetGuildImmediateRegistration("true").success);
+  ASSERT_TRUE(master->ModifyGuildKeys(backend::Param().Add("GuildMinLV", 0)).success);
+  FitToJoin();
+  ASSERT_TRUE(SecondDevice()->ApplyGuild(GuildIdOf(*master)).success);
+  GuildFunction::Instance().GuildLevelUp();
+  EXPECT_EQ(Toast(), "권한이 없습니다.");
 }
 
 }  // namespace

@@ -63,11 +63,7 @@ class ChildProcess {
       const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
       if (left.count() <= 0) return std::nullopt;
       pollfd ready{out_, POLLIN, 0};
-      if (::poll(&ready, 1, static_cast<int>(left.count())) <= 0) return std::nullopt;
-      char chunk[4096];
-      const ssize_t got = ::read(out_, chunk, sizeof chunk);
-      if (got <= 0) return std::nullopt;
-      pending_.append(chunk, static_cast<std::size_t>(got));
+      if (::poll(&ready, 1, static_cast<int>(left.count())) <= 0 || !ReadAvailable()) return std::nullopt;
     }
   }
   // Reads lines until one holds `text`; that line.
@@ -76,6 +72,16 @@ class ChildProcess {
       if (line->find(text) != std::string::npos) return line;
     }
     return std::nullopt;
+  }
+  // The pipe the output comes on, for one poll over several children.
+  int OutputFd() const { return out_; }
+  // Takes what the pipe holds now (it must be ready, or this blocks); false at its end.
+  bool ReadAvailable() {
+    char chunk[4096];
+    const ssize_t got = ::read(out_, chunk, sizeof chunk);
+    if (got <= 0) return false;
+    pending_.append(chunk, static_cast<std::size_t>(got));
+    return true;
   }
   // Everything read so far, and the rest until the output ends.
   std::string Output() {

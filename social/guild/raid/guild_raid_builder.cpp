@@ -18,6 +18,7 @@
 #include "shell/ui_text.h"
 #include "social/guild/guild_info.h"
 #include "social/guild/guild_record.h"
+#include "social/guild/guild_widgets.h"
 #include "social/guild/raid/guild_quest_manager.h"
 #include "social/guild/raid/guild_raid_bosses.h"
 #include "social/guild/raid/guild_raid_manager.h"
@@ -29,21 +30,6 @@ using engine::At;
 using engine::Layered;
 
 constexpr int kMeterRows = 10;
-
-// A press that reaches the scene's object of type T, when there is one.
-template <class T, class F>
-std::function<void()> On(F f) {
-  return [f] {
-    if (T* object = T::TryInstance()) f(*object);
-  };
-}
-
-engine::Button& AddButton(engine::Widget& parent, const std::string& name, std::string_view key,
-                          std::function<void()> on_click) {
-  auto& button = parent.Add<engine::Button>(name, UiText(key));
-  button.AddOnClick(std::move(on_click));
-  return button;
-}
 
 // A meter row "<prefix>Row<at>" with its labels "<prefix>Name<at>" and "<prefix>Dmg<at>".
 GuildRaidMeter AddMeterRow(engine::Widget& parent, const std::string& prefix, const std::string& at = "") {
@@ -87,13 +73,13 @@ void BuildRaidPanel(engine::Game& game, GuildRaidManager& raid) {
   raid.NowRaid_Hp_Guildpanel_Text = &root.Add<engine::Text>("GuildRaidHpText");
   raid.RaidCount = &root.Add<engine::Text>("GuildRaidCount");
   raid.MyDmgMeterObj = AddMeterRow(root, "GuildMyMeter");
-  AddButton(root, "Bt_GuildRaidStart", "GuildRaidFight", On<GuildRaidManager>([](GuildRaidManager& r) { r.Bt_StartBattle(); }));
-  AddButton(root, "Bt_GuildRaidRefresh", "GuildRaidRefresh", On<GuildRaidManager>([](GuildRaidManager& r) { r.bt_RefreshRaid(); }));
-  AddButton(root, "Bt_GuildRaidClaim", "GuildRaidClaim", On<GuildRaidManager>([](GuildRaidManager& r) { r.FinishRaid(); }));
-  AddButton(root, "Bt_GuildRaidRewardList", "GuildRaidRewardList",
-            On<GuildRaidManager>([](GuildRaidManager& r) { r.ShowGuildBossReward(); }));
-  AddButton(root, "Bt_GuildRaidShowMeter", "GuildRaidShowMeter", On<GuildRaidManager>([](GuildRaidManager& r) { r.ShowGuildMeter(); }));
-  AddButton(root, "Bt_GuildRaidChoose", "GuildRaidChoose", [&game] { Open(game, "GuildRaidBossPanel"); });
+  AddGuildButton(root, "Bt_GuildRaidStart", "GuildRaidFight", OnGuildObject<GuildRaidManager>([](GuildRaidManager& r) { r.Bt_StartBattle(); }));
+  AddGuildButton(root, "Bt_GuildRaidRefresh", "GuildRaidRefresh", OnGuildObject<GuildRaidManager>([](GuildRaidManager& r) { r.bt_RefreshRaid(); }));
+  AddGuildButton(root, "Bt_GuildRaidClaim", "GuildRaidClaim", OnGuildObject<GuildRaidManager>([](GuildRaidManager& r) { r.FinishRaid(); }));
+  AddGuildButton(root, "Bt_GuildRaidRewardList", "GuildRaidRewardList",
+            OnGuildObject<GuildRaidManager>([](GuildRaidManager& r) { r.ShowGuildBossReward(); }));
+  AddGuildButton(root, "Bt_GuildRaidShowMeter", "GuildRaidShowMeter", OnGuildObject<GuildRaidManager>([](GuildRaidManager& r) { r.ShowGuildMeter(); }));
+  AddGuildButton(root, "Bt_GuildRaidChoose", "GuildRaidChoose", [&game] { Open(game, "GuildRaidBossPanel"); });
   root.SetActive(false);
 
   engine::Panel& meter = game.Ui().AddRootOwnedBy<engine::Panel>(&raid, "GuildRaidMeterPanel");
@@ -115,7 +101,7 @@ void BuildRaidPanel(engine::Game& game, GuildRaidManager& raid) {
                           boss != nullptr ? fmt::format("{} (Lv.{})", boss->DisplayName_KOR, boss->Lv) : "");
     row.Add<engine::Text>("GuildRaidBossPickHp" + at,
                           boss != nullptr ? "HP " + core::FormatN0(CellInt(*boss, &MonDB::Row::HP)) : "");
-    AddButton(row, "Bt_SetGuildRaid" + at, "GuildRaidSet", On<GuildRaidManager>([id](GuildRaidManager& r) {
+    AddGuildButton(row, "Bt_SetGuildRaid" + at, "GuildRaidSet", OnGuildObject<GuildRaidManager>([id](GuildRaidManager& r) {
                 r.SetRaidMonster(id);
                 if (GuildInfo::Instance().RefreshGuildinfov2()) r.RefreshRaidMonSter();
               }));
@@ -129,7 +115,7 @@ void BuildQuestPanel(engine::Game& game, GuildQuestManager& quest) {
   root.Add<engine::Text>("GuildQuestInfo");
   root.Add<engine::Text>("GuildQuestProgress");
   root.Add<engine::Text>("GuildQuestFinished");
-  AddButton(root, "Bt_SetGuildQuest", "GuildQuestAccept", On<GuildQuestManager>([&game](GuildQuestManager& q) {
+  AddGuildButton(root, "Bt_SetGuildQuest", "GuildQuestAccept", OnGuildObject<GuildQuestManager>([&game](GuildQuestManager& q) {
               q.Bt_SetGuildQuest();
               if (GuildInfo::Instance().RefreshGuildinfov2()) DrawQuest(game);
             }));
@@ -140,8 +126,8 @@ void BuildQuestPanel(engine::Game& game, GuildQuestManager& quest) {
 void BuildEntries(engine::Game& game, engine::Widget& my_guild_panel) {
   engine::Widget* tab = my_guild_panel.Find("GuildTabInfo");
   if (tab == nullptr) return;
-  AddButton(*tab, "Bt_OpenGuildRaid", "GuildRaidOpen", On<GuildRaidManager>([](GuildRaidManager& r) { r.OpenPanel(); }));
-  AddButton(*tab, "Bt_OpenGuildQuest", "GuildQuestOpen", [&game] {
+  AddGuildButton(*tab, "Bt_OpenGuildRaid", "GuildRaidOpen", OnGuildObject<GuildRaidManager>([](GuildRaidManager& r) { r.OpenPanel(); }));
+  AddGuildButton(*tab, "Bt_OpenGuildQuest", "GuildQuestOpen", [&game] {
     Open(game, "GuildQuestPanel");
     DrawQuest(game);
   });
@@ -227,8 +213,8 @@ void LayOutGuildRaid(engine::Game& game, float body_width, float body_height) {
     if (engine::Widget* w = game.Ui().Find(t.root)) engine::ApplyLayout(*w, t.entries, body_width, body_height);
   }
   // Under the information tab's raid lines.
-  const std::pair<std::string_view, engine::Rect> placed[] = {{"Bt_OpenGuildRaid", {8, 404, 220, 52}},
-                                                               {"Bt_OpenGuildQuest", {236, 404, 220, 52}}};
+  const std::pair<std::string_view, engine::Rect> placed[] = {{"Bt_OpenGuildRaid", {8, 364, 220, 40}},
+                                                               {"Bt_OpenGuildQuest", {236, 364, 220, 40}}};
   for (const auto& [name, rect] : placed) {
     if (engine::Widget* w = game.Ui().Find(name)) w->SetRect(rect);
   }

@@ -19,7 +19,8 @@ namespace {
 
 // Levels 1 to 11 need 1000 x level experience and 1,000,000 x level funds;
 // skill 1000 rises to 1001 for 10 points and 1001 to 1002 for 20, 1002 is
-// the last; job row 1000 is level 1, 1049 level 50 and 1050 level 51.
+// the last; job row 1000 is level 1, 1049 level 50 and 1050 level 51; the
+// guild dungeon rents for 500 funds.
 GuildRules TestRules() {
   GuildRules rules;
   for (std::int64_t level = 1; level <= 11; ++level) rules.levels[level] = {1000 * level, 1'000'000 * level, 10 + 2 * level};
@@ -30,6 +31,7 @@ GuildRules TestRules() {
     rules.skills[base + 2] = {30, false};
   }
   rules.job_levels = {{1000, 1}, {1049, 50}, {1050, 51}};
+  rules.dungeon_rent_cost = 500;
   return rules;
 }
 
@@ -196,6 +198,8 @@ TEST_P(GuildTest, RightsByGrade) {
        {"403", "403", "403", "403"}},
       {"add exp", [](BackendClient& c, World&, GuildTest&) { return c.AddGuildExp("10"); },
        {"204", "204", "204", "412"}},
+      {"rent dungeon", [](BackendClient& c, World&, GuildTest&) { return c.RentGuildDungeon(); },
+       {"200", "200", "403", "412"}},
   };
   int world_number = 0;
   for (const Action& action : actions) {
@@ -210,7 +214,7 @@ TEST_P(GuildTest, RightsByGrade) {
       w.target = Hero("ta" + n);
       auto seed_accounts = std::vector<std::string>{"ma" + n, "vi" + n, "me" + n, "ta" + n};
       GuildSeed seed{.name = "권한" + n, .generation = GuildGeneration::kCurrent, .level = 1,
-                     .members = seed_accounts, .goods = {{1, 100}}};
+                     .members = seed_accounts, .goods = {{1, 1000}}};
       Service().SeedGuild(seed);
       ASSERT_TRUE(w.master->NominateViceMaster(AccountOf(*w.vice)).success);
       ASSERT_TRUE(w.master->SetGuildImmediateRegistration("false").success);
@@ -401,6 +405,48 @@ TEST_P(GuildTest, TheOlderLevelUpIsJudgedOnTheService) {
     EXPECT_EQ(ReadInt(row, "level"), c.level_after) << id;
     EXPECT_EQ(ReadInt(row, "totalGoods1Amount"), c.funds_after) << id;
   }
+}
+
+// The rental is paid from the funds once and runs three days on from the
+// later of now and its end; the date is the service's.
+TEST_P(GuildTest, TheGuildDungeonRentalIsPaidOnceAndRunsOnFromItsEnd) {
+  auto a = Hero("a");
+  Service().SeedGuild({.name = "던전", .generation = GuildGeneration::kPrevious, .level = 2, .members = {"a"},
+                       .goods = {{1, 1700}}});
+  auto rental = [&] { return ReadText(a->GetMyGuildInfo().body["row"], "GuildDungeonDate").value_or("none"); };
+  EXPECT_EQ(rental(), "none");
+  struct Case {
+    int hours_later;  // the clock starts at 2024-05-01 10:00 UTC
+    const char* status;
+    const char* until;
+    std::int64_t funds_after;
+  };
+  const std::vector<Case> cases = {
+      {0, "200", "2024-05-04T10:00:00.000Z", 1200},
+      {24, "200", "2024-05-07T10:00:00.000Z", 700},    // still running: on from its end
+      {6 * 24, "200", "2024-05-11T10:00:00.000Z", 200},  // ended yesterday: from now
+      {0, "412", "2024-05-11T10:00:00.000Z", 200},       // 500 needed, 200 held
+  };
+  for (const Case& c : cases) {
+    clock_->Advance(std::chrono::hours(c.hours_later));
+    const Reply reply = a->RentGuildDungeon();
+    EXPECT_EQ(reply.status_code, c.status) << reply.message;
+    EXPECT_EQ(rental(), c.until);
+    EXPECT_EQ(ReadInt(a->GetMyGuildInfo().body["row"], "totalGoods1Amount"), c.funds_after);
+  }
+}
+
+// A member row says when the member last saved the character.
+TEST_P(GuildTest, MemberRowsCarryTheLastSave) {
+  auto a = Hero("a");
+  auto b = Player("b");
+  Service().SeedGuild({.name = "달빛", .generation = GuildGeneration::kCurrent, .level = 1, .members = {"a", "b"},
+                       .goods = {}});
+  clock_->Advance(std::chrono::hours(50));
+  const Reply rows = a->GetGuildMemberList(GuildId(*a));
+  ASSERT_EQ(rows.Rows().size(), 2U);
+  EXPECT_EQ(ReadText(rows.Rows()[0], "lastSeen"), "2024-05-01T10:00:00.000Z");
+  EXPECT_EQ(Field(rows.Rows()[1], "lastSeen"), nullptr) << "no character row, nothing to tell";
 }
 
 }  // namespace

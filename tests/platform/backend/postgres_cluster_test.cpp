@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/backend/guild_service.h"
 #include "platform/backend/param.h"
 #include "platform/backend/typed_value.h"
 #include "tests/platform/backend/backend_fixture.h"
@@ -79,6 +80,22 @@ class PostgresClusterTest : public BackendTest {
     Service();
     EmbeddedClient maker(service_);
     ASSERT_TRUE(maker.CustomSignUp(id, "pw-" + id, "").success);
+  }
+  // Each client makes `times` calls, all clients at once; the calls that failed.
+  static int CallConcurrently(const std::vector<std::unique_ptr<RemoteClient>>& clients, int times,
+                              const std::function<bool(RemoteClient&)>& call) {
+    std::atomic<int> failed{0};
+    std::vector<std::thread> threads;
+    threads.reserve(clients.size());
+    for (const auto& client : clients) {
+      threads.emplace_back([&, c = client.get()] {
+        for (int i = 0; i < times; ++i) {
+          if (!call(*c)) ++failed;
+        }
+      });
+    }
+    for (auto& t : threads) t.join();
+    return failed;
   }
   static std::unique_ptr<RemoteClient> LoggedIn(const RemoteOptions& options, const std::string& id) {
     auto client = std::make_unique<RemoteClient>(options);
@@ -162,21 +179,40 @@ TEST_F(PostgresClusterTest, ConcurrentAdditionsFromBothProcessesEndAtTheExactSum
   const Reply made = clients[0]->Insert("character", Param().Add("골드", 0));
   ASSERT_TRUE(made.success) << made.message;
   const std::string row_id = made.body["inDate"];
-  std::atomic<int> failed{0};
-  std::vector<std::thread> threads;
-  threads.reserve(clients.size());
-  for (auto& client : clients) {
-    threads.emplace_back([&, c = client.get()] {
-      for (int i = 0; i < kAdditionsEach; ++i) {
-        if (!c->UpdateWithAddition("character", row_id, Param().Add("골드", 1)).success) ++failed;
-      }
-    });
-  }
-  for (auto& t : threads) t.join();
-  EXPECT_EQ(failed, 0);
+  EXPECT_EQ(CallConcurrently(clients, kAdditionsEach,
+                             [&](RemoteClient& c) {
+                               return c.UpdateWithAddition("character", row_id, Param().Add("골드", 1)).success;
+                             }),
+            0);
   const Reply rows = clients[1]->GetMyPrivateRows("character");
   ASSERT_EQ(rows.Rows().size(), 1U);
   EXPECT_EQ(ReadInt(rows.Rows()[0], "골드"), 2 * kSessionsEach * kAdditionsEach);
+}
+
+// Two guild members each add experience 100 times, half through each process.
+TEST_F(PostgresClusterTest, GuildExperienceFromTwoMembersOnTwoProcessesEndsAtTheExactSum) {
+  ServerProcess first(Conninfo());
+  ServerProcess second(Conninfo());
+  ASSERT_NE(first.port, 0) << first.child.Output();
+  ASSERT_NE(second.port, 0) << second.child.Output();
+  SignUp("hero");
+  SignUp("friend");
+  Service().SeedGuild({.name = "달빛", .generation = GuildGeneration::kCurrent, .level = 1,
+                       .members = {"hero", "friend"}, .goods = {}});
+  // Five sessions of each member on each process, ten additions each: 100 a member.
+  constexpr int kSessionsEach = 5;
+  constexpr int kAdditionsEach = 10;
+  std::vector<std::unique_ptr<RemoteClient>> clients;
+  for (int i = 0; i < kSessionsEach; ++i) {
+    for (const char* id : {"hero", "friend"}) {
+      clients.push_back(LoggedIn(first.Options(), id));
+      clients.push_back(LoggedIn(second.Options(), id));
+    }
+  }
+  EXPECT_EQ(CallConcurrently(clients, kAdditionsEach, [](RemoteClient& c) { return c.AddGuildExp("3").success; }), 0);
+  const Reply guild = clients[1]->GetMyGuildInfo();
+  ASSERT_TRUE(guild.success) << guild.Describe();
+  EXPECT_EQ(ReadInt(guild.body["guild"], "GuildEXP"), 2 * 100 * 3);
 }
 
 TEST_F(PostgresClusterTest, AKilledProcessLosesNoAcknowledgedWriteAndItsClientsGoOnElsewhere) {

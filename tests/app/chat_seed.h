@@ -1,0 +1,21 @@
+#pragma once
+// Two chatting players on a data folder's service (both log in with
+// "chat-pw"): "chat01" (대화왕) and "chat02" (말동무) are in the channel the
+// game joins, and 말동무's line with an item link waits for 대화왕.
+#include <filesystem>
+
+#include "tests/app/service_seed.h"
+
+namespace app_test {
+
+inline void SeedChat(const std::filesystem::path& dir) {
+  auto service = OpenSeedService(dir);
+  auto reader = SeedPlayer(service, "chat01", "chat-pw", "대화왕");
+  auto talker = SeedPlayer(service, "chat02", "chat-pw", "말동무");
+  // The last channel of the list, the one the game joins.
+  EXPECT_TRUE(reader->JoinChatChannel("0", "public-2").success);
+  EXPECT_TRUE(talker->JoinChatChannel("0", "public-2").success);
+  EXPECT_TRUE(talker->SendChatMessage("0", "안녕하세요! <item=1001> 구경하세요").success);
+}
+
+}  // namespace app_test
