@@ -101,6 +101,7 @@ int main(int argc, char** argv) {
   int failed = 0;
   {
     std::vector<std::shared_ptr<backend::EmbeddedService>> services;
+    services.reserve(static_cast<std::size_t>(processes));
     for (int p = 0; p < processes; ++p) {
       services.push_back(postgres.empty() ? backend::EmbeddedService::Open((dir / "world.sqlite3").string(), Options())
                                           : backend::EmbeddedService::OpenPostgres(postgres, Options()));
@@ -142,6 +143,7 @@ int main(int argc, char** argv) {
     std::atomic<int> refused = 0;
     std::atomic<bool> go = false;
     std::vector<std::thread> threads;
+    threads.reserve(clients.size());
     for (auto& client : clients) {
       threads.emplace_back([&, c = client.get()] {
         while (!go) std::this_thread::yield();

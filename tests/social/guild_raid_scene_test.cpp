@@ -160,6 +160,19 @@ TEST_F(GuildRaidSceneTest, FieldKillsCountInBatchesOfTenTowardTheQuest) {
   EXPECT_EQ(T().TextOf("MyGuildText11"), "길드원이 함께 사냥터의 몬스터를 처치하세요.\n(10/100)");
 }
 
+// The start's guild check refreshes at once: kills before the first
+// half-hourly refresh count toward a quest that was already running.
+TEST_F(GuildRaidSceneTest, KillsRightAfterTheStartCountTowardARunningQuest) {
+  ASSERT_EQ(mate_->AcceptGuildQuest("1").status_code, "204");
+  Relaunch();
+  T().Settle();
+  EXPECT_EQ(GuildQuestManager::Instance().guildquestID, "1");
+  KillRewardHooks& kills = T().Game().Service<KillRewardHooks>();
+  for (int i = 0; i < 10; ++i) kills.CountGuildQuest("사냥");
+  T().Settle();
+  EXPECT_EQ(backend::ReadInt(Record(), "Guild_QuestCount"), 10);
+}
+
 TEST_F(GuildRaidSceneTest, TheQuestPanelAcceptsAQuestFittingTheGuild) {
   ASSERT_TRUE(T().Click("Bt_ButtonTab"));
   ASSERT_TRUE(T().Click("Bt_MyGuild"));

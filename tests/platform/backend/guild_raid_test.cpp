@@ -97,6 +97,7 @@ class GuildRaidTest : public OverBothClients<BackendTest> {
   // Each call `times` times, all of them at once; every failure is reported.
   static void AtOnce(int times, const std::vector<std::function<Reply()>>& calls) {
     std::vector<std::thread> threads;
+    threads.reserve(calls.size());
     for (const auto& call : calls) {
       threads.emplace_back([&call, times] {
         for (int i = 0; i < times; ++i) {
