@@ -31,10 +31,10 @@ const R* SkillRow(int id) {
   return MonItemSkillDB::Instance().Find_Id(Key(id));
 }
 
-float F(const R& row, std::string R::*field) {
+float F(const R& row, TextCell R::*field) {
   return combat_cells::Float(row, field);
 }
-int I(const R& row, std::string R::*field) {
+int I(const R& row, TextCell R::*field) {
   return combat_cells::Int(row, field);
 }
 

@@ -184,7 +184,7 @@ const MonDBRow* BattleGathering::BuildTarget(int ID, bool levelAdjust, float ext
   MonHit = Float(*row, &MonDB::Row::HIT);
   MonCrit = Float(*row, &MonDB::Row::Crit);
   Mon_Skills.clear();
-  for (const std::string* cell : {&row->Skill1, &row->Skill2, &row->Skill3, &row->Skill4, &row->Skill5}) {
+  for (const TextCell* cell : {&row->Skill1, &row->Skill2, &row->Skill3, &row->Skill4, &row->Skill5}) {
     const int id = Int(*cell, "MonDB.Skill");
     if (id != 0) Mon_Skills.push_back(id);
   }

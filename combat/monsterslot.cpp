@@ -263,7 +263,7 @@ void Monsterslot::GetMonSkill(int MonID) {
   Mon_Skills.clear();
   const MonDB::Row* row = MonDB::Instance().Find_Id(Key(MonID));
   if (row == nullptr) return;
-  for (const std::string* cell : {&row->Skill1, &row->Skill2, &row->Skill3, &row->Skill4, &row->Skill5}) {
+  for (const TextCell* cell : {&row->Skill1, &row->Skill2, &row->Skill3, &row->Skill4, &row->Skill5}) {
     const int id = Int(*cell, "MonDB.Skill");
     if (id != 0) Mon_Skills.push_back(id);
   }

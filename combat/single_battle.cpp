@@ -62,7 +62,7 @@ const MonItemSkillDB::Row* WeaponRow(std::vector<int> PlayerVisualManager::*list
   return MonItemSkillDB::Instance().Find_Id(Key((visual->*list).front()));
 }
 
-float SkillF(const MonItemSkillDB::Row& row, std::string MonItemSkillDB::Row::*field) {
+float SkillF(const MonItemSkillDB::Row& row, TextCell MonItemSkillDB::Row::*field) {
   return combat_cells::Float(row, field);
 }
 
@@ -227,7 +227,7 @@ void SingleBattle::ResetAllMonster_Raid(int HeadID, int BodyID, int WingID) {
   t.MonDV = Float(*body, &MonDB::Row::DV);
   t.MonPV = Float(*body, &MonDB::Row::PV);
   t.Mon_Skills.clear();
-  for (const std::string* cell :
+  for (const TextCell* cell :
        {&head->Skill1, &head->Skill2, &head->Skill3, &head->Skill4, &head->Skill5}) {
     const int id = Int(*cell, "MonDB.Skill");
     if (id != 0) t.Mon_Skills.push_back(id);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/decimal.h"
+#include "data/text_cell.h"
 
 namespace game::combat_cells {
 
@@ -16,15 +17,15 @@ core::Decimal Dec(std::string_view text, std::string_view what);
 
 // The same for a cell of a table row: Float(row, &MonDBRow::DD).
 template <class Row>
-float Float(const Row& row, std::string Row::*field) {
+float Float(const Row& row, TextCell Row::*field) {
   return Float(row.*field, Row::Table::kName);
 }
 template <class Row>
-std::int32_t Int(const Row& row, std::string Row::*field) {
+std::int32_t Int(const Row& row, TextCell Row::*field) {
   return Int(row.*field, Row::Table::kName);
 }
 template <class Row>
-core::Decimal Dec(const Row& row, std::string Row::*field) {
+core::Decimal Dec(const Row& row, TextCell Row::*field) {
   return Dec(row.*field, Row::Table::kName);
 }
 

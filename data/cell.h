@@ -11,6 +11,7 @@
 #include "core/date_time.h"
 #include "core/decimal.h"
 #include "data/cell_kind.h"
+#include "data/text_cell.h"
 
 namespace game {
 
@@ -36,29 +37,29 @@ std::string Key(std::int64_t number);
 // named from the row: CellInt(*row, &JobDB::Row::Lv). A numeric column's
 // cells were converted when the table loaded; these read that number.
 template <class Row>
-std::int32_t CellInt(const Row& row, std::string Row::*field) {
+std::int32_t CellInt(const Row& row, TextCell Row::*field) {
   const CellNumber& number = Row::Table::NumberOf(row, field);
   if ((number.forms & CellNumber::kWhole) != 0) return number.whole;
   return CellInt(row.*field, Row::Table::kName, Row::Table::ColumnName(field));
 }
 template <class Row>
-float CellFloat(const Row& row, std::string Row::*field) {
+float CellFloat(const Row& row, TextCell Row::*field) {
   const CellNumber& number = Row::Table::NumberOf(row, field);
   if ((number.forms & CellNumber::kReal) != 0) return number.real;
   return CellFloat(row.*field, Row::Table::kName, Row::Table::ColumnName(field));
 }
 template <class Row>
-bool CellBool(const Row& row, std::string Row::*field) {
+bool CellBool(const Row& row, TextCell Row::*field) {
   const CellNumber& number = Row::Table::NumberOf(row, field);
   if ((number.forms & CellNumber::kBool) != 0) return number.whole != 0;
   return CellBool(row.*field, Row::Table::kName, Row::Table::ColumnName(field));
 }
 template <class Row>
-core::Decimal CellDecimal(const Row& row, std::string Row::*field) {
+core::Decimal CellDecimal(const Row& row, TextCell Row::*field) {
   return CellDecimal(row.*field, Row::Table::kName, Row::Table::ColumnName(field));
 }
 template <class Row>
-core::DateTime CellDateTime(const Row& row, std::string Row::*field) {
+core::DateTime CellDateTime(const Row& row, TextCell Row::*field) {
   return CellDateTime(row.*field, Row::Table::kName, Row::Table::ColumnName(field));
 }
 

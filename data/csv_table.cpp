@@ -4,7 +4,6 @@
 
 #include <functional>
 
-#include "data/read_cell.h"
 
 namespace game::detail {
 namespace {
@@ -74,18 +73,14 @@ TableLoad ReadTableRecords(std::string_view table, std::string_view path, std::o
   return load;
 }
 
-void ConvertRecord(TableLoad& load, std::size_t row, const CsvCells::RecordView& record,
-                   std::span<const ColumnSpec> columns, std::span<CellNumber> numbers, std::string_view table,
-                   std::string_view path, const DataLog& log) {
-  for (std::size_t c = 0; c < columns.size(); ++c) {
-    const ColumnSpec& column = columns[c];
-    if (column.kind == CellKind::Text) continue;
-    const std::string_view cell = record[column.cell];
-    if (ReadCell(column.kind, cell, numbers[c])) continue;
+void ReportUnread(TableLoad& load, std::span<const UnreadCell> unread, std::span<const ColumnSpec> columns,
+                  std::string_view table, std::string_view path, const DataLog& log) {
+  for (const UnreadCell& cell : unread) {
+    const ColumnSpec& column = columns[cell.column];
     // Record numbers count the header as record 1.
     AddFault(load, table, path, log,
-             fmt::format("record {}, column {} (cell {}): \"{}\" is not {}", load.records[row] + 1, column.name,
-                         column.cell + 1, cell, CellKindName(column.kind)));
+             fmt::format("record {}, column {} (cell {}): \"{}\" is not {}", load.records[cell.row] + 1,
+                         column.name, column.cell + 1, cell.text, CellKindName(column.kind)));
   }
 }
 

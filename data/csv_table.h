@@ -1,7 +1,8 @@
 #pragma once
 // The generic read-only game-data table. Each of the 32 tables is declared
 // from one column list with GAME_CSV_TABLE (data/tables/), which gives it a
-// row record of text cells named as the columns and the lookups
+// row record of text cells (views into the table's own copy of its text)
+// named as the columns and the lookups
 // Find_<Column>, FindAll_<Column> (where the table has it) and Get_<Column>.
 #include <array>
 #include <cstddef>
@@ -21,6 +22,8 @@
 #include "data/csv_parser.h"
 #include "data/data_error.h"
 #include "data/data_log.h"
+#include "data/read_cell.h"
+#include "data/text_cell.h"
 
 namespace game {
 
@@ -30,7 +33,7 @@ template <class Row>
 struct CsvColumn {
   std::string_view name;
   std::size_t cell;
-  std::string Row::*field;
+  TextCell Row::*field;
   bool hasFindAll = true;
   CellKind kind = CellKind::Text;
 };
@@ -71,20 +74,22 @@ struct TableLoad {
   std::vector<std::string> faults;
   bool complete = false;
 };
+// What a table's rows view: the text it loaded and the cells read from it.
+struct TableText {
+  std::string text;
+  CsvCells cells;
+};
 TableLoad ReadTableRecords(std::string_view table, std::string_view path, std::optional<std::string_view> text,
                            std::span<const ColumnSpec> columns, const DataLog& log);
-// Converts the cells of data row `row` (its record `record`) into `numbers`
-// (one per column in declaration order), reporting each cell its column
-// cannot read.
-void ConvertRecord(TableLoad& load, std::size_t row, const CsvCells::RecordView& record,
-                   std::span<const ColumnSpec> columns, std::span<CellNumber> numbers, std::string_view table,
-                   std::string_view path, const DataLog& log);
-// A cell as the row field it initializes: the field's string is built in
-// place, never built and then moved.
-struct CellText {
+// A cell of a numeric column that did not read as its kind.
+struct UnreadCell {
+  std::size_t row;     // data row
+  std::size_t column;  // in declaration order
   std::string_view text;
-  operator std::string() const { return std::string(text); }  // NOLINT(google-explicit-constructor)
 };
+// Reports each unread cell (found row by row, each row's in column order) as a fault.
+void ReportUnread(TableLoad& load, std::span<const UnreadCell> unread, std::span<const ColumnSpec> columns,
+                  std::string_view table, std::string_view path, const DataLog& log);
 }  // namespace detail
 
 template <class Derived, class RowT>
@@ -106,6 +111,10 @@ class CsvTable {
   // and gives the faults found, each also logged. Not for tables already
   // shared: a set of tables is loaded, then only read.
   std::vector<std::string> Load(std::optional<std::string_view> text, const DataLog& log = LogDataToStderr) {
+    return LoadOwned(text ? std::optional<std::string>(*text) : std::nullopt, log);
+  }
+  // As Load, keeping `text` itself for the rows to view.
+  std::vector<std::string> LoadOwned(std::optional<std::string> text, const DataLog& log = LogDataToStderr) {
     constexpr auto& columns = Derived::kColumns;
     static constexpr auto kSpecs = [] {
       constexpr auto& all = Derived::kColumns;
@@ -115,21 +124,28 @@ class CsvTable {
     }();
     rowList_.clear();
     isLoaded_ = false;
-    detail::TableLoad load = detail::ReadTableRecords(Derived::kName, Derived::kResourcePath, text, kSpecs, log);
+    // The rows view the text and the cells' rewritten copies: both stay on
+    // the heap, where a move of the table leaves them.
+    auto storage = std::make_unique<detail::TableText>();
+    if (text) storage->text = std::move(*text);
+    detail::TableLoad load = detail::ReadTableRecords(
+        Derived::kName, Derived::kResourcePath,
+        text ? std::optional<std::string_view>(storage->text) : std::nullopt, kSpecs, log);
+    storage->cells = std::move(load.cells);  // before any view into its rewritten cells is taken
     rowList_.reserve(load.records.size());
-    for (std::size_t r = 0; r < load.records.size(); ++r) {
-      const auto record = load.cells.Record(load.records[r]);
-      Row& row = [&]<std::size_t... C>(std::index_sequence<C...>) -> Row& {
-#if defined(__cpp_aggregate_paren_init)
-        return rowList_.emplace_back(detail::CellText{record[columns[C].cell]}...);
-#else
-        // clang 14 (the linter's) builds no aggregate from parentheses: one move more.
-        rowList_.push_back(Row{detail::CellText{record[columns[C].cell]}...});
-        return rowList_.back();
-#endif
-      }(std::make_index_sequence<columns.size()>{});
-      detail::ConvertRecord(load, r, record, kSpecs, row.cellNumbers, Derived::kName, Derived::kResourcePath, log);
+    std::vector<detail::UnreadCell> unread;
+    // Unrolled over the columns: each cell's kind is known where it is read.
+    [&]<std::size_t... C>(std::index_sequence<C...>) {
+      for (std::size_t r = 0; r < load.records.size(); ++r) {
+        const auto record = storage->cells.Record(load.records[r]);
+        Row& row = rowList_.emplace_back();
+        (ReadColumnCell<C>(row, record, r, unread), ...);
+      }
+    }(std::make_index_sequence<columns.size()>{});
+    if (!unread.empty()) {
+      detail::ReportUnread(load, unread, kSpecs, Derived::kName, Derived::kResourcePath, log);
     }
+    storage_ = std::move(storage);
     indexes_ = std::make_unique<LazyIndex[]>(columns.size());
     isLoaded_ = load.complete;
     return std::move(load.faults);
@@ -145,15 +161,15 @@ class CsvTable {
   const std::vector<Row>& GetRowList() const { return rowList_; }
 
   // The lookups by a row field, for helpers that are handed a column.
-  const Row* FindFirstBy(std::string Row::*field, std::string_view key) const {
+  const Row* FindFirstBy(TextCell Row::*field, std::string_view key) const {
     return FindFirst(ColumnOf(field), key);
   }
-  std::vector<const Row*> FindAllBy(std::string Row::*field, std::string_view key) const {
+  std::vector<const Row*> FindAllBy(TextCell Row::*field, std::string_view key) const {
     return FindAll(ColumnOf(field), key);
   }
-  static std::string_view ColumnName(std::string Row::*field) { return Derived::kColumns[ColumnOf(field)].name; }
+  static std::string_view ColumnName(TextCell Row::*field) { return Derived::kColumns[ColumnOf(field)].name; }
   // The cell's number as its table converted it at load.
-  static const CellNumber& NumberOf(const Row& row, std::string Row::*field) {
+  static const CellNumber& NumberOf(const Row& row, TextCell Row::*field) {
     return row.cellNumbers[ColumnOf(field)];
   }
 
@@ -178,6 +194,17 @@ class CsvTable {
   }
 
  private:
+  template <std::size_t C>
+  static void ReadColumnCell(Row& row, const CsvCells::RecordView& record, std::size_t r,
+                             std::vector<detail::UnreadCell>& unread) {
+    constexpr auto& column = Derived::kColumns[C];
+    const std::string_view cell = record[column.cell];
+    row.*column.field = TextCell(cell);
+    if constexpr (column.kind != CellKind::Text) {
+      if (!ReadCell(column.kind, cell, row.cellNumbers[C])) unread.push_back({r, C, cell});
+    }
+  }
+
   struct LazyIndex {
     std::once_flag once;
     ColumnIndex index;
@@ -185,11 +212,11 @@ class CsvTable {
 
   // The column of a row field: fields stand in the row in column order, so
   // the field's place in the row is its column.
-  static std::size_t ColumnOf(std::string Row::*field) {
+  static std::size_t ColumnOf(TextCell Row::*field) {
     static const Row probe{};
     const auto offset =
         reinterpret_cast<const char*>(&(probe.*field)) - reinterpret_cast<const char*>(&probe);
-    const auto c = static_cast<std::size_t>(offset) / sizeof(std::string);
+    const auto c = static_cast<std::size_t>(offset) / sizeof(TextCell);
     if (offset < 0 || c >= Derived::kColumns.size() || Derived::kColumns[c].field != field) {
       throw std::invalid_argument("CsvTable: field is not a column of this table");
     }
@@ -210,6 +237,7 @@ class CsvTable {
     return lazy.index;
   }
 
+  std::unique_ptr<const detail::TableText> storage_;
   std::vector<Row> rowList_;
   bool isLoaded_ = false;
   std::unique_ptr<LazyIndex[]> indexes_;
@@ -220,7 +248,7 @@ class CsvTable {
 // Column-list entries: GAME_CSV_TABLE calls the list with C for columns that
 // have Find_ and FindAll_, F for columns that have Find_ only; `kind` is what
 // the cells hold (Text, Int, Float, Decimal, Bool, DateTime), checked at load.
-#define GAME_CSV_FIELD(name, cell, kind) std::string name;
+#define GAME_CSV_FIELD(name, cell, kind) ::game::TextCell name;
 #define GAME_CSV_ENUMERATOR(name, cell, kind) name,
 #define GAME_CSV_COLUMN(name, cell, kind) \
   ::game::CsvColumn<Row>{#name, cell, &Row::name, true, ::game::CellKind::kind},

@@ -18,8 +18,8 @@ namespace game {
 // The rows of group `key`, in file order; empty when no row carries the key.
 // A position inside the group that no row holds is a DataError.
 template <class Table>
-std::vector<const typename Table::Row*> FindRowGroup(const Table& table, std::string Table::Row::*keyField,
-                                                     std::string Table::Row::*positionField,
+std::vector<const typename Table::Row*> FindRowGroup(const Table& table, TextCell Table::Row::*keyField,
+                                                     TextCell Table::Row::*positionField,
                                                      std::string_view key) {
   using Row = typename Table::Row;
   std::vector<const Row*> group;

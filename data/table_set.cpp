@@ -23,8 +23,7 @@ std::shared_ptr<const TableSet> TableSet::LoadAll(const TextSource& source, cons
   auto set = std::make_shared<TableSet>();
   auto load = [&](auto& table) {
     using Table = std::remove_cvref_t<decltype(table)>;
-    const std::optional<std::string> text = source(Table::kResourcePath);
-    std::vector<std::string> found = table.Load(text ? std::optional<std::string_view>(*text) : std::nullopt, log);
+    std::vector<std::string> found = table.LoadOwned(source(Table::kResourcePath), log);
     faults.insert(faults.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
   };
 #define GAME_DATA_LOAD_TABLE(Cls) load(set->Cls##_);

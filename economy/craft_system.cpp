@@ -27,7 +27,7 @@ namespace {
 constexpr engine::Color kGreen{0, 1, 0, 1};
 constexpr int kMaxCount = 9999;
 
-using Column = std::string CraftDB::Row::*;
+using Column = TextCell CraftDB::Row::*;
 constexpr std::array<std::pair<Column, Column>, CraftSystem::kMaterials> kMaterialColumns = {{
     {&CraftDB::Row::ResourceID_A, &CraftDB::Row::num_A},
     {&CraftDB::Row::ResourceID_B, &CraftDB::Row::num_B},

@@ -169,7 +169,7 @@ void ChangeJobManager::CheckSkils() {
   const JobDB::Row* a = JobDB::Instance().Find_Num(Key(NowSelectJob));
   std::vector<int> ids;
   if (a != nullptr) {
-    for (const std::string* cell : {&a->Skill1, &a->Skill2, &a->Skill3}) {
+    for (const TextCell* cell : {&a->Skill1, &a->Skill2, &a->Skill3}) {
       const int id = TryCellInt(*cell).value_or(0);
       if (id != 0) ids.push_back(id);
     }

@@ -125,7 +125,7 @@ void PassiveSystem::Refresh() {
 void PassiveSystem::RefreshStat() {
   const int id = Player::Instance().PassiveID;
   const PassiveDB::Row* row = id == 0 ? nullptr : PassiveDB::Instance().Find_ID(Key(id));
-  const auto v = [row](std::string PassiveDB::Row::*field) { return row == nullptr ? 0.0F : F(row->*field); };
+  const auto v = [row](TextCell PassiveDB::Row::*field) { return row == nullptr ? 0.0F : F(row->*field); };
   using R = PassiveDB::Row;
   DrainHPP = v(&R::DrainHPP);
   DD = v(&R::DD);

@@ -22,7 +22,7 @@ EquipSeams& Seams() { return engine::Game::Current().Service<EquipSeams>(); }
 
 const ITEMDB::Row& Item(int id) { return ITEMDB::Instance().Get_Id(Key(id)); }
 
-int ItemInt(int id, std::string ITEMDB::Row::*field) { return CellInt(Item(id), field); }
+int ItemInt(int id, TextCell ITEMDB::Row::*field) { return CellInt(Item(id), field); }
 
 void SetSprite(engine::Image* image, std::string_view path) {
   if (image != nullptr) image->SetSprite(Seams().GetSprite(path));
@@ -250,7 +250,7 @@ void PlayerVisualManager::CheckSetItem() {
       const ITEMDB::Row* tiers = items.Find_SetID(Key(set));
       if (tiers == nullptr) continue;
       using R = ITEMDB::Row;
-      const std::pair<std::string R::*, std::string R::*> tierColumns[] = {
+      const std::pair<TextCell R::*, TextCell R::*> tierColumns[] = {
           {&R::Set3Count, &R::Set3Skill}, {&R::Set2Count, &R::Set2Skill}, {&R::Set1Count, &R::Set1Skill}};
       for (const auto& [count, skill] : tierColumns) {
         const int needed = CellInt(*tiers, count);

@@ -117,7 +117,7 @@ void QuickSlot::SetSkills(int iD) {
   if (row == nullptr) return;
   itemtype = TryCellInt(row->ItemType).value_or(0);
   itemsubtype = TryCellInt(row->ItemSecondType).value_or(0);
-  for (const std::string* cell : {&row->Skill1, &row->Skill2, &row->Skill3, &row->Skill4, &row->Skill5}) {
+  for (const TextCell* cell : {&row->Skill1, &row->Skill2, &row->Skill3, &row->Skill4, &row->Skill5}) {
     const int value = TryCellInt(*cell).value_or(0);
     if (value != 0) Skills.push_back(value);
   }

@@ -13,7 +13,7 @@ namespace {
 
 int Chosen() { return engine::Game::Current().Service<QuickSlotPlacing>().slotselectingID; }
 
-const std::string* GroupOf(int id) {
+const TextCell* GroupOf(int id) {
   const ITEMDB::Row* row = ITEMDB::Instance().Find_Id(Key(id));
   return row == nullptr ? nullptr : &row->MonDD;
 }
@@ -42,10 +42,10 @@ void StopSetItemSlot() {
 
 void CheckSetItemSameSlot() {
   const int chosen = Chosen();
-  const std::string* group = GroupOf(chosen);
+  const TextCell* group = GroupOf(chosen);
   for (QuickSlot* slot : All()) {
     if (slot->ID == 0 || group == nullptr) continue;
-    const std::string* other = GroupOf(slot->ID);
+    const TextCell* other = GroupOf(slot->ID);
     if (other != nullptr && *other == *group) slot->RemoveItem();
   }
   for (QuickSlot* slot : All()) {

@@ -14,7 +14,7 @@ namespace {
 // The number its table converted at load; only a cell that did not convert
 // is read again (and named in the error).
 template <class Row>
-float Num(const Row& row, std::string Row::*field) {
+float Num(const Row& row, TextCell Row::*field) {
   return CellFloat(row, field);
 }
 
@@ -55,7 +55,7 @@ GearSums SumGearStats(std::span<const int> gears, const std::string& weaponType)
     const R* found = id == 0 ? nullptr : items.Find_Id(Key(id));
     if (found == nullptr) continue;
     const R& row = *found;
-    const auto f = [&row](std::string R::*field) { return Num(row, field); };
+    const auto f = [&row](TextCell R::*field) { return Num(row, field); };
     g.Str += f(&R::Str);
     g.Dex += f(&R::Dex);
     g.Int += f(&R::Int);
@@ -121,7 +121,7 @@ EffectSums SumEffectStats(std::span<const int> effectIds) {
     const R* found = table.Find_Id(Key(id));
     if (found == nullptr) continue;
     const R& row = *found;
-    const auto f = [&row](std::string R::*field) { return Num(row, field); };
+    const auto f = [&row](TextCell R::*field) { return Num(row, field); };
     e.Str += f(&R::Str);
     e.Dex += f(&R::Dex);
     e.Int += f(&R::Int);
@@ -156,7 +156,7 @@ AvatarStats ReadAvatarStats(int avatarId) {
   const R* found = AvartaDB::Instance().Find_id(Key(avatarId));
   if (found == nullptr) return {};
   const R& row = *found;
-  const auto f = [&row](std::string R::*field) { return Num(row, field); };
+  const auto f = [&row](TextCell R::*field) { return Num(row, field); };
   AvatarStats a;
   a.str = f(&R::str);
   a.dex = f(&R::dex);

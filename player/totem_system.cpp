@@ -47,7 +47,7 @@ void TotemSystem::ReadLevelRow() {
   const TotemDB::Row* row = Row(TotemLvID);
   // An id the table does not hold gives no bonus and climbs no further.
   MaxTotemLv = row == nullptr ? TotemLvID : TryCellInt(row->MaxLv).value_or(TotemLvID);
-  const auto v = [row](std::string TotemDB::Row::*field) { return row == nullptr ? 0.0F : F(row->*field); };
+  const auto v = [row](TextCell TotemDB::Row::*field) { return row == nullptr ? 0.0F : F(row->*field); };
   Str = v(&TotemDB::Row::Str);
   Dex = v(&TotemDB::Row::Dex);
   Int = v(&TotemDB::Row::Int);

@@ -16,7 +16,7 @@ const GameSettings& Settings(const engine::Game& game) {
   return settings != nullptr ? *settings : kDefaults;
 }
 
-const std::string* ItemName(int id) {
+const TextCell* ItemName(int id) {
   const ITEMDBRow* row = ITEMDB::Instance().Find_Id(Key(id));
   return row != nullptr ? &row->DisplayName_KOR : nullptr;
 }
@@ -47,8 +47,8 @@ void SendMessages::PostText(std::string_view text) const {
 }
 
 void SendMessages::EnchantSuccLog(int NowID, int Suc_ID) {
-  const std::string* from = ItemName(NowID);
-  const std::string* to = ItemName(Suc_ID);
+  const TextCell* from = ItemName(NowID);
+  const TextCell* to = ItemName(Suc_ID);
   if (from == nullptr || to == nullptr) return;
   Player& player = Player::Instance();
   player.StringRemove();
@@ -60,7 +60,7 @@ void SendMessages::EnchantSuccLog(int NowID, int Suc_ID) {
 }
 
 void SendMessages::EnchantFailLog(int NowID) {
-  const std::string* name = ItemName(NowID);
+  const TextCell* name = ItemName(NowID);
   if (name == nullptr) return;
   Player& player = Player::Instance();
   player.StringRemove();

@@ -123,7 +123,7 @@ void UIManager::Button_ShowStat(int Num) {
   for (engine::Panel* panel : Inven_StatInfoPanel) panel->SetActive(false);
   Player& p = Player::Instance();
   const JobDBRow* job = JobDB::Instance().Find_ID(Key(p.JobID));
-  const auto job_whole = [job](std::string JobDBRow::*field) {
+  const auto job_whole = [job](TextCell JobDBRow::*field) {
     return job != nullptr ? TryCellInt(job->*field).value_or(0) : 0;
   };
   const std::string job_dd = job != nullptr ? job->DD : std::string();

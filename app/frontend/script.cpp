@@ -17,7 +17,7 @@ struct Shape {
 
 constexpr Shape kShapes[] = {
     {"click", 1, 1},  {"hold", 1, 2},     {"type", 2, 2},   {"slide", 2, 2},  {"scroll", 2, 2}, {"back", 0, 0},
-    {"wait", 1, 1},   {"frames", 1, 1},   {"wait_for", 1, 4}, {"expect", 1, 4}, {"dump", 0, 0},
+    {"link", 1, 1},   {"wait", 1, 1},   {"frames", 1, 1},   {"wait_for", 1, 4}, {"expect", 1, 4}, {"dump", 0, 0},
 };
 
 struct ExpectShape {

@@ -7,6 +7,7 @@
 //
 //   click <widget name, path or caption>
 //   hold <widget> [<seconds>, default 2]   a long press, then the finger up
+//   link <link id>                         a tap on a shown text's link ("1001", "guildlink달빛")
 //   type <input name or path> <text>
 //   slide <slider> <value>                 drags a slider to the value
 //   scroll <scroll view> top|bottom|<0..1> (1 is the top)

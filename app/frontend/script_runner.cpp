@@ -10,10 +10,12 @@
 #include <fmt/format.h>
 
 #include "app/frontend/frame_step.h"
+#include "app/frontend/text_placement.h"
 #include "platform/engine/button.h"
 #include "platform/engine/device.h"
 #include "platform/engine/game.h"
 #include "platform/engine/input_field.h"
+#include "platform/engine/layout.h"
 #include "platform/engine/rich_text.h"
 #include "platform/engine/scroll_view.h"
 #include "platform/engine/slider.h"
@@ -157,6 +159,33 @@ std::string ScriptRunner::Tap(const std::string& name, double hold_seconds) {
   }
   Frame();
   return {};
+}
+
+std::string ScriptRunner::TapLink(const std::string& link) {
+  const engine::Layout& layout = Placed();
+  std::string why = fmt::format("no shown text links \"{}\"", link);
+  for (const auto& item : layout.Items()) {
+    auto* text = dynamic_cast<engine::Text*>(item.widget);
+    if (text == nullptr || !text->HasLinkHandler() || !text->ActiveInHierarchy()) continue;
+    const auto regions = engine::layout_text::LinkRegions(text->GetText(), text->FontSize(), item.rect,
+                                                          RowLabel(text->FontSize(), item.rect.height));
+    for (const auto& region : regions) {
+      if (region.link != link) continue;
+      // The finger goes where the window draws the link, and the window's hit test says what it meets.
+      const float x = region.rect.x + region.rect.width / 2;
+      const float y = region.rect.y + region.rect.height / 2;
+      if (layout.LinkTextAt(x, y) != text) {
+        const engine::Widget* cover = layout.CoverAt(x, y);
+        why = fmt::format("the link \"{}\" is covered by {} \"{}\"", link, cover == nullptr ? "" : cover->Kind(),
+                          cover == nullptr ? "" : cover->Name());
+        continue;
+      }
+      text->ClickLink(link);
+      Frame();
+      return {};
+    }
+  }
+  return why;
 }
 
 std::string ScriptRunner::Scroll(const std::string& name, const std::string& to) {
@@ -326,6 +355,7 @@ ScriptResult ScriptRunner::Run(const Script& script) {
 std::string ScriptRunner::RunStep(const ScriptStep& step) {
   const auto& a = step.args;
   if (step.verb == "click") return Tap(a[0], 0);
+  if (step.verb == "link") return TapLink(a[0]);
   if (step.verb == "hold") return Tap(a[0], a.size() > 1 ? Number(a[1]) : 2.0);
   if (step.verb == "scroll") return Scroll(a[0], a[1]);
   if (step.verb == "type" || step.verb == "slide") {

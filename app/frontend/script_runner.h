@@ -66,6 +66,7 @@ class ScriptRunner {
  private:
   std::string Expect(const ScriptStep& step);
   std::string Tap(const std::string& name, double hold_seconds);
+  std::string TapLink(const std::string& link);
   std::string Scroll(const std::string& name, const std::string& to);
   std::string WaitFor(const ScriptStep& step);
   std::string Never(const ScriptStep& step);

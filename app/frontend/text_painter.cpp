@@ -218,7 +218,7 @@ std::vector<TextPainter::Line> TextPainter::Wrap(const std::vector<engine::TextR
 }
 
 TextFit TextPainter::Draw(std::string_view text, engine::Color color, int size, const engine::Rect& area,
-                          TextAlign align, bool rich) {
+                          TextAlign align, bool rich, std::vector<engine::layout_text::LinkRegion>* links) {
   size = std::max(size, 1);
   const int max_width = std::max(1, static_cast<int>(area.width));
   const int max_height = static_cast<int>(std::floor(area.height + 0.5F));
@@ -265,6 +265,10 @@ TextFit TextPainter::Draw(std::string_view text, engine::Color color, int size, 
       if (t == nullptr) continue;
       const SDL_Rect dst{x + piece.x, y + line.height - h, w, h};
       SDL_RenderCopy(renderer_, t, nullptr, &dst);
+      if (links != nullptr && !piece.style.link.empty()) {
+        links->push_back({piece.style.link, engine::Rect{static_cast<float>(dst.x), static_cast<float>(y),
+                                                         static_cast<float>(w), static_cast<float>(line.height)}});
+      }
     }
     y += line.height;
   }

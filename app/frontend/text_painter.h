@@ -15,6 +15,7 @@
 #include <SDL_ttf.h>
 
 #include "platform/engine/color.h"
+#include "platform/engine/layout.h"
 #include "platform/engine/rich_text.h"
 #include "platform/engine/widget.h"
 
@@ -43,8 +44,9 @@ class TextPainter {
   // False when the font file does not open.
   bool Ok() const { return ok_; }
   // Draws `text` into `area`; with `rich` its tags are read as styles, else shown as typed.
+  // `links`, when given, gets where each drawn link lies.
   TextFit Draw(std::string_view text, engine::Color color, int size, const engine::Rect& area,
-               TextAlign align, bool rich = true);
+               TextAlign align, bool rich = true, std::vector<engine::layout_text::LinkRegion>* links = nullptr);
   // Whether one of the fonts has a glyph for every character of the text.
   bool Provides(std::string_view utf8);
 

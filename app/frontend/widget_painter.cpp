@@ -1,4 +1,5 @@
 #include "app/frontend/widget_painter.h"
+#include "app/frontend/text_placement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,7 +35,6 @@ constexpr engine::Color kEmptySlotFrame{0.32F, 0.34F, 0.4F, 1};
 constexpr engine::Color kFocus{1.0F, 0.8F, 0.2F, 1};
 constexpr engine::Color kTrack{0.2F, 0.2F, 0.25F, 1};
 constexpr engine::Color kPanelFrame{1, 1, 1, 0.12F};
-constexpr float kTwoLines = 3.6F;  // a rect this many times the font size holds two lines and a margin
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0F, 1.0F) * 255.0F)); }
 
@@ -160,6 +160,7 @@ void WidgetPainter::Draw(const engine::Layout& layout, const EditState& edit) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderClear(renderer_);
   overflowing_.clear();
+  links_.clear();
   for (const auto& item : layout.Items()) {
     // A text never draws outside its own rect, even when it does not fit.
     const bool text = dynamic_cast<const engine::Text*>(item.widget) != nullptr;
@@ -170,15 +171,23 @@ void WidgetPainter::Draw(const engine::Layout& layout, const EditState& edit) {
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+std::optional<std::string> WidgetPainter::LinkAt(const engine::Text& text, float x, float y) const {
+  const auto found = links_.find(&text);
+  if (found == links_.end()) return std::nullopt;
+  return engine::layout_text::LinkAt(found->second, x, y);
+}
+
 void WidgetPainter::DrawItem(const engine::Layout::Placed& item, const EditState& edit) {
   const engine::Widget& w = *item.widget;
   const engine::Rect& r = item.rect;
   if (const auto* text = dynamic_cast<const engine::Text*>(&w)) {
     const bool caption = IsCaption(w);
     // A label in a row (room for a line or two) sits in the middle of its row, as the controls beside it do.
-    const bool row_label = r.height <= static_cast<float>(text->FontSize()) * kTwoLines;
+    const bool row_label = RowLabel(text->FontSize(), r.height);
     const TextAlign align = caption ? TextAlign::kCenter : row_label ? TextAlign::kMiddleLeft : TextAlign::kTopLeft;
-    const TextFit fit = text_.Draw(text->GetText(), text->GetColor(), text->FontSize(), caption ? Inset(r, 4) : r, align);
+    auto* links = text->HasLinkHandler() ? &links_[text] : nullptr;
+    const TextFit fit =
+        text_.Draw(text->GetText(), text->GetColor(), text->FontSize(), caption ? Inset(r, 4) : r, align, true, links);
     if (!fit.fits) overflowing_.push_back(w.Name());
     return;
   }

@@ -3,6 +3,7 @@
 // rects), pictures (PNG files; a neutral placeholder where the game ships
 // none), fill bars, buttons, toggles, sliders, input fields and scroll views.
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,6 +39,8 @@ class WidgetPainter {
   const std::set<std::string>& MissingPictures() const { return missing_; }
   // Texts of the last drawn screen that did not fit their rects even at the smallest size.
   const std::vector<std::string>& OverflowingTexts() const { return overflowing_; }
+  // The link of a text at a point of the last drawn screen, where it was drawn.
+  std::optional<std::string> LinkAt(const engine::Text& text, float x, float y) const;
 
  private:
   void DrawItem(const engine::Layout::Placed& item, const EditState& edit);
@@ -56,6 +59,7 @@ class WidgetPainter {
   std::map<std::string, Loaded> pictures_;
   std::set<std::string> missing_;
   std::vector<std::string> overflowing_;
+  std::map<const engine::Text*, std::vector<engine::layout_text::LinkRegion>> links_;
 };
 
 }  // namespace frontend

@@ -20,6 +20,7 @@
 #include "platform/engine/resources.h"
 #include "platform/engine/scroll_view.h"
 #include "platform/engine/slider.h"
+#include "platform/engine/text.h"
 #include "platform/engine/toggle.h"
 
 namespace frontend {
@@ -326,6 +327,14 @@ void WindowFrontEnd::Tap(float x, float y, bool down) {
   if (auto* button = dynamic_cast<engine::Button*>(pressed)) button->Release();
   impl_->dragging = nullptr;
   impl_->dragging_page = false;
+  if (hit == nullptr && pressed == nullptr) {
+    EndEdit();
+    // A tap on a link of a text (a chat line's item or guild).
+    engine::Text* text = layout_.LinkTextAt(x, y);
+    if (text == nullptr || impl_->painter == nullptr) return;
+    if (auto link = impl_->painter->LinkAt(*text, x, y)) text->ClickLink(*link);
+    return;
+  }
   if (hit == nullptr || hit != pressed) {
     if (hit == nullptr) EndEdit();
     return;

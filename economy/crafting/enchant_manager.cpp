@@ -26,7 +26,7 @@ constexpr int kProtectionHolds = 60;
 // Attempts at this chance or less are logged and announced.
 constexpr float kRareChance = 10;
 
-int Column(int id, std::string ITEMDB::Row::*column) {
+int Column(int id, TextCell ITEMDB::Row::*column) {
   const ITEMDB::Row* item = FindItem(id);
   return item == nullptr ? 0 : ItemInt(*item, column);
 }

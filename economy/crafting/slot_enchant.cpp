@@ -26,7 +26,7 @@ const SlotEnchantDB::Row* Effect(int id) { return id == 0 ? nullptr : SlotEnchan
 
 std::string EffectName(int id) {
   const SlotEnchantDB::Row* row = Effect(id);
-  return row == nullptr ? kNoEffect : row->name;
+  return row == nullptr ? kNoEffect : std::string(row->name);
 }
 
 std::string EffectDescription(int id) {

@@ -27,7 +27,7 @@ constexpr int kScrollTicket = 10;
 
 bool IsGear(int type) { return type >= 0 && type <= 2; }
 
-bool Flag(const ITEMDB::Row& item, std::string ITEMDB::Row::*column) {
+bool Flag(const ITEMDB::Row& item, TextCell ITEMDB::Row::*column) {
   return TryCellBool(item.*column).value_or(false);
 }
 

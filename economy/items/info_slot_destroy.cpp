@@ -80,10 +80,10 @@ void InfoSlot::GiveComponenttoButton_Destroy() {
   if (const DestroyDB::Row* results = DestroyDB::Instance().Find_ID(item->DestroyResultID)) {
     using R = DestroyDB::Row;
     struct Group {
-      std::string R::*id;
-      std::string R::*min;
-      std::string R::*max;
-      std::string R::*percent;
+      TextCell R::*id;
+      TextCell R::*min;
+      TextCell R::*max;
+      TextCell R::*percent;
     };
     static constexpr Group kGroups[kResults] = {
         {&R::GIveItemID1, &R::HowmanyMin1, &R::HowmanyMax1, &R::GivePercent1},

@@ -37,7 +37,7 @@ enum class Form {
 enum class Digits { General, One, None };
 
 struct StatLine {
-  std::string Item::*column;
+  TextCell Item::*column;
   Form form;
   std::string_view positive;
   std::string_view negative;
@@ -128,7 +128,7 @@ void WriteSetBlock(core::TextBuilder& sb, const Item& item) {
   const MonItemSkillDB::Row* set = effects.Find_Id(Key(setID));
   sb.Write("\n\n<color=#48FF00FF>").Write(set != nullptr ? set->Setname : std::string());
   sb.Write("</color>  ").Write(worn).Write(" / ").Write(ItemInt(item, &Item::MaxSetGearnum)).Write("\n");
-  const std::array<std::pair<std::string Item::*, std::string Item::*>, 3> bonuses = {
+  const std::array<std::pair<TextCell Item::*, TextCell Item::*>, 3> bonuses = {
       {{&Item::Set1Count, &Item::Set1Skill}, {&Item::Set2Count, &Item::Set2Skill}, {&Item::Set3Count, &Item::Set3Skill}}};
   for (const auto& [countColumn, skillColumn] : bonuses) {
     const int needed = ItemInt(item, countColumn);
@@ -162,7 +162,7 @@ void WriteSkillBook(core::TextBuilder& sb, const Item& item) {
     sb.Write("\n\n").Write("스킬구성:\n");
     WriteSkill(sb, item.Skill1);
   }
-  for (std::string Item::*column : {&Item::Skill2, &Item::Skill3, &Item::Skill4, &Item::Skill5}) {
+  for (TextCell Item::*column : {&Item::Skill2, &Item::Skill3, &Item::Skill4, &Item::Skill5}) {
     if (ItemInt(item, column) == 0) continue;
     sb.Write("\n");
     WriteSkill(sb, item.*column);

@@ -48,7 +48,7 @@ std::optional<std::string> OtherWord(int type) {
   }
 }
 
-float ItemFloat(const ITEMDB::Row& item, std::string ITEMDB::Row::*column) {
+float ItemFloat(const ITEMDB::Row& item, TextCell ITEMDB::Row::*column) {
   return TryCellFloat(item.*column).value_or(0);
 }
 
@@ -56,7 +56,7 @@ float ItemFloat(const ITEMDB::Row& item, std::string ITEMDB::Row::*column) {
 
 const ITEMDB::Row* FindItem(int id) { return ITEMDB::Instance().Find_Id(Key(id)); }
 
-int ItemInt(const ITEMDB::Row& item, std::string ITEMDB::Row::*column) {
+int ItemInt(const ITEMDB::Row& item, TextCell ITEMDB::Row::*column) {
   return TryCellInt(item.*column).value_or(0);
 }
 
@@ -77,7 +77,7 @@ std::string RareName(int rare, std::string_view previous) {
 
 std::string ItemValuesText(const ITEMDB::Row& item) {
   struct Value {
-    std::string ITEMDB::Row::*column;
+    TextCell ITEMDB::Row::*column;
     std::string_view label;
   };
   static constexpr std::array<Value, 3> kValues = {

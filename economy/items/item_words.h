@@ -20,6 +20,6 @@ std::string ItemValuesText(const ITEMDB::Row& item);
 std::string SellPriceText(const ITEMDB::Row& item);
 
 const ITEMDB::Row* FindItem(int id);
-int ItemInt(const ITEMDB::Row& item, std::string ITEMDB::Row::*column);
+int ItemInt(const ITEMDB::Row& item, TextCell ITEMDB::Row::*column);
 
 }  // namespace game

@@ -50,7 +50,7 @@ void AddTrait(FighterFloats& record, std::string_view trait_id) {
   if (row == nullptr) return;
   struct Feed {
     floatenum member;
-    std::string Pvpspecdb::Row::*column;
+    TextCell Pvpspecdb::Row::*column;
   };
   static constexpr Feed kFeeds[] = {
       {체력, &Pvpspecdb::Row::hp},

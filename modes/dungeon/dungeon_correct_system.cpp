@@ -22,7 +22,7 @@ namespace {
 using Row = DungeonCorrectDB::Row;
 
 // The table's column of each bonus, in the bonuses' order.
-constexpr std::array<std::string Row::*, DungeonCorrectSystem::Length> kColumns = {
+constexpr std::array<TextCell Row::*, DungeonCorrectSystem::Length> kColumns = {
     &Row::DD,        &Row::PV,         &Row::DV,         &Row::HIT,        &Row::STR,
     &Row::DEX,       &Row::INT,        &Row::Atkspeed,   &Row::Crit,       &Row::DefIgnore,
     &Row::BloodyDmg, &Row::LevelBonus, &Row::Physic_Dmg, &Row::Magic_Dmg,  &Row::CritDmgPercent,

@@ -38,8 +38,8 @@ constexpr GradeColour kGrades[] = {
 };
 
 template <class Table>
-std::vector<const typename Table::Row*> Group(const Table& table, std::string Table::Row::*key,
-                                              std::string Table::Row::*position, const std::string& value) {
+std::vector<const typename Table::Row*> Group(const Table& table, TextCell Table::Row::*key,
+                                              TextCell Table::Row::*position, const std::string& value) {
   try {
     return FindRowGroup(table, key, position, value);
   } catch (const std::exception& e) {

@@ -81,7 +81,7 @@ void Godmodemanager::RefreshCount() {
   skillpanel->SetActive(true);
   for (engine::Image* icon : godskills) icon->SetActive(false);
   std::size_t shown = 0;
-  for (std::string MonDB::Row::*cell :
+  for (TextCell MonDB::Row::*cell :
        {&MonDB::Row::Skill1, &MonDB::Row::Skill2, &MonDB::Row::Skill3, &MonDB::Row::Skill4, &MonDB::Row::Skill5}) {
     const int skill = CellInt(*boss, cell);
     if (skill == 0 || shown >= godskills.size()) continue;

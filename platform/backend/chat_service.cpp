@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/backend/guild_service.h"
 #include "platform/backend/member_store.h"
 #include "platform/backend/service_error.h"
 #include "platform/backend/setting_store.h"
@@ -42,6 +43,10 @@ Json Failed(Json event, std::string_view category, std::string_view detail, std:
 
 [[noreturn]] void ThrowNoGuildChannel() {
   throw ServiceError("404", errors::kNotFound, "no guild channel");
+}
+
+std::string GuildChannelId(std::string_view guild_id) {
+  return fmt::format("guild-{}", guild_id);
 }
 
 }  // namespace
@@ -89,7 +94,7 @@ void ChatService::Emit(std::string account, Json event) {
 void ChatService::Flush() {
   auto stamped = ChatStore(db_).Append(std::move(batch_), now_ms_);
   batch_.clear();
-  for (auto& entry : stamped) outbox_.push_back(std::move(entry));
+  for (auto& [account, event] : stamped) effects_.Publish(std::move(account), ChatPush(event));
 }
 
 Json ChatService::Channels(std::string_view /*account*/) {
@@ -111,10 +116,36 @@ Json ChatService::Channels(std::string_view /*account*/) {
   return body;
 }
 
-Json ChatService::GuildChannel(std::string_view /*account*/) {
+std::string ChatService::RequireGuildChannel(std::string_view account) {
+  const auto guild = guilds_.GuildOf(account);
+  if (!guild) ThrowNoGuildChannel();
+  return GuildChannelId(*guild);
+}
+
+const ChatChannel& ChatService::RequirePublicChannel(std::string_view uuid) const {
+  const auto channel = std::find_if(state_.settings.channels.begin(), state_.settings.channels.end(),
+                                    [&](const ChatChannel& c) { return c.uuid == uuid; });
+  if (channel == state_.settings.channels.end()) throw ServiceError("404", errors::kNotFound, "no such channel");
+  return *channel;
+}
+
+Json ChatService::GuildChannel(std::string_view account) {
   RequireEnabled();
-  // Guild channels come with the guilds; until then no player has one.
-  ThrowNoGuildChannel();
+  const std::string uuid = RequireGuildChannel(account);
+  SweepIdle();
+  Json record{{"uuid", uuid},
+              {"joinedUserCount", ChatStore(db_).CountIn(uuid)},
+              {"maxUserCount", kGuildChannelCapacity},
+              {"serverHostName", state_.host},
+              {"serverPort", std::to_string(state_.port)},
+              {"alias", guilds_.GuildNameOf(account).value_or("")}};
+  Flush();
+  return record;
+}
+
+void ChatService::LeaveGuildChannel(std::string_view account, std::string_view reason) {
+  LeaveWith(ChatKind::kGuild, account, Json{{"category", "GuildLeave"}, {"detail", "None"}, {"reason", reason}});
+  Flush();
 }
 
 void ChatService::LeaveWith(ChatKind kind, std::string_view account, const Json& reason) {
@@ -132,17 +163,21 @@ Reply ChatService::Join(std::string_view account, std::string_view kind_text, st
   const ChatKind kind = ParseKind(kind_text);
   RequireEnabled();
   SweepIdle();
-  if (kind == ChatKind::kGuild) ThrowNoGuildChannel();
-  const auto channel = std::find_if(state_.settings.channels.begin(), state_.settings.channels.end(),
-                                    [&](const ChatChannel& c) { return c.uuid == channel_id; });
-  if (channel == state_.settings.channels.end()) throw ServiceError("404", errors::kNotFound, "no such channel");
+  ChatChannel channel;
+  if (kind == ChatKind::kGuild) {
+    // Only the guild's members, and only into their own guild's channel.
+    channel = ChatChannel{RequireGuildChannel(account), "", kGuildChannelCapacity};
+    if (channel.uuid != channel_id) throw ServiceError("403", errors::kForbidden, "not that guild's member");
+  } else {
+    channel = RequirePublicChannel(channel_id);
+  }
   const std::string nickname = NicknameOf(account);
   ChatStore store(db_);
   const auto current = store.MemberOf(kind, account);
-  if (!current || current->channel != channel->uuid) {
+  if (!current || current->channel != channel.uuid) {
     if (current) LeaveWith(kind, account, Json{{"category", "ClientRequest"}, {"detail", "None"}, {"reason", ""}});
-    const ChatMember joining{kind, channel->uuid, std::string(account), nickname};
-    if (!store.Join(joining, channel->capacity, now_ms_)) {
+    const ChatMember joining{kind, channel.uuid, std::string(account), nickname};
+    if (!store.Join(joining, channel.capacity, now_ms_)) {
       Emit(std::string(account), Failed(Event("join", kind), "ChannelFull", "ChannelFull", "the channel is full"));
       Flush();
       return Reply::Fail("403", "ChannelFull", "the channel is full");
@@ -150,13 +185,13 @@ Reply ChatService::Join(std::string_view account, std::string_view kind_text, st
   }
   Json listed = Event("participants", kind);
   listed["participants"] = Json::array();
-  const std::vector<ChatMember> members = store.MembersOf(channel->uuid);
+  const std::vector<ChatMember> members = store.MembersOf(channel.uuid);
   for (const ChatMember& member : members) listed["participants"].push_back(Participant(member.account, member.nickname));
   Emit(std::string(account), std::move(listed));
   Json joined = Event("join", kind);
   joined["participant"] = Participant(account, nickname);
   // A second join of one's own channel tells only oneself again.
-  if (current && current->channel == channel->uuid) {
+  if (current && current->channel == channel.uuid) {
     Emit(std::string(account), std::move(joined));
   } else {
     for (const ChatMember& member : members) Emit(member.account, joined);
@@ -175,9 +210,14 @@ void ChatService::Leave(std::string_view account, std::string_view kind_text) {
 }
 
 bool ChatService::PassesFlood(std::string_view account, std::string_view text, Json failed) {
-  auto guard = state_.floods.find(account);
-  if (guard == state_.floods.end()) guard = state_.floods.emplace(std::string(account), FloodGuard{}).first;
-  if (guard->second.Allow(text, now_ms_)) return true;
+  // The guard counts this text only once the call is committed.
+  const auto kept = state_.floods.find(account);
+  FloodGuard guard = kept == state_.floods.end() ? FloodGuard{} : kept->second;
+  const bool allowed = guard.Allow(text, now_ms_);
+  effects_.After([&floods = state_.floods, who = std::string(account), guard = std::move(guard)]() mutable {
+    floods.insert_or_assign(std::move(who), std::move(guard));
+  });
+  if (allowed) return true;
   const ChatPrefs prefs = ChatStore(db_).PrefsOf(account);
   Emit(std::string(account), Failed(std::move(failed), "ChatBan", "ChatBan", prefs.repeat_text));
   Flush();
@@ -203,6 +243,12 @@ Reply ChatService::Send(std::string_view account, std::string_view kind_text, st
   ChatStore store(db_);
   const auto sender = store.MemberOf(kind, account);
   if (!sender) throw ServiceError("403", errors::kForbidden, "not in a channel of that kind");
+  if (kind == ChatKind::kGuild) {
+    const auto guild = guilds_.GuildOf(account);
+    if (!guild || GuildChannelId(*guild) != sender->channel) {
+      throw ServiceError("403", errors::kForbidden, "not in that guild");
+    }
+  }
   const std::string sent = ChatTextFromSender(text, sender->nickname, true, kind);
   if (!PassesFlood(account, sent, Event("message", kind))) {
     return Reply::Fail("429", "ChatBan", "banned for repeating messages");

@@ -2,8 +2,8 @@
 // The chat service's rules, one call at a time, inside the caller's
 // transaction: who may join, what a sender's text becomes, who receives it
 // (blocks by account, each receiver's word filter), flood bans and idle
-// leaves. Events go to the outbox as (account, event); the caller stores
-// nothing more and publishes them once the transaction commits.
+// leaves. Events are stored for the poll and published, like the flood
+// guards' changes, through the call's effects: once, after the commit.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/backend/call_effects.h"
 #include "platform/backend/chat_store.h"
 #include "platform/backend/json.h"
 #include "platform/backend/reply.h"
@@ -19,6 +20,7 @@
 namespace backend {
 
 class Database;
+class GuildService;
 
 struct ChatSettings {
   std::vector<ChatChannel> channels;  // the public channels, in the order they are listed
@@ -35,7 +37,8 @@ struct ChatState {
   std::map<std::string, FloodGuard, std::less<>> floods;  // by account
 };
 
-using ChatOutbox = std::vector<std::pair<std::string, Json>>;
+// A guild's channel holds as many as a guild may.
+inline constexpr int kGuildChannelCapacity = 100;
 
 // The push that carries a chat event.
 Json ChatPush(const Json& event);
@@ -46,12 +49,16 @@ inline constexpr std::size_t kMaxReportDetails = 500;  // code points
 
 class ChatService {
  public:
-  ChatService(Database& db, ChatState& state, std::int64_t now_ms, ChatOutbox& outbox)
-      : db_(db), state_(state), now_ms_(now_ms), outbox_(outbox) {}
+  // Who may enter a guild channel is the guilds' membership.
+  ChatService(Database& db, ChatState& state, std::int64_t now_ms, CallEffects& effects, GuildService& guilds)
+      : db_(db), state_(state), now_ms_(now_ms), effects_(effects), guilds_(guilds) {}
 
   Json Status();
   Json Channels(std::string_view account);
+  // The account's guild's channel; "404" when guildless.
   Json GuildChannel(std::string_view account);
+  // The account is out of its guild: out of the guild channel too.
+  void LeaveGuildChannel(std::string_view account, std::string_view reason);
   // A full channel: "403" and a failed event, which is kept.
   Reply Join(std::string_view account, std::string_view kind, std::string_view channel);
   void Leave(std::string_view account, std::string_view kind);
@@ -80,12 +87,16 @@ class ChatService {
   bool PassesFlood(std::string_view account, std::string_view text, Json failed);
   void Deliver(std::string_view receiver, Json event, std::string_view text);
   void Flush();
+  // The guild channel the account may enter; "404" when none.
+  std::string RequireGuildChannel(std::string_view account);
+  const ChatChannel& RequirePublicChannel(std::string_view uuid) const;
 
   Database& db_;
   ChatState& state_;
   std::int64_t now_ms_;
-  ChatOutbox& outbox_;
-  ChatOutbox batch_;
+  CallEffects& effects_;
+  GuildService& guilds_;
+  std::vector<std::pair<std::string, Json>> batch_;
   std::optional<std::vector<std::string>> words_;
 };
 

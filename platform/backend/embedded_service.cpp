@@ -99,21 +99,33 @@ EmbeddedService::~EmbeddedService() {
 }
 
 // A transaction another process won a race against runs again: each try
-// starts from what is stored, so a retried call applies once.
+// starts from what is stored, so a retried call applies once. What a try
+// does beside the store (pushes, counters in memory) waits for its commit.
 template <class F>
 auto EmbeddedService::InTransaction(bool write, F&& body) {
   constexpr int kMaxTries = 50;  // a hot row (one guild's raid under all its members) loses often
   constexpr std::uint64_t kBackOffMicros = 500;
+  using Result = decltype(body());
   for (int tries = 1;; ++tries) {
+    CallEffects effects(pushes_);
+    effects_ = &effects;
+    struct Done {
+      CallEffects*& running;
+      ~Done() { running = nullptr; }
+    } done{effects_};
     try {
       Transaction tx(*db_, write ? Transaction::Kind::kWrite : Transaction::Kind::kRead);
-      if constexpr (std::is_void_v<decltype(body())>) {
+      if constexpr (std::is_void_v<Result>) {
         body();
         tx.Commit();
+        effects_ = nullptr;
+        effects.Apply();
         return;
       } else {
-        auto result = body();
+        Result result = body();
         tx.Commit();
+        effects_ = nullptr;
+        effects.Apply();
         return result;
       }
     } catch (const StorageError& e) {
@@ -125,6 +137,11 @@ auto EmbeddedService::InTransaction(bool write, F&& body) {
       std::this_thread::sleep_for(std::chrono::microseconds(jitter() % most));
     }
   }
+}
+
+CallEffects& EmbeddedService::Effects() {
+  if (effects_ == nullptr) throw StorageError("an effect outside a call's transaction");
+  return *effects_;
 }
 
 template <class F>
@@ -568,22 +585,14 @@ std::string EmbeddedService::SendRankReward(std::string_view to_custom_id, std::
 
 template <class F>
 Reply EmbeddedService::ChatCall(const Session& session, bool write, F&& body) {
-  ChatOutbox outbox;
-  std::lock_guard lock(mutex_);
-  try {
+  // Published after the commit, still under the lock, so every account gets its events in their order.
+  return Call(write, [&] {
     const std::string& account = RequireSession(session);
-    Transaction tx(*db_, write ? Transaction::Kind::kWrite : Transaction::Kind::kRead);
-    ChatService chat(*db_, chat_, NowMs(), outbox);
-    Reply reply = body(chat, account);
-    tx.Commit();
-    // Still under the lock, so every account gets its events in their order.
-    for (const auto& [to, event] : outbox) pushes_.Publish(to, ChatPush(event));
-    return reply;
-  } catch (const ServiceError& e) {
-    return Reply::Fail(e.StatusCode(), e.ErrorCode(), e.what());
-  } catch (const StorageError& e) {
-    return Reply::Fail("503", errors::kServiceUnavailable, e.what());
-  }
+    RowStore rows = Rows();
+    GuildService guilds = GuildsOn(rows);
+    ChatService chat(*db_, chat_, NowMs(), Effects(), guilds);
+    return body(chat, account);
+  });
 }
 
 namespace {
@@ -730,7 +739,8 @@ void EmbeddedService::CountRankingPut(const std::string& account) {
   if (static_cast<int>(puts.size()) >= ranking_puts_per_minute_) {
     throw ServiceError("429", "TooManyRequestsException", "too many ranking updates; try again shortly");
   }
-  puts.push_back(now);
+  // Counted once the put is committed.
+  Effects().After([&puts, now] { puts.push_back(now); });
 }
 
 template <class NumberOf>
@@ -857,19 +867,20 @@ GuildService EmbeddedService::GuildsOn(RowStore& rows) {
 }
 
 Reply EmbeddedService::Guilds(const Session& session, bool write, const GuildBody& body) {
-  std::vector<GuildPush> pushes;
-  Reply reply = Call(write, [&] {
+  return Call(write, [&] {
     const std::string& account = RequireSession(session);
     RowStore rows = Rows();
     GuildService guilds = GuildsOn(rows);
     Reply answer = body(guilds, account);
-    pushes = guilds.TakePushes();
+    if (!answer.success) return answer;
+    ChatService chat(*db_, chat_, NowMs(), Effects(), guilds);
+    for (auto& [to, push] : guilds.TakePushes()) {
+      // Out of the guild is out of its channel, in the same transaction.
+      if (push.value("guildEvent", "") == "leave") chat.LeaveGuildChannel(to, push.value("reason", ""));
+      Effects().Publish(std::move(to), std::move(push));
+    }
     return answer;
   });
-  if (reply.success) {
-    for (const auto& [account, push] : pushes) pushes_.Publish(account, push);
-  }
-  return reply;
 }
 
 Reply EmbeddedService::GuildRaids(const Session& session, const GuildRaidBody& body) {

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/backend/call_effects.h"
 #include "platform/backend/chat_service.h"
 #include "platform/backend/guild_rules.h"
 #include "platform/backend/guild_raid_service.h"
@@ -240,6 +241,8 @@ class EmbeddedService {
   auto Operate(bool write, F&& body);
   template <class F>
   auto InTransaction(bool write, F&& body);
+  // The running try's effects: they take effect after its commit.
+  CallEffects& Effects();
   std::int64_t NowMs() const;
   RowStore Rows();
   const RankingTable& RequireRanking(std::string_view uuid) const;
@@ -270,6 +273,7 @@ class EmbeddedService {
   GuildRaidRules guild_raid_rules_;
   std::map<std::string, std::deque<std::int64_t>> ranking_puts_;  // guarded by mutex_
   ChatState chat_;                                                 // guarded by mutex_
+  CallEffects* effects_ = nullptr;                                 // the running try's; guarded by mutex_
 };
 
 }  // namespace backend

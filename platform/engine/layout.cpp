@@ -106,6 +106,54 @@ std::optional<int> FitSize(std::string_view text, int font_size, float width, fl
   return std::nullopt;
 }
 
+std::vector<LinkRegion> LinkRegions(std::string_view text, int font_size, const Rect& rect, bool centred) {
+  const int size = FitSize(text, font_size, rect.width, rect.height).value_or(std::min(font_size, kSmallestFontSize));
+  const float fsize = static_cast<float>(std::max(size, 1));
+  const float line_height = LineHeight(size);
+  const float top = centred ? rect.y + (rect.height - static_cast<float>(LineCount(text, size, rect.width)) * line_height) / 2
+                            : rect.y;
+  std::vector<LinkRegion> regions;
+  float x = 0;
+  int line = 0;
+  for (const TextRun& run : ParseRichText(text, Color::White(), size)) {
+    for (std::size_t i = 0; i < run.text.size();) {
+      const auto c = static_cast<unsigned char>(run.text[i]);
+      const std::size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+      const std::string_view one = std::string_view(run.text).substr(i, len);
+      i += len;
+      if (one == "\n") {
+        x = 0;
+        ++line;
+        continue;
+      }
+      const float w = LineWidth(one, fsize);
+      if (x > 0 && x + w > rect.width) {
+        x = 0;
+        ++line;
+      }
+      if (!run.link.empty()) {
+        const Rect at{rect.x + x, top + static_cast<float>(line) * line_height, w, line_height};
+        // Neighbouring characters of one link on one line make one region.
+        if (!regions.empty() && regions.back().link == run.link && regions.back().rect.y == at.y &&
+            regions.back().rect.x + regions.back().rect.width >= at.x - 0.01F) {
+          regions.back().rect.width = at.x + at.width - regions.back().rect.x;
+        } else {
+          regions.push_back(LinkRegion{run.link, at});
+        }
+      }
+      x += w;
+    }
+  }
+  return regions;
+}
+
+std::optional<std::string> LinkAt(const std::vector<LinkRegion>& regions, float x, float y) {
+  for (const LinkRegion& region : regions) {
+    if (Contains(region.rect, x, y)) return region.link;
+  }
+  return std::nullopt;
+}
+
 }  // namespace layout_text
 
 float Layout::NaturalHeight(const Widget& w, float width) const {
@@ -281,6 +329,14 @@ Widget* Layout::CoverAt(float x, float y) const {
 Widget* Layout::ScrollViewAt(float x, float y) const {
   const Placed* top = TopmostAt(x, y, IsScrollView);
   return top == nullptr ? nullptr : top->widget;
+}
+
+Text* Layout::LinkTextAt(float x, float y) const {
+  const Placed* top = TopmostAt(x, y, [](const Widget& w) {
+    const auto* text = dynamic_cast<const Text*>(&w);
+    return StopsTaps(w) || (text != nullptr && text->HasLinkHandler());
+  });
+  return top == nullptr ? nullptr : dynamic_cast<Text*>(top->widget);
 }
 
 }  // namespace engine

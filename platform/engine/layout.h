@@ -9,11 +9,16 @@
 // fit it. A button's caption fills the button, and a scroll view's content
 // scrolls inside the view and is clipped by it.
 #include <optional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/engine/widget.h"
+
+namespace engine {
+class Text;
+}  // namespace engine
 
 namespace engine {
 
@@ -60,6 +65,9 @@ class Layout {
   Widget* CoverAt(float x, float y) const;
   // The innermost scroll view under the point, for the mouse wheel.
   Widget* ScrollViewAt(float x, float y) const;
+  // The text with tappable links on top at that point, none when a control
+  // or a picture covers it there.
+  Text* LinkTextAt(float x, float y) const;
 
   // The page of the roots without a rect: its height, and how far it is scrolled.
   float PageHeight() const { return page_height_; }
@@ -99,6 +107,17 @@ float LineHeight(int font_size);
 // the text wrapped to the width fits the height; none when it does not fit
 // even then. The window draws a text at this size, wrapped.
 std::optional<int> FitSize(std::string_view text, int font_size, float width, float height);
+
+// Where a text's links lie in its rect, by the same estimate of character
+// widths (a front end that measures its font finds them itself); `centred`
+// when the lines sit in the middle of the rect's height.
+struct LinkRegion {
+  std::string link;
+  Rect rect;
+};
+std::vector<LinkRegion> LinkRegions(std::string_view text, int font_size, const Rect& rect, bool centred);
+// The link of the region at that point, none outside every region.
+std::optional<std::string> LinkAt(const std::vector<LinkRegion>& regions, float x, float y);
 }  // namespace layout_text
 
 }  // namespace engine

@@ -162,6 +162,14 @@ void ChannelListScript::AutoJoin() {
   }
 }
 
+void ChannelListScript::OnGuildLeft() {
+  guildChannelNode.reset();
+  guildStatus = false;
+  GetGame().Service<engine::Prefs>().SetInt(kGuildStatusKey, 0);
+  // The service has taken the player out already; its "404" changes nothing.
+  AskChat([&] { return BackendLink::Client(GetGame()).LeaveChatChannel("1"); });
+}
+
 void ChannelListScript::AlreadyFull() {
   showmodal("인원이 꽉찬 방입니다.");
 }

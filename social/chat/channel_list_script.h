@@ -67,6 +67,8 @@ class ChannelListScript : public engine::SceneSingleton<ChannelListScript> {
 
   // The participant-list, join and leave events of both channels.
   void OnChannelEvent(const backend::Json& event);
+  // The player is out of the guild (the guild's leave push): out of its channel.
+  void OnGuildLeft();
 
  protected:
   void Start() override;

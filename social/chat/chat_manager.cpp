@@ -56,6 +56,9 @@ void ChatManager::Start() {
   }
   listen_id_ = game.Service<BackendLink>().pushes->Listen([this](const backend::Json& push) {
     if (push.contains("chat")) OnEvent(push["chat"]);
+    if (push.value("guildEvent", "") == "leave") {
+      if (auto* list = ChannelListScript::TryInstance()) list->OnGuildLeft();
+    }
   });
   // What reached the account while no game listened (the service keeps it a while).
   const backend::Reply missed = AskChat([&] { return client.PollChat("0"); });

@@ -14,10 +14,15 @@
 #include "platform/engine/text.h"
 #include "platform/engine/toggle.h"
 #include "platform/engine/widget_tree.h"
+#include "platform/backend/typed_value.h"
+#include "shell/backend_link.h"
 #include "shell/start_up_seams.h"
+#include "shell/ui_manager.h"
+#include "social/chat/chat_link_seam.h"
 #include "shell/ui_text.h"
 #include "social/guild/guild_function.h"
 #include "social/guild/guild_info.h"
+#include "social/guild/guild_record.h"
 #include "social/guild/raid/guild_raid_builder.h"
 #include "social/guild/raid/guild_raid_manager.h"
 #include "social/guild/guild_skill.h"
@@ -318,6 +323,26 @@ void InstallSeams(engine::Game& game) {
   };
   modes.RefreshRaidMonSter = [] {
     if (GuildRaidManager* raid = GuildRaidManager::TryInstance()) raid->RefreshRaidMonSter();
+  };
+  // A chat line's guild link opens the guild's card; the chat's own guild link names the player's guild.
+  ChatLinkSeam& chat = game.Service<ChatLinkSeam>();
+  chat.ShowGuildInfo = [](const std::string& name) {
+    GuildInfo* info = GuildInfo::TryInstance();
+    if (info == nullptr) return;
+    backend::BackendClient& client = BackendLink::Client(info->GetGame());
+    const backend::Reply found = GuildCall([&] { return client.GetGuildIndateByName(name); });
+    const std::string id = backend::ReadText(found.body, "guildInDate").value_or("");
+    const backend::Reply read = found.success ? GuildCall([&] { return client.GetGuildInfo(id); }) : found;
+    if (!read.success) {
+      UIManager::Toast("길드 찾기 실패", false);
+      return;
+    }
+    info->ShowGuildInfoV3(GuildObjectOf(read.body));
+  };
+  chat.MyGuildName = [] {
+    const GuildInfo* info = GuildInfo::TryInstance();
+    const engine::Text* name = info == nullptr ? nullptr : info->MyGuildinfoV2text[0];
+    return name == nullptr ? std::string() : name->GetText();
   };
 }
 

@@ -32,7 +32,7 @@ float GuildSkill::GetSkillstat(int num) const {
   if (id == 0) return 0;
   const GuildSkillDB::Row* row = SkillRow(std::to_string(id));
   if (row == nullptr) return 0;
-  static constexpr std::string GuildSkillDB::Row::*kColumns[kSlots] = {
+  static constexpr TextCell GuildSkillDB::Row::*kColumns[kSlots] = {
       &GuildSkillDB::Row::atk,         &GuildSkillDB::Row::def,  &GuildSkillDB::Row::exp, &GuildSkillDB::Row::drop,
       &GuildSkillDB::Row::attackspeed, &GuildSkillDB::Row::crit, &GuildSkillDB::Row::hp,  &GuildSkillDB::Row::mp};
   return CellFloat(*row, kColumns[num]);

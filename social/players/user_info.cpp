@@ -61,7 +61,7 @@ std::string ItemName(int id) {
 }
 
 // A worn item's picture, shown only for a known non-zero id.
-void ShowItemPicture(engine::Image* image, int id, std::string ITEMDBRow::*sprite) {
+void ShowItemPicture(engine::Image* image, int id, TextCell ITEMDBRow::*sprite) {
   const ITEMDBRow* item = id != 0 ? ITEMDB::Instance().Find_Id(std::to_string(id)) : nullptr;
   if (image == nullptr) return;
   image->SetActive(item != nullptr);

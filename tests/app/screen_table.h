@@ -242,6 +242,9 @@ inline std::vector<Screen> Screens() {
       {"chat_popup", "4.Main", kToChat + "click Tap\n", 0, SeedChat},
       {"chat_report", "4.Main", kToChat + "click Tap\nclick PopupReport\n", 0, SeedChat},
       {"chat_channels", "4.Main", kToChat + "click ChatLeave\n", 0, SeedChat},
+      // A tap on a line's links: the item's detail, the guild's card (the chat closes).
+      {"chat_item_link", "4.Main", kToChat + "link 1001\nexpect inactive ChatPanel\nexpect active PackageDetailInfo\n", 0, SeedChat},
+      {"chat_guild_link", "4.Main", kToChat + "link guildlink수다방\nexpect inactive ChatPanel\nexpect active GuildInfoCard\n", 0, SeedChat},
   };
 }
 

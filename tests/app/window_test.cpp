@@ -355,6 +355,39 @@ TEST_F(WindowTest, KeysEditTextAndEscapeIsTheBackKey) {
   EXPECT_EQ(game.FindWidget("IdInput"), nullptr);
 }
 
+TEST_F(WindowTest, ATapOnALinkOfATextFollowsThatLinkWhereItIsDrawn) {
+  engine::Game game;
+  std::vector<std::string> followed;
+  game.RegisterScene(0, "Chat", [&](engine::Game& g) {
+    auto& top = g.Ui().AddRoot<engine::Panel>("Top");
+    top.SetRect(engine::Rect{0, 0, 480, 800});
+    auto& line = top.Add<engine::Text>("Line", "보세요 <link=1001>[강화석]</link> 그리고 <link=guildlink달빛>[달빛]</link> 끝");
+    line.SetRect(engine::Rect{0, 100, 480, 40});
+    line.SetLinkHandler([&](const std::string& link) { followed.push_back(link); });
+    // A button over the line's start (and its first link) takes the taps there.
+    auto& cover = top.Add<engine::Button>("Cover", "덮개");
+    cover.SetRect(engine::Rect{0, 100, 140, 40});
+    cover.SetLayered(true);
+    cover.AddOnClick([&] { followed.emplace_back("cover"); });
+  });
+  game.LoadScene("Chat");
+  frontend::WindowFrontEnd window(game, frontend::WindowOptions{});
+  ASSERT_TRUE(window.Open()) << window.Error();
+  Frames(window, 2);
+  // The finger across the line: the cover, then the link it leaves in sight; nothing between.
+  for (float x = 2; x < 480; x += 6) {
+    window.PushClick(x, 120);
+    Frames(window, 1);
+  }
+  ASSERT_FALSE(followed.empty());
+  followed.erase(std::unique(followed.begin(), followed.end()), followed.end());
+  EXPECT_EQ(followed, (std::vector<std::string>{"cover", "guildlink달빛"}));
+  const std::size_t before = followed.size();
+  window.PushClick(240, 300);  // off the text
+  Frames(window, 1);
+  EXPECT_EQ(followed.size(), before);
+}
+
 TEST_F(WindowTest, WheelScrollsAListOrThePageAndASliderFollowsTheTap) {
   engine::Game game;
   engine::ScrollView* list = nullptr;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -104,6 +105,22 @@ TEST(CsvTableTest, ReloadReplacesRowsAndLookups) {
   races.Load(std::string(kRaceHeader) + "1,Elf,1,1,1\n", log.Sink());
   EXPECT_EQ(races.Find_RaceID("0"), nullptr);
   EXPECT_EQ(races.Find_RaceID("1")->Name, "Elf");
+}
+
+// Cells view the table's own copy of the text, quoted cells included (short
+// ones too, which a string keeps inside itself): neither the caller's text
+// going away nor a move of the table leaves a cell dangling.
+TEST(CsvTableTest, CellsOutliveTheLoadedTextAndMovesOfTheTable) {
+  std::string text = std::string(kRaceHeader) + "1,\"E\"\"f\",1,1,1\n2,\"Orc, old\",1,1,1\n3,Plain,1,1,1\n";
+  RaceDB first;
+  first.Load(text, [](std::string_view) {});
+  std::fill(text.begin(), text.end(), '#');
+  RaceDB moved = std::move(first);
+  first = RaceDB();
+  const std::vector<std::string> expected = {"E\"f", "Orc, old", "Plain"};
+  ASSERT_EQ(moved.NumRows(), 3);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(moved.GetAt(i)->Name, expected[static_cast<std::size_t>(i)]);
+  EXPECT_EQ(moved.Find_Name("Orc, old"), moved.GetAt(1));
 }
 
 struct LoadCase {

@@ -1135,7 +1135,7 @@ Problems CheckContents() {
     const MonDB::Row* god = monster(id, "weekday boss");
     if (god == nullptr) continue;
     if (god->Skill1 == "0") problems.push_back(fmt::format("weekday boss {} has no first skill", id));
-    for (const std::string* skill : {&god->Skill1, &god->Skill2, &god->Skill3, &god->Skill4, &god->Skill5}) {
+    for (const TextCell* skill : {&god->Skill1, &god->Skill2, &god->Skill3, &god->Skill4, &god->Skill5}) {
       if (*skill != "0" && skills.Find_Id(*skill) == nullptr) {
         problems.push_back(fmt::format("weekday boss {}: skill {} has no row", id, *skill));
       }

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/param.h"
+#include "platform/backend/typed_value.h"
 #include "platform/engine/game.h"
+#include "platform/engine/prefs.h"
 #include "platform/engine/input_field.h"
 #include "platform/engine/rich_text.h"
 #include "shell/backend_link.h"
@@ -296,6 +299,60 @@ TEST_F(ChatScenarioTest, AnItemTagBecomesItsIdOnlyInsideTheTag) {
     EXPECT_TRUE(b.Game().FindWidget<engine::Text>("Contents")->ClickLink("1001"));
     EXPECT_FALSE(b.IsActive(kChatPanel));
   });
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(ChatScenarioTest, GuildMembersTalkInTheGuildChannelAndLeavingTheGuildLeavesIt) {
+  TestGame& a = Open("A");
+  TestGame& b = Open("B");
+  for (TestGame* t : {&a, &b}) {
+    In(*t, [&] {
+      ASSERT_TRUE(BackendLink::Client(t->Game()).Insert("character", backend::Param().Add("레벨번호", 1100).Add("전투력", 100)).success);
+    });
+  }
+  const std::string guild = In(a, [&] {
+    backend::BackendClient& client = BackendLink::Client(a.Game());
+    EXPECT_TRUE(client.CreateGuild("달빛", backend::Param().Add("Emblem", 1).Add("GuildMinLV", 50)).success);
+    EXPECT_TRUE(client.SetGuildImmediateRegistration("true").success);
+    return backend::ReadText(client.GetMyGuildInfo().body["guild"], "inDate").value_or("");
+  });
+  In(b, [&] { EXPECT_TRUE(BackendLink::Client(b.Game()).ApplyGuild(guild).success); });
+  // Each reads its guild's channel and joins it with the public one.
+  for (TestGame* t : {&a, &b}) {
+    In(*t, [&] {
+      ChannelListScript& list = ChannelListScript::Instance();
+      list.GetChatStatus();
+      ASSERT_TRUE(list.guildChannelNode.has_value());
+      EXPECT_EQ(t->Game().Service<engine::Prefs>().GetInt(ChannelListScript::kGuildStatusKey), 1);
+      list.AutoJoin();
+    });
+  }
+  Settle();
+  In(b, [&] {
+    ASSERT_TRUE(b.Click("GuildTab"));
+    EXPECT_TRUE(b.IsActive("GuildChatPanel"));
+    ASSERT_TRUE(b.Type("GuildMessage", "길드 여러분 안녕"));
+    ASSERT_TRUE(b.Click("GuildSend"));
+  });
+  Settle();
+  EXPECT_EQ(Names(a, ChatList::kGuild), std::vector<std::string>{"[B] 길드 여러분 안녕"});
+
+  // B leaves the guild: the push takes the chat out of the guild channel.
+  In(b, [&] { EXPECT_TRUE(BackendLink::Client(b.Game()).WithdrawGuild().success); });
+  Settle();
+  In(b, [&] {
+    EXPECT_FALSE(ChannelListScript::Instance().guildChannelNode.has_value());
+    EXPECT_EQ(b.Game().Service<engine::Prefs>().GetInt(ChannelListScript::kGuildStatusKey), 0);
+    EXPECT_TRUE(ChatScroll::Instance().Lines(ChatList::kGuild).empty());
+    b.Frames(1);
+    EXPECT_TRUE(b.IsActive("GuildChatAlert")) << "the guild input gives way to its word";
+  });
+  In(a, [&] { EXPECT_EQ(ChatParticipantsScroll::Instance().guild_participants.size(), 1U); });
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "platform/backend/chat_rules.h"
 #include "tests/platform/backend/backend_fixture.h"
+#include "tests/platform/backend/chat_poll.h"
 
 namespace backend::testing {
 namespace {
@@ -42,16 +43,7 @@ class ChatTest : public OverBothClients<BackendTest> {
   BackendClient& C(const std::string& id) { return *clients_.at(id); }
 
   // The events the player's poll gives since the last read.
-  std::vector<Json> Events(const std::string& id) {
-    const Reply reply = C(id).PollChat(std::to_string(seen_[id]));
-    EXPECT_TRUE(reply.success) << reply.Describe();
-    std::vector<Json> out;
-    for (const Json& event : reply.body["events"]) {
-      seen_[id] = event["seq"].get<std::int64_t>();
-      out.push_back(event);
-    }
-    return out;
-  }
+  std::vector<Json> Events(const std::string& id) { return polls_.Since(C(id), id); }
   // The texts of the message (or whisper) events the player received since the last read.
   std::vector<std::string> Texts(const std::string& id, const char* type = "message") {
     std::vector<std::string> out;
@@ -73,7 +65,7 @@ class ChatTest : public OverBothClients<BackendTest> {
   }
 
   std::map<std::string, std::unique_ptr<BackendClient>> clients_;
-  std::map<std::string, std::int64_t> seen_;
+  ChatPolls polls_;
 };
 BACKEND_ON_BOTH_CLIENTS(ChatTest);
 
