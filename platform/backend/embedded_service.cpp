@@ -1,5 +1,6 @@
 #include "platform/backend/embedded_service.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <random>
@@ -104,7 +105,8 @@ EmbeddedService::~EmbeddedService() {
 template <class F>
 auto EmbeddedService::InTransaction(bool write, F&& body) {
   constexpr int kMaxTries = 50;  // a hot row (one guild's raid under all its members) loses often
-  constexpr std::uint64_t kBackOffMicros = 500;
+  constexpr std::uint64_t kBackOffMicros = 250;
+  constexpr std::uint64_t kMaxBackOffMicros = 16'000;
   using Result = decltype(body());
   for (int tries = 1;; ++tries) {
     CallEffects effects(pushes_);
@@ -130,10 +132,10 @@ auto EmbeddedService::InTransaction(bool write, F&& body) {
       }
     } catch (const StorageError& e) {
       if (!e.Conflict() || tries == kMaxTries) throw;
-      // A moment of random length, growing with each loss, so that two
-      // processes writing one row by turns do not starve one of them.
+      // A moment of random length, doubling with each loss up to a bound, so
+      // that processes writing one row by turns do not starve one of them.
       thread_local std::minstd_rand jitter(std::random_device{}());
-      const std::uint64_t most = kBackOffMicros * static_cast<std::uint64_t>(tries);
+      const std::uint64_t most = std::min(kBackOffMicros << std::min(tries, 6), kMaxBackOffMicros);
       std::this_thread::sleep_for(std::chrono::microseconds(jitter() % most));
     }
   }
