@@ -303,19 +303,33 @@ void ScriptRunner::Settle() {
   for (int i = 0; i < kSettleFrames && AwaitingStart(game_); ++i) StepFrame(game_, 1.0 / game_.TargetFrameRate());
 }
 
-engine::Widget* ScriptRunner::FindClickTarget(const std::string& name_or_caption) const {
-  // An active widget of that name wins over an inactive one found first.
-  engine::Widget* by_name = nullptr;
-  engine::Widget* by_caption = nullptr;
+engine::Widget* ScriptRunner::FindClickTarget(const std::string& name_or_caption) {
+  // An active widget of that name wins over an inactive one found first; of
+  // several shown (two stacked panels' close buttons), the one a finger on
+  // its middle meets.
   if (name_or_caption.find('/') != std::string::npos) {
-    by_name = game_.FindWidget(name_or_caption);
+    if (engine::Widget* by_path = game_.FindWidget(name_or_caption)) return by_path;
   }
+  std::vector<engine::Widget*> by_name;
+  std::vector<engine::Widget*> by_caption;
   WalkActive(game_, [&](engine::Widget& w) {
-    if (by_name == nullptr && w.Name() == name_or_caption && w.ActiveInHierarchy()) by_name = &w;
-    if (by_caption == nullptr && w.ActiveInHierarchy() && CaptionOf(w) == name_or_caption) by_caption = &w;
+    if (!w.ActiveInHierarchy()) return;
+    if (w.Name() == name_or_caption) by_name.push_back(&w);
+    if (CaptionOf(w) == name_or_caption) by_caption.push_back(&w);
   });
-  if (by_name == nullptr) by_name = game_.FindWidget(name_or_caption);
-  return by_name != nullptr && by_name->ActiveInHierarchy() ? by_name : by_caption != nullptr ? by_caption : by_name;
+  const auto on_top = [this](const std::vector<engine::Widget*>& found) -> engine::Widget* {
+    if (found.size() < 2) return found.empty() ? nullptr : found.front();
+    const engine::Layout& layout = Placed();
+    for (engine::Widget* w : found) {
+      const auto seen = layout.VisibleRectOf(*w);
+      if (!seen || seen->width <= 0 || seen->height <= 0) continue;
+      if (layout.HitTest(seen->x + seen->width / 2, seen->y + seen->height / 2) == w) return w;
+    }
+    return found.front();
+  };
+  if (engine::Widget* shown = on_top(by_name)) return shown;
+  if (engine::Widget* shown = on_top(by_caption)) return shown;
+  return game_.FindWidget(name_or_caption);
 }
 
 std::string ScriptRunner::ScreenText() {

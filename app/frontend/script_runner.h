@@ -51,7 +51,7 @@ class ScriptRunner {
 
   // The active, interactable-or-not widget a click step names: by name or path
   // first, else the button or toggle whose caption reads so.
-  engine::Widget* FindClickTarget(const std::string& name_or_caption) const;
+  engine::Widget* FindClickTarget(const std::string& name_or_caption);
   // Every text on the screen, tags dropped, one per line; input fields give
   // their placeholder while empty, their text unless it is a password.
   std::string ScreenText();

@@ -2,7 +2,9 @@
 // each sending a line about once a second; every line is pushed to every
 // member. Prints lines fanned out per second, the p50/p99 time from send to
 // delivery and how many deliveries were lost, beside the same bytes through
-// a bare loopback WebSocket echo, as a ratio.
+// a bare loopback WebSocket echo, as a ratio. Runs on SQLite and, when
+// GAME_TEST_POSTGRES names a server (tools/scratch_postgres run), on a
+// schema of its own there.
 //
 //   chat_fanout [--sessions N (200)] [--seconds S (10)]
 #include <unistd.h>
@@ -13,6 +15,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -28,6 +31,7 @@
 
 #include "app/game_server/game_server.h"
 #include "platform/backend/embedded_service.h"
+#include "platform/backend/postgres_database.h"
 #include "platform/backend/remote_client.h"
 
 namespace {
@@ -117,36 +121,10 @@ double EchoMessagesPerSecond(std::size_t bytes, int messages, double& p50_us) {
   return static_cast<double>(messages) / seconds;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  int sessions = 200;
-  int seconds = 10;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string_view name = argv[i];
-    int value = 0;
-    if (!ReadInt(argv[i + 1], value) || value <= 0) {
-      std::fprintf(stderr, "%s needs a positive whole number\n", argv[i]);
-      return 2;
-    }
-    if (name == "--sessions") {
-      sessions = std::min(value, kMaxSessions);
-    } else if (name == "--seconds") {
-      seconds = std::min(value, kMaxSeconds);
-    } else {
-      std::fprintf(stderr, "usage: chat_fanout [--sessions N] [--seconds S]\n");
-      return 2;
-    }
-  }
-  const auto dir = std::filesystem::temp_directory_path() / fmt::format("chat_fanout_{}", ::getpid());
-  std::filesystem::create_directories(dir);
+// One run on a service; answers the deliveries lost.
+int Run(const char* store, const std::shared_ptr<backend::EmbeddedService>& service, int sessions, int seconds) {
   int lost = 0;
   {
-    backend::ServiceOptions options;
-    options.password_limits = backend::PasswordLimits::Min();
-    options.chat.channels = {{"bench", "벤치", kMaxSessions}};
-    options.chat.idle_ms = std::int64_t{kMaxSeconds} * 10'000;
-    auto service = backend::EmbeddedService::Open((dir / "chat.sqlite3").string(), options);
     game_server::ServerOptions server_options;
     server_options.service_threads = 8;
     server_options.max_push_queue = 1U << 16U;
@@ -210,8 +188,8 @@ int main(int argc, char** argv) {
     const double p99 = Percentile(deliveries.latencies_us, 0.99);
     double echo_p50 = 0;
     const double echo = EchoMessagesPerSecond(std::max<std::size_t>(deliveries.bytes, 1), 20'000, echo_p50);
-    std::printf("%d sessions in one channel for %d s: %zu lines sent, %zu deliveries of %zu bytes\n", sessions,
-                seconds, sent.load(), deliveries.count, deliveries.bytes);
+    std::printf("%s: %d sessions in one channel for %d s: %zu lines sent, %zu deliveries of %zu bytes\n", store,
+                sessions, seconds, sent.load(), deliveries.count, deliveries.bytes);
     std::printf("chat fan-out: %.0f deliveries/s, p50 %.0f us, p99 %.0f us, lost %d (refused sends %d)\n", per_second,
                 p50, p99, lost, refused.load());
     std::printf("raw websocket echo of the same bytes: %.0f messages/s, p50 %.0f us\n", echo, echo_p50);
@@ -220,6 +198,54 @@ int main(int argc, char** argv) {
     for (auto& client : clients) client.reset();
     server.Stop();
   }
+  return lost;
+}
+
+backend::ServiceOptions Options() {
+  backend::ServiceOptions options;
+  options.password_limits = backend::PasswordLimits::Min();
+  options.chat.channels = {{"bench", "벤치", kMaxSessions}};
+  options.chat.idle_ms = std::int64_t{kMaxSeconds} * 10'000;
+  return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int sessions = 200;
+  int seconds = 10;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string_view name = argv[i];
+    int value = 0;
+    if (!ReadInt(argv[i + 1], value) || value <= 0) {
+      std::fprintf(stderr, "%s needs a positive whole number\n", argv[i]);
+      return 2;
+    }
+    if (name == "--sessions") {
+      sessions = std::min(value, kMaxSessions);
+    } else if (name == "--seconds") {
+      seconds = std::min(value, kMaxSeconds);
+    } else {
+      std::fprintf(stderr, "usage: chat_fanout [--sessions N] [--seconds S]\n");
+      return 2;
+    }
+  }
+  const auto dir = std::filesystem::temp_directory_path() / fmt::format("chat_fanout_{}", ::getpid());
+  std::filesystem::create_directories(dir);
+  int lost = Run("SQLite", backend::EmbeddedService::Open((dir / "chat.sqlite3").string(), Options()), sessions,
+                 seconds);
   std::filesystem::remove_all(dir);
+  const char* postgres = std::getenv("GAME_TEST_POSTGRES");
+  if (postgres == nullptr) {
+    std::printf("PostgreSQL: skipped (no GAME_TEST_POSTGRES; run under tools/scratch_postgres run)\n");
+    return lost == 0 ? 0 : 1;
+  }
+  // A schema of its own, dropped after.
+  const std::string schema = fmt::format("chat_fanout_{}", ::getpid());
+  backend::PostgresDatabase(postgres).Exec("CREATE SCHEMA " + schema);
+  lost += Run("PostgreSQL", backend::EmbeddedService::OpenPostgres(
+                                fmt::format("{} options='-csearch_path={}'", postgres, schema), Options()),
+              sessions, seconds);
+  backend::PostgresDatabase(postgres).Exec("DROP SCHEMA " + schema + " CASCADE");
   return lost == 0 ? 0 : 1;
 }

@@ -41,10 +41,14 @@ TEST(NetworkPlayTest, APlayOfTwoSplitsIntoEachPlayersStepsAtTheirLines) {
       "A: click LoginTab\n"
       "\n"
       "B: wait_for \"a: b\" 5\n"
-      "  A:type IDInput x\n");
+      "  A:type IDInput x\n"
+      "B: restart \n"
+      "B: back\n");
   ASSERT_TRUE(roles.error.empty()) << roles.error;
-  const std::map<std::string, std::string> expected = {{"A", "\n click LoginTab\n\n\ntype IDInput x\n"},
-                                                       {"B", "\n\n\n wait_for \"a: b\" 5\n\n"}};
+  // B's restart ends his first game; his second keeps the lines after it.
+  const std::map<std::string, std::vector<std::string>> expected = {
+      {"A", {"\n click LoginTab\n\n\ntype IDInput x\n\n\n"}},
+      {"B", {"\n\n\n wait_for \"a: b\" 5\n\n\n\n", "\n\n\n\n\n\n back\n"}}};
   EXPECT_EQ(roles.scripts, expected);
   struct Case {
     const char* text;
@@ -93,7 +97,7 @@ TEST(NetworkPlayTest, TwoGamesOnOneServerEachKeepTheirOwnPlayer) {
       std::ofstream(file) << Replaced(Replaced(app_test::ReadFile(std::string(APP_TEST_SCRIPTS) + "/" + script),
                                                "tester01", players[i].id),
                                       "용사김철수", players[i].nickname);
-      runs.push_back({players[i].id, file, static_cast<int>(i) + 1});
+      runs.push_back({players[i].id, {file}, static_cast<int>(i) + 1});
     }
     const auto result = play.Play(runs);
     EXPECT_TRUE(result.Passed()) << result.Logs();

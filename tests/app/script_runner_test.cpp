@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "login_scene.h"
+#include "platform/engine/button.h"
 #include "platform/engine/image.h"
 #include "platform/engine/scroll_view.h"
 #include "platform/engine/slider.h"
@@ -145,6 +146,26 @@ TEST_F(ScriptRunnerTest, ATapReachesOnlyWhatIsOnTopAndOnTheScreen) {
   }
   // Only the last tap ran the button's handler.
   EXPECT_NE(game.FindWidget<engine::Text>("Message")->GetText(), "");
+}
+
+TEST_F(ScriptRunnerTest, OfTwoShownButtonsOfOneNameTheTapGoesToTheTopOne) {
+  // Two stacked panels, each with its own close button in the same place.
+  int closed = 0;
+  for (int level = 0; level < 2; ++level) {
+    auto& panel = game.Ui().AddRoot<engine::Panel>("Stacked" + std::to_string(level));
+    panel.SetRect(engine::Rect{0, 0, 480, 800});
+    panel.SetLayer(10 + level);
+    auto& close = panel.Add<engine::Button>("OverlayClose", "닫기");
+    close.SetRect(engine::Rect{400, 8, 72, 48});
+    close.AddOnClick([&closed, level, &panel] {
+      closed = 10 + level;
+      panel.SetActive(false);
+    });
+  }
+  EXPECT_TRUE(Play("click OverlayClose\n").ok);
+  EXPECT_EQ(closed, 11);
+  EXPECT_TRUE(Play("click 닫기\n").ok);
+  EXPECT_EQ(closed, 10);
 }
 
 TEST_F(ScriptRunnerTest, HoldPressesWaitsAndReleasesOnTheSameButton) {

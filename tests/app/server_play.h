@@ -25,19 +25,28 @@
 
 namespace app_test {
 
-// Each player's script of a play: the player's own steps at their lines, the
-// others' lines left empty, so a failure names the line of the play.
+// Each player's scripts of a play, one a game he plays in turn: the player's
+// own steps at their lines, the others' lines left empty, so a failure names
+// the line of the play.
 struct RoleScripts {
-  std::map<std::string, std::string> scripts;
+  std::map<std::string, std::vector<std::string>> scripts;
   std::string error;
   int error_line = 0;
 };
 
 // "A: click X" is A's step; comments and empty lines are nobody's. A role is
-// a capital letter or a word; a step line without one is refused.
+// a capital letter or a word; a step line without one is refused. "A: restart"
+// ends A's game (it saves and quits as at a script's end) and starts the next
+// on the same data folder.
 inline RoleScripts SplitRoles(std::string_view text) {
   RoleScripts out;
-  std::vector<std::pair<std::string, std::string>> lines;  // role, step
+  struct Line {
+    std::string role;
+    std::string step;
+    std::size_t game = 0;
+  };
+  std::vector<Line> lines;
+  std::map<std::string, std::size_t> games;  // each role's game count so far, less one
   int number = 0;
   while (!text.empty()) {
     ++number;
@@ -58,13 +67,25 @@ inline RoleScripts SplitRoles(std::string_view text) {
       out.scripts.clear();
       return out;
     }
-    lines.emplace_back(std::string(role), std::string(line.substr(colon + 1)));
-    out.scripts.try_emplace(std::string(role));
+    std::string step(line.substr(colon + 1));
+    std::size_t& game = games[std::string(role)];
+    const auto from = step.find_first_not_of(" \t");
+    const auto to = step.find_last_not_of(" \t\r");
+    if (from != std::string::npos && step.substr(from, to + 1 - from) == "restart") {
+      ++game;
+      lines.emplace_back();
+      continue;
+    }
+    lines.push_back({std::string(role), std::move(step), game});
   }
-  for (auto& [role, script] : out.scripts) {
-    for (const auto& [owner, step] : lines) {
-      if (owner == role) script += step;
-      script += '\n';
+  for (const auto& [role, last] : games) {
+    std::vector<std::string>& scripts = out.scripts[role];
+    scripts.resize(last + 1);
+    for (std::size_t game = 0; game <= last; ++game) {
+      for (const Line& line : lines) {
+        if (line.role == role && line.game == game) scripts[game] += line.step;
+        scripts[game] += '\n';
+      }
     }
   }
   return out;
@@ -77,10 +98,11 @@ inline std::string ReadFile(const std::filesystem::path& file) {
   return text.str();
 }
 
-// One game of a play: its player's name, its script, the seed of its generator.
+// One player of a play: his name, the scripts of his games in turn (each
+// starts when the one before has passed), the seed of their generators.
 struct GameRun {
   std::string player;
-  std::filesystem::path script;
+  std::vector<std::filesystem::path> scripts;
   int seed = 1;
 };
 
@@ -151,14 +173,18 @@ class ServerPlay {
   // Each game in a data folder of its player's, all at once, until every one
   // has ended. A game that fails stops the others; none runs past `limit`.
   PlayResult Play(const std::vector<GameRun>& runs, std::chrono::seconds limit = std::chrono::seconds(180)) {
-    std::vector<std::unique_ptr<game::testing::ChildProcess>> games;
-    for (const auto& run : runs) {
-      games.push_back(std::make_unique<game::testing::ChildProcess>(std::vector<std::string>{
+    const auto start = [&](const GameRun& run, std::size_t game) {
+      return std::make_unique<game::testing::ChildProcess>(std::vector<std::string>{
           GAME_EXECUTABLE, "--data-dir", (dir_ / run.player).string(), "--server", url_, "--seed",
-          std::to_string(run.seed), "--script", run.script.string()}));
-    }
+          std::to_string(run.seed), "--script", run.scripts[game].string()});
+    };
+    std::vector<std::unique_ptr<game::testing::ChildProcess>> games;
+    std::vector<std::size_t> playing(runs.size(), 0);  // which of the player's games
     PlayResult result;
-    for (const auto& run : runs) result.games.push_back(GameResult{run.player, -1, false, {}});
+    for (const auto& run : runs) {
+      games.push_back(start(run, 0));
+      result.games.push_back(GameResult{run.player, -1, false, {}});
+    }
     std::vector<bool> open(games.size(), true);
     bool failed = false;
     for (std::size_t i = 0; i < games.size(); ++i) {
@@ -185,9 +211,15 @@ class ServerPlay {
       for (std::size_t k = 0; k < which.size(); ++k) {
         const std::size_t i = which[k];
         if (ready[k].revents == 0 || games[i]->ReadAvailable()) continue;
-        open[i] = false;
         result.games[i].exit = games[i]->Wait();
         failed = failed || result.games[i].exit != 0;
+        if (!failed && playing[i] + 1 < runs[i].scripts.size()) {
+          result.games[i].output += games[i]->Output();
+          games[i] = start(runs[i], ++playing[i]);
+          failed = !games[i]->Started();
+        } else {
+          open[i] = false;
+        }
       }
       if (ready.back().revents != 0) server_open = server_->ReadAvailable();
     }
@@ -197,7 +229,7 @@ class ServerPlay {
         result.games[i].exit = games[i]->Wait();
         result.games[i].stopped = true;
       }
-      result.games[i].output = games[i]->Output();
+      result.games[i].output += games[i]->Output();
     }
     return result;
   }
@@ -210,10 +242,13 @@ class ServerPlay {
       return {{{"play", 2, false, play.string() + ":" + std::to_string(roles.error_line) + ": " + roles.error + "\n"}}};
     }
     std::vector<GameRun> runs;
-    for (const auto& [role, script] : roles.scripts) {
-      const auto file = dir_ / (role + ".play");
-      std::ofstream(file, std::ios::binary) << script;
-      runs.push_back({role, file, static_cast<int>(runs.size()) + 1});
+    for (const auto& [role, scripts] : roles.scripts) {
+      GameRun run{role, {}, static_cast<int>(runs.size()) + 1};
+      for (std::size_t game = 0; game < scripts.size(); ++game) {
+        run.scripts.push_back(dir_ / (role + "_" + std::to_string(game + 1) + ".play"));
+        std::ofstream(run.scripts.back(), std::ios::binary) << scripts[game];
+      }
+      runs.push_back(std::move(run));
     }
     return Play(runs, limit);
   }
