@@ -17,6 +17,8 @@ struct KillRewardHooks {
   std::function<void(const std::string& kind)> CountGuildQuest = [](const std::string&) {};
   // GuildRaidManager.TotalDmgToRaid: the damage of one guild-raid fight.
   std::function<void(float damage)> TotalDmgToRaid = [](float) {};
+  // The player fell in a guild-raid fight: nothing is booked, the fight is over.
+  std::function<void()> GuildRaidLost = [] {};
   // GuildFunction.EarnGuildexp (the dungeon clear's guild experience).
   std::function<void(int amount)> EarnGuildexp = [](int) {};
 };

@@ -13,6 +13,7 @@
 #include "combat/buff_manager.h"
 #include "combat/fight_links.h"
 #include "combat/hud_links.h"
+#include "combat/kill_reward_hooks.h"
 #include "combat/locate_manager.h"
 #include "combat/monsterslot.h"
 #include "core/number_format.h"
@@ -424,6 +425,7 @@ void NewBattleManager::CheckDeath() {
   if (Type == "도전의탑") {
     if (InfinityTowerSystem* tower = InfinityTowerSystem::TryInstance()) tower->StopTimer();
   }
+  if (Type == "길드 레이드") engine::CurrentService<KillRewardHooks>().GuildRaidLost();
   BattleDone();
   isPlayerDie = true;
   if (BattleManager* bm = BattleManager::TryInstance()) bm->isSkillon = false;

@@ -27,6 +27,7 @@
 #include "shell/player_hooks.h"
 #include "shell/start_scene.h"
 #include "social/guild/guild_server_rules.h"
+#include "social/guild/raid/guild_raid_server_rules.h"
 
 namespace game {
 namespace {
@@ -91,8 +92,9 @@ std::vector<std::pair<std::string, backend::TableVisibility>> ServerTables() {
 
 void AddServerRules(backend::ServiceOptions& options, const GameSettings& settings, const TableSet* tables) {
   options.tables = ServerTables();
-  options.guild_rules =
-      GuildServerRules(tables != nullptr ? *tables : *GameData::Shipped(engine::Resources::DefaultRoot()));
+  const TableSet& rules_from = tables != nullptr ? *tables : *GameData::Shipped(engine::Resources::DefaultRoot());
+  options.guild_rules = GuildServerRules(rules_from);
+  options.guild_raid_rules = GuildRaidServerRules(rules_from, settings.utc_offset_minutes);
   options.rankings = {{settings.arena_ranking_uuid, "PVPRANK", "PVPRATING2"},
                       {settings.level_ranking_uuid, "character", "레벨번호", true},
                       {settings.tower_ranking_uuid, "character", "DojunLevel", true},

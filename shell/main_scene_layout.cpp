@@ -141,6 +141,8 @@ constexpr engine::LayoutEntry kLocate[] = {
     engine::Fill("Bt_StartRaid", 0, 0),
     At("Bt_InfiHunt", {0, 0, 84, 36}, 14),
     At("Bt_OpenInfinityField", {88, 0, 84, 36}, 14),
+    At("Bt_GuildRaidMapFight", {0, 0, 84, 36}, 14),
+    At("Bt_OpenGuildRaidMap", {88, 0, 84, 36}, 14),
     // The tower's bar: the floor, the start, the reward view and the rules, the floor clock under them.
     At("DojunLevelText", {0, 0, 44, 32}, 13),
     At("Bt_StartDojunTower", {46, 0, 44, 32}, 13),

@@ -16,6 +16,7 @@
 #include <cstddef>
 
 #include "platform/backend/chat_rules.h"
+#include "platform/backend/guild_raid_service.h"
 #include "platform/backend/guild_service.h"
 #include "platform/backend/log_store.h"
 #include "platform/backend/member_store.h"
@@ -231,5 +232,19 @@ inline constexpr std::size_t kMaxGuildNameParamBytes = kMaxGuildNameBytes * 2;
   /* "GuildDungeonDate" runs its days on from the later of now and its end; "412" funds short. */          \
   CALL(RentGuildDungeon, kNeeded, kWrite)                                                                   \
   /* The older panel's level-up: body "outcome" "levelUp" or "fundsCut"; "412" not enough or level 10. */  \
-  CALL(OlderGuildLevelUp, kNeeded, kWrite)
+  CALL(OlderGuildLevelUp, kNeeded, kWrite)                                                                 \
+  /* ---- Guild raid and guild quest (guild_raid_service.h); the service judges every number. ---- */       \
+  /* Master or vice master ("403") of a level-3 guild sets today's boss once a day; else "412". */          \
+  CALL(SetGuildRaid, kNeeded, kWrite, Text("bossId", kMaxNumberTextBytes))                                  \
+  /* One fight's damage on the raid it was fought on ("GuildRaidStartTime"): "412" not today's raid or */   \
+  /* claimed, "400" not 1 to the boss's HP; body "GuildRaidMonCurHP" and the own "damage". */              \
+  CALL(BookGuildRaid, kNeeded, kWrite, Text("bossId", kMaxNumberTextBytes),                                 \
+       Text("startDate", kMaxGuildRaidDateBytes), Text("damage", kMaxGuildRaidDamageBytes))               \
+  /* A defeated boss's reward, once ("409" after): body "GUildRaidMonID", "GUildRaidDrop"; else "412". */  \
+  CALL(ClaimGuildRaid, kNeeded, kWrite)                                                                     \
+  /* A quest fitting the member count while none runs; else "412". */                                      \
+  CALL(AcceptGuildQuest, kNeeded, kWrite, Text("questId", kMaxNumberTextBytes))                             \
+  /* 1 to 100 onto the running quest below its target ("412" else); reaching it completes the quest. */   \
+  /* Body "Guild_QuestCount" (the total) and "completed". */                                               \
+  CALL(AddGuildQuest, kNeeded, kWrite, Text("questId", kMaxNumberTextBytes), Text("amount", kMaxNumberTextBytes))
 // clang-format on

@@ -392,4 +392,31 @@ Reply RentGuildDungeon(EmbeddedService& service, Session& session, const CallReq
   return OnOwnGuild(service, session, true, &GuildService::RentDungeon);
 }
 
+// ---- Guild raid and guild quest ----
+
+Reply SetGuildRaid(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.GuildRaids(session, [&](GuildRaidService& r, const std::string& a) { return r.SetRaid(a, request.TextAt(0)); });
+}
+
+Reply BookGuildRaid(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.GuildRaids(session, [&](GuildRaidService& r, const std::string& a) {
+    return r.BookRaid(a, request.TextAt(0), request.TextAt(1), request.TextAt(2));
+  });
+}
+
+Reply ClaimGuildRaid(EmbeddedService& service, Session& session, const CallRequest& /*request*/) {
+  return service.GuildRaids(session, [](GuildRaidService& r, const std::string& a) { return r.ClaimRaid(a); });
+}
+
+Reply AcceptGuildQuest(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.GuildRaids(session,
+                            [&](GuildRaidService& r, const std::string& a) { return r.AcceptQuest(a, request.TextAt(0)); });
+}
+
+Reply AddGuildQuest(EmbeddedService& service, Session& session, const CallRequest& request) {
+  return service.GuildRaids(session, [&](GuildRaidService& r, const std::string& a) {
+    return r.AddQuest(a, request.TextAt(0), request.TextAt(1));
+  });
+}
+
 }  // namespace backend::ops

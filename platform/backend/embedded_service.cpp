@@ -1,5 +1,11 @@
 #include "platform/backend/embedded_service.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <random>
+#include <thread>
+
 #include <fmt/format.h>
 
 #include "core/date_time.h"
@@ -68,7 +74,8 @@ EmbeddedService::EmbeddedService(std::unique_ptr<Database> db, ServiceOptions op
       shared_columns_(std::move(options.shared_columns)),
       ranking_puts_per_minute_(options.ranking_puts_per_minute),
       max_friends_(options.max_friends),
-      guild_rules_(std::move(options.guild_rules)) {
+      guild_rules_(std::move(options.guild_rules)),
+      guild_raid_rules_(std::move(options.guild_raid_rules)) {
   chat_.settings = std::move(options.chat);
   OpenSchema(*db_);
   RankingStore::EnsureSchema(*db_);
@@ -97,7 +104,9 @@ EmbeddedService::~EmbeddedService() {
 // does beside the store (pushes, counters in memory) waits for its commit.
 template <class F>
 auto EmbeddedService::InTransaction(bool write, F&& body) {
-  constexpr int kMaxTries = 20;
+  constexpr int kMaxTries = 50;  // a hot row (one guild's raid under all its members) loses often
+  constexpr std::uint64_t kBackOffMicros = 250;
+  constexpr std::uint64_t kMaxBackOffMicros = 16'000;
   using Result = decltype(body());
   for (int tries = 1;; ++tries) {
     CallEffects effects(pushes_);
@@ -123,6 +132,11 @@ auto EmbeddedService::InTransaction(bool write, F&& body) {
       }
     } catch (const StorageError& e) {
       if (!e.Conflict() || tries == kMaxTries) throw;
+      // A moment of random length, doubling with each loss up to a bound, so
+      // that processes writing one row by turns do not starve one of them.
+      thread_local std::minstd_rand jitter(std::random_device{}());
+      const std::uint64_t most = std::min(kBackOffMicros << std::min(tries, 6), kMaxBackOffMicros);
+      std::this_thread::sleep_for(std::chrono::microseconds(jitter() % most));
     }
   }
 }
@@ -868,6 +882,13 @@ Reply EmbeddedService::Guilds(const Session& session, bool write, const GuildBod
       Effects().Publish(std::move(to), std::move(push));
     }
     return answer;
+  });
+}
+
+Reply EmbeddedService::GuildRaids(const Session& session, const GuildRaidBody& body) {
+  return Call(true, [&] {
+    GuildRaidService raids(*db_, guild_raid_rules_, NowMs());
+    return body(raids, RequireSession(session));
   });
 }
 

@@ -18,6 +18,7 @@
 #include "platform/backend/call_effects.h"
 #include "platform/backend/chat_service.h"
 #include "platform/backend/guild_rules.h"
+#include "platform/backend/guild_raid_service.h"
 #include "platform/backend/guild_service.h"
 #include "platform/backend/json.h"
 #include "platform/backend/log_store.h"
@@ -61,6 +62,8 @@ struct ServiceOptions {
   ChatSettings chat;
   // The guild levels, skills and job levels the guild calls judge by.
   GuildRules guild_rules;
+  // The guild raid's bosses, the guild quests and the players' zone.
+  GuildRaidRules guild_raid_rules;
 };
 
 struct LoginResult {
@@ -152,6 +155,9 @@ class EmbeddedService {
   // it makes go out once it is committed.
   using GuildBody = std::function<Reply(GuildService& guilds, const std::string& account)>;
   Reply Guilds(const Session& session, bool write, const GuildBody& body);
+  // A guild raid or guild quest write for the session's account, in one transaction.
+  using GuildRaidBody = std::function<Reply(GuildRaidService& raids, const std::string& account)>;
+  Reply GuildRaids(const Session& session, const GuildRaidBody& body);
 
   // The guild channel is the guild's membership: the guild whose channel the
   // account may enter (none when guildless), and the accounts that may enter
@@ -265,6 +271,7 @@ class EmbeddedService {
   int ranking_puts_per_minute_;
   int max_friends_;
   GuildRules guild_rules_;
+  GuildRaidRules guild_raid_rules_;
   std::map<std::string, std::deque<std::int64_t>> ranking_puts_;  // guarded by mutex_
   ChatState chat_;                                                 // guarded by mutex_
   CallEffects* effects_ = nullptr;                                 // the running try's; guarded by mutex_

@@ -23,7 +23,8 @@
 #include "social/guild/guild_function.h"
 #include "social/guild/guild_info.h"
 #include "social/guild/guild_record.h"
-#include "social/guild/guild_raid_shells.h"
+#include "social/guild/raid/guild_raid_builder.h"
+#include "social/guild/raid/guild_raid_manager.h"
 #include "social/guild/guild_skill.h"
 #include "social/guild/guild_system.h"
 #include "social/guild/guild_ui_controllor.h"
@@ -353,8 +354,6 @@ void BuildGuild(engine::Game& game) {
   GuildSkill& skills = game.Create<GuildSkill>("GuildSkill");
   GuildUIControllor& controllor = game.Create<GuildUIControllor>("GuildUIControllor");
   GuildFunction& older = game.Create<GuildFunction>("GuildFunction");
-  game.Create<GuildRaidManager>("GuildRaidManager");
-  game.Create<GuildQuestManager>("GuildQuestManager");
 
   engine::Panel& root = game.Ui().AddRootOwnedBy<engine::Panel>(&info, "GuildPanel");
   info.GuildPanel = &root;
@@ -376,6 +375,7 @@ void BuildGuild(engine::Game& game) {
   BuildNotice(game, info);
   BuildGuildFunction(game, older);
   BuildEntry(game, controllor);
+  BuildGuildRaid(game, mine);
   InstallSeams(game);
   info.ListenForExpulsion();
 }
@@ -537,6 +537,7 @@ void LayOutGuild(engine::Game& game, float body_width, float body_height) {
   }
   if (engine::Widget* entry = game.Ui().Find("Bt_OpenGuild")) engine::ApplyLayout(*entry, kEntry);
   LayOutGuildFunction(game, body_width, body_height);
+  LayOutGuildRaid(game, body_width, body_height);
 }
 
 }  // namespace game

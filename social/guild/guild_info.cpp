@@ -13,7 +13,8 @@
 #include "shell/backend_link.h"
 #include "shell/game_managers.h"
 #include "shell/ui_manager.h"
-#include "social/guild/guild_raid_shells.h"
+#include "social/guild/raid/guild_quest_manager.h"
+#include "social/guild/raid/guild_raid_manager.h"
 #include "social/guild/guild_record.h"
 #include "social/guild/guild_skill.h"
 #include "social/guild/guild_system.h"
@@ -254,6 +255,7 @@ void GuildInfo::ForgetGuild() {
   myguilddata = backend::Json::object();
   myguildindate.clear();
   myposition.clear();
+  if (GuildQuestManager* quest = GuildQuestManager::TryInstance()) quest->haveguild = false;
   DropMemberCache();
   RefreshPassivesAndStats();
 }

@@ -8,9 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/backend_admin/admin_commands.h"
+#include "core/number_format.h"
 #include "platform/backend/param.h"
 #include "platform/backend/remote_client.h"
 #include "platform/backend/typed_value.h"
@@ -139,6 +142,36 @@ TEST(NetworkPlayTest, APlayerJoinsAnothersGuildByApprovalAndIsExpelled) {
   SeedTwoPlayers(play);
   const auto result = play.PlayRoles(APP_TEST_SCRIPTS "/guild_two_players.play");
   EXPECT_TRUE(result.Passed()) << result.Logs();
+  EXPECT_EQ(play.Stop(), 0);
+}
+
+TEST(NetworkPlayTest, TwoMembersFightTheGuildRaidAndEachMeterShowsBoth) {
+  ServerPlay play(PlayDir("guild_raid_two_players"));
+  ASSERT_TRUE(play.Serving()) << play.ServerOutput();
+  // Level 902: the golem's blows do not fell them within the 20 seconds.
+  const auto strong = backend::Param().Add("레벨번호", 1901).Add("전투력", 500);
+  app_test::SeedCharacter(*play.Client(), "playerA", "pass word 1", "용사A", strong);
+  app_test::SeedCharacter(*play.Client(), "playerB", "pass word 2", "용사B", strong);
+  backend::admin::AdminPaths paths;
+  std::ostringstream out;
+  std::ostringstream err;
+  ASSERT_EQ(backend::admin::RunAdmin({"--db", (play.Dir() / "server.sqlite3").string(), "guild-seed", "은하수", "current",
+                                      "3", "playerA", "playerB"},
+                                     paths, out, err),
+            0)
+      << err.str();
+  const auto result = play.PlayRoles(APP_TEST_SCRIPTS "/guild_raid_two_players.play");
+  EXPECT_TRUE(result.Passed()) << result.Logs();
+  // The total is the exact sum of both entries.
+  auto a = play.Client();
+  ASSERT_TRUE(a->CustomLogin("playerA", "pass word 1", "").success);
+  const backend::Json guild = a->GetMyGuildInfo().body["guild"];
+  core::Decimal sum;
+  const backend::Json* damages = backend::ReadList(guild, "GuildRaidDmgMeterDmg");
+  ASSERT_NE(damages, nullptr);
+  EXPECT_EQ(damages->size(), 2U);
+  for (const backend::Json& entry : *damages) sum += core::ParseGroupedDecimal(backend::ReadText(&entry).value_or("")).value_or(0);
+  EXPECT_EQ(core::ParseGroupedDecimal(backend::ReadText(guild, "GuildRaidMonCurHP").value_or("")), sum);
   EXPECT_EQ(play.Stop(), 0);
 }
 

@@ -16,6 +16,7 @@
 #include "shell/game_clock.h"
 #include "shell/local_clock.h"
 #include "tests/app/arena_seed.h"
+#include "tests/app/guild_raid_seed.h"
 #include "tests/app/guild_seed.h"
 
 namespace {
@@ -130,6 +131,12 @@ TEST_F(PlayScriptTest, ANewPlayerEnchantsCraftsMeetsAMonsterAndReadsTheOperators
 TEST_F(PlayScriptTest, AGuildMadeSeenAndLeftFromTheTabRow) {
   app_test::SeedGuilds(dir_);
   ASSERT_EQ(Main({"--script", APP_TEST_SCRIPTS "/guild.play", "--seed", "7"}), 0) << err_.str() << out_.str();
+  EXPECT_NE(out_.str().find("script passed"), std::string::npos);
+}
+
+TEST_F(PlayScriptTest, TheGuildRaidFoughtTwiceFromItsMapAndTheGuildQuestRead) {
+  app_test::SeedGuildRaid(dir_);
+  ASSERT_EQ(Main({"--script", APP_TEST_SCRIPTS "/guild_raid.play", "--seed", "7"}), 0) << err_.str() << out_.str();
   EXPECT_NE(out_.str().find("script passed"), std::string::npos);
 }
 

@@ -11,6 +11,7 @@
 
 #include "tests/app/arena_seed.h"
 #include "tests/app/board_seed.h"
+#include "tests/app/guild_raid_seed.h"
 #include "tests/app/chat_seed.h"
 #include "tests/app/guild_seed.h"
 
@@ -103,6 +104,9 @@ inline std::string ToGuildOf(const std::string& id, const std::string& entry) {
 inline const std::string kToGuildList = ToGuildOf("guild04", "Bt_FindGuild");
 inline const std::string kToMyGuild = ToGuildOf("guild01", "Bt_MyGuild");
 inline const std::string kToGuildMembers = kToMyGuild + "click Bt_GuildTab1\n";
+// On a folder of SeedGuildRaid: the raid's master in the guild screen, then its raid panel.
+inline const std::string kToRaidGuild = ToGuildOf("raid01", "Bt_MyGuild");
+inline const std::string kToGuildRaid = kToRaidGuild + "click Bt_OpenGuildRaid\n";
 inline const std::string kToOlderGuild = ToGuildOf("guild06", "Bt_MyGuild") + "click Bt_OpenGuildFunction\n";
 // On a folder of SeedChat: 대화왕 logs in and opens the chat, 말동무's line in it.
 inline const std::string kToChat = kToStart +
@@ -220,6 +224,10 @@ inline std::vector<Screen> Screens() {
       {"guild_skills", "4.Main", kToMyGuild + "click Bt_GuildTab2\n", 0, SeedGuilds},
       {"guild_skill_info", "4.Main", kToMyGuild + "click Bt_GuildTab2\nclick GuildSkillSlot0\n", 0, SeedGuilds},
       {"guild_notice", "4.Main", kToMyGuild + "click Bt_OpenNoticeChange\n", 0, SeedGuilds},
+      {"guild_raid", "4.Main", kToGuildRaid, 0, SeedGuildRaid},
+      {"guild_raid_boss", "4.Main", kToGuildRaid + "click Bt_GuildRaidChoose\n", 0, SeedGuildRaid},
+      {"guild_raid_meter", "4.Main", kToGuildRaid + "click Bt_GuildRaidShowMeter\n", 0, SeedGuildRaid},
+      {"guild_quest", "4.Main", kToRaidGuild + "click Bt_OpenGuildQuest\n", 0, SeedGuildRaid},
       {"guild_older_my", "4.Main", ToGuildOf("guild06", "Bt_MyGuild"), 0, SeedGuilds},
       {"guild_function", "4.Main", kToOlderGuild, 0, SeedGuilds},
       {"guild_level_offer", "4.Main", kToOlderGuild + "click Bt_ShowGuildLevelUpinfo\n", 0, SeedGuilds},

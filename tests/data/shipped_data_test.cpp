@@ -32,6 +32,7 @@
 #include "modes/contents_config.h"
 #include "platform/backend/chart_files.h"
 #include "platform/engine/resources.h"
+#include "social/guild/raid/guild_raid_bosses.h"
 
 namespace game {
 namespace {
@@ -577,7 +578,11 @@ std::vector<const JobDB::Row*> JobBlockStarts() {
 }
 
 // Guild-raid bosses name their reward package in DropID; the scene's boss buttons carry these.
-const std::set<std::string, std::less<>> kGuildRaidBosses = {"160001", "160002"};
+const std::set<std::string, std::less<>> kGuildRaidBossIds = [] {
+  std::set<std::string, std::less<>> ids;
+  for (int id : game::kGuildRaidBosses) ids.insert(std::to_string(id));
+  return ids;
+}();
 
 // What a consumable's first value names, by consumable kind.
 Problems CheckItemUses() {
@@ -618,7 +623,7 @@ Problems CheckItemUses() {
   const auto drops = KeySet("MonDropDB", "ID");
   const auto packages = KeySet("ItemPackageDB", "ID");
   for (const auto& mon : Rows<MonDB>()) {
-    const bool guildBoss = kGuildRaidBosses.count(mon.Id) != 0;
+    const bool guildBoss = kGuildRaidBossIds.count(mon.Id) != 0;
     if (guildBoss ? packages.count(mon.DropID) == 0 : (mon.DropID != "0" && drops.count(mon.DropID) == 0)) {
       problems.push_back(fmt::format("monster {}: DropID {} is no {}", mon.Id, mon.DropID,
                                      guildBoss ? "reward package" : "drop group"));
@@ -768,7 +773,7 @@ const std::vector<Required>& RequiredIds() {
       {"MonDB", "Id", Ids({140001, 140002, 140003, 140004, 140101, 140102, 140201, 140202, 140301, 140302}),
        "the daily raid's main monsters and parts"},
       {"MonDB", "Id", Range(150000, 150006), "the weekday god bosses, Sunday first"},
-      {"MonDB", "Id", Ids({160001, 160002}), "the guild raid's bosses"},
+      {"MonDB", "Id", std::vector<std::string>(kGuildRaidBossIds.begin(), kGuildRaidBossIds.end()), "the guild raid's bosses"},
   };
   return required;
 }
@@ -1152,7 +1157,8 @@ Problems CheckContents() {
       if (record.size() > 1 && !record[1].empty()) keys.insert(record[0]);
     }
   }
-  for (const char* key : {"SystemMassage/도전의탑", "SystemMassage/도전의탑보상지급", "SystemMassage/항마력설명"}) {
+  for (const char* key : {"SystemMassage/도전의탑", "SystemMassage/도전의탑보상지급", "SystemMassage/항마력설명",
+                          "SystemMassage/길드레이드진행아님"}) {
     if (keys.count(key) == 0) problems.push_back(fmt::format("no text for {}", key));
   }
   return problems;
