@@ -129,6 +129,22 @@ TEST(MonsterSlot, EveryLandedHitDealsAtLeastOne) {
   EXPECT_EQ(h.T().TextOf("Mon0_HpText"), "4 / 35");
 }
 
+// The bar keeps its maximum's text between hits: a slot filled again with a
+// bigger monster, or whose maximum changes in place, shows the new one.
+TEST(MonsterSlot, TheHealthBarFollowsANewMaximum) {
+  CombatHarness h;
+  Monsterslot& s = h.Slot(0);
+  s.InitMon_FieldMon(kDummy, "사냥");
+  s.TakeDamage(10, "공격", false, "0");
+  EXPECT_EQ(h.T().TextOf("Mon0_HpText"), "25 / 35");
+  s.InitMon_FieldMon(kHighLevel, "사냥");
+  EXPECT_EQ(h.T().TextOf("Mon0_HpText"), "455 / 455");
+  s.Mon_maxhp = 1234;
+  s.Mon_curhp = 450;
+  s.HealthBarRefresh();
+  EXPECT_EQ(h.T().TextOf("Mon0_HpText"), "450 / 1,234");
+}
+
 TEST(MonsterSlot, TheHideOptionsSilenceTextsAndEffectsButNotTheDamage) {
   CombatHarness h;
   UIManager::Instance().Optical_Bool = {true, true, true, true};
