@@ -8,10 +8,14 @@
 
 namespace game {
 
+void ChatParticipantsScroll::AddRow(engine::Widget& content, const ChatParticipant& participant) {
+  auto& row = RowsOf(content).Add<engine::Panel>(participant.RowKey());
+  row.Add<engine::Text>("Nickname", core::LiteralRichText(participant.nickname));
+}
+
 void ChatParticipantsScroll::Populate(engine::Widget* content, const ChatParticipant& participant) {
   if (content == nullptr) return;
-  auto& row = RowsOf(*content).Add<engine::Panel>(participant.RowKey());
-  row.Add<engine::Text>("Nickname", core::LiteralRichText(participant.nickname));
+  AddRow(*content, participant);
   LayOutChatRows(*content);
 }
 
@@ -43,8 +47,11 @@ void ChatParticipantsScroll::GuildDePopulate(const ChatParticipant& participant)
 }
 
 void ChatParticipantsScroll::Rebuild(const std::vector<ChatParticipant>& list, engine::Widget* content) {
-  if (content != nullptr) RowsOf(*content).DestroyChildren();
-  for (const ChatParticipant& participant : list) Populate(content, participant);
+  if (content == nullptr) return;
+  RowsOf(*content).DestroyChildren();
+  // One layout for the whole list, not one per row.
+  for (const ChatParticipant& participant : list) AddRow(*content, participant);
+  LayOutChatRows(*content);
 }
 
 void ChatParticipantsScroll::PublicPopulateList() {

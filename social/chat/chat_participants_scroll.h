@@ -24,6 +24,7 @@ class ChatParticipantsScroll : public engine::SceneSingleton<ChatParticipantsScr
   void GuildDePopulate(const ChatParticipant& participant);
 
  private:
+  static void AddRow(engine::Widget& content, const ChatParticipant& participant);
   void Populate(engine::Widget* content, const ChatParticipant& participant);
   void DePopulate(std::vector<ChatParticipant>& list, engine::Widget* content, const ChatParticipant& participant);
   void Rebuild(const std::vector<ChatParticipant>& list, engine::Widget* content);

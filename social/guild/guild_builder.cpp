@@ -339,10 +339,11 @@ void InstallSeams(engine::Game& game) {
     }
     info->ShowGuildInfoV3(GuildObjectOf(read.body));
   };
+  // From the record read last, not from a label: after a leave the label may
+  // still show the old name until the panel is drawn again.
   chat.MyGuildName = [] {
     const GuildInfo* info = GuildInfo::TryInstance();
-    const engine::Text* name = info == nullptr ? nullptr : info->MyGuildinfoV2text[0];
-    return name == nullptr ? std::string() : name->GetText();
+    return info == nullptr ? std::string() : GuildText(GuildObjectOf(info->myguilddata), "guildName");
   };
 }
 

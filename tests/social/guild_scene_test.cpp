@@ -8,6 +8,7 @@
 
 #include "platform/backend/typed_value.h"
 #include "shell/ui_manager.h"
+#include "social/chat/chat_link_seam.h"
 #include "tests/social/guild_scene.h"
 
 namespace game::testing {
@@ -29,6 +30,7 @@ TEST_F(GuildSceneTest, CreateThePanelThePassivesFromTheNextSetStatThenLeave) {
   EXPECT_EQ(T().TextOf("MyGuildText6"), "Lv.1");
   EXPECT_EQ(T().TextOf("MyGuildText1"), "0.00%");
   EXPECT_TRUE(Entry().GuildButtons[1]->ActiveSelf());
+  EXPECT_EQ(T().Game().Service<ChatLinkSeam>().MyGuildName(), "달빛");
   // The passives are read now and count from the next full recomputation.
   EXPECT_EQ(Skills().MyGuildpassive[6], 1060);
   EXPECT_EQ(P().MaxHealth, health);
@@ -49,6 +51,7 @@ TEST_F(GuildSceneTest, CreateThePanelThePassivesFromTheNextSetStatThenLeave) {
   EXPECT_FLOAT_EQ(P().MaxHealth, health);
   EXPECT_TRUE(T().IsActive("recomenGuildPanel"));
   EXPECT_FALSE(Entry().GuildButtons[1]->ActiveSelf());
+  EXPECT_EQ(T().Game().Service<ChatLinkSeam>().MyGuildName(), "") << "the chat's own guild goes with the guild";
 }
 
 // The fee is held first and paid only for a guild made.
