@@ -135,11 +135,14 @@ class CsvTable {
     rowList_.reserve(load.records.size());
     std::vector<detail::UnreadCell> unread;
     // Unrolled over the columns: each cell's kind is known where it is read.
+    // One row is filled and copied in: the vector's memory is written once,
+    // not cleared first. Each row sets every cell and every number anew.
+    Row row{};
     [&]<std::size_t... C>(std::index_sequence<C...>) {
       for (std::size_t r = 0; r < load.records.size(); ++r) {
         const auto record = storage->cells.Record(load.records[r]);
-        Row& row = rowList_.emplace_back();
         (ReadColumnCell<C>(row, record, r, unread), ...);
+        rowList_.push_back(row);
       }
     }(std::make_index_sequence<columns.size()>{});
     if (!unread.empty()) {

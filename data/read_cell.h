@@ -51,6 +51,7 @@ inline bool ReadPlainNumber(CellKind kind, std::string_view text, CellNumber& nu
   const std::size_t fraction = text.size() - point - 1;
   if (kind != CellKind::Float || fraction == 0 || mantissa > (1U << 24)) return false;
   const float real = static_cast<float>(mantissa) / kPow10[fraction];
+  number.whole = 0;
   number.real = negative ? -real : real;
   number.forms = CellNumber::kReal;
   return true;

@@ -3,8 +3,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <stdlib.h>  // mkostemp
 #include <sys/stat.h>
 #include <unistd.h>
@@ -104,12 +102,46 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
   return SyncFolder(path.parent_path()) && stage_ok(AtomicWriteStage::kFolderSynced);
 }
 
+FileText ReadFileText(const std::filesystem::path& path, std::uintmax_t limit) {
+  FileText file;
+  // One open, one fstat of the open file and reads into a buffer of its size:
+  // no stream, no second look-up of the path.
+  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) {
+    file.status = FileRead::NotOpened;
+    return file;
+  }
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    file.status = FileRead::Failed;
+    return file;
+  }
+  file.size = static_cast<std::uintmax_t>(info.st_size);
+  if (file.size > limit) {
+    file.status = FileRead::TooLarge;
+    return file;
+  }
+  file.text.resize(static_cast<std::size_t>(file.size));
+  std::size_t done = 0;
+  while (done < file.text.size()) {
+    const ssize_t n = ::read(fd.get(), file.text.data() + done, file.text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  if (done != file.text.size()) {
+    file.status = FileRead::Failed;
+    file.text.clear();
+    return file;
+  }
+  file.status = FileRead::Ok;
+  return file;
+}
+
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  FileText file = ReadFileText(path);
+  if (file.status != FileRead::Ok) return std::nullopt;
+  return std::move(file.text);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file writes that a crash cannot tear: the reader sees the old file or
 // the new one. Used by every file-backed store of the engine.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -40,7 +41,17 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 // Syncs the folder holding path, so a file made there stays after a crash.
 bool SyncFolderOf(const std::filesystem::path& path);
 
-// The whole content of a file; none when it cannot be opened.
+enum class FileRead : std::uint8_t { Ok, NotOpened, TooLarge, Failed };
+struct FileText {
+  FileRead status = FileRead::Failed;
+  std::string text;        // the whole content when Ok
+  std::uintmax_t size = 0;  // the file's size, when it was found
+};
+// The whole content of a regular file of at most `limit` bytes; Failed when
+// it cannot be read whole.
+FileText ReadFileText(const std::filesystem::path& path, std::uintmax_t limit = UINTMAX_MAX);
+
+// The whole content of a file; none when it cannot be opened or read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
 // What every temp file of a write of path starts with (a random part follows).

@@ -1,9 +1,9 @@
 #include "platform/engine/resources.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <stdexcept>
-#include <system_error>
+
+#include "platform/engine/atomic_file.h"
 
 namespace engine {
 
@@ -28,22 +28,18 @@ std::optional<std::string> Resources::LoadText(std::string_view path) const {
   for (const char* ext : {".csv", ".txt", ".json"}) {
     const auto file = Resolve(path, ext);
     if (!file) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) continue;
-    // One read of the whole file into a buffer of its size, its size checked first.
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(*file, ec);
-    if (ec) throw std::runtime_error("cannot read the size of " + file->string() + ": " + ec.message());
-    if (size > kMaxTextBytes) {
-      throw std::runtime_error(file->string() + " is " + std::to_string(size) + " bytes, over the limit of " +
-                               std::to_string(kMaxTextBytes));
+    FileText text = ReadFileText(*file, kMaxTextBytes);
+    switch (text.status) {
+      case FileRead::Ok:
+        return std::move(text.text);
+      case FileRead::NotOpened:
+        continue;
+      case FileRead::TooLarge:
+        throw std::runtime_error(file->string() + " is " + std::to_string(text.size) + " bytes, over the limit of " +
+                                 std::to_string(kMaxTextBytes));
+      case FileRead::Failed:
+        throw std::runtime_error("cannot read " + file->string() + " whole");
     }
-    std::string text(static_cast<std::size_t>(size), '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.gcount() != static_cast<std::streamsize>(text.size())) {
-      throw std::runtime_error("cannot read " + file->string() + " whole");
-    }
-    return text;
   }
   return std::nullopt;
 }
