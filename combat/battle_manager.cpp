@@ -27,10 +27,6 @@
 namespace game {
 namespace {
 
-void SaveBag() {
-  if (SaveAndLoad* save = SaveAndLoad::TryInstance()) save->SaveInven();
-}
-
 // A clear-reward cell that is no whole number reads as 0, so the reward chain
 // always runs to its end (and the fight flag is always released).
 int WholeOrNothing(std::string_view text, std::string_view column) {
@@ -103,7 +99,7 @@ bool BattleManager::CheckTicket(bool isRemoveItem) {
     return false;
   }
   if (Inventory* bag = Inventory::TryInstance()) bag->removeSelectItem_Find(needId, needCount);
-  SaveBag();
+  SaveAndLoad::SaveBag();
   return true;
 }
 
@@ -116,7 +112,7 @@ void BattleManager::UsingPassTicket() {
   const MapDB::Row* map = MapDB::Instance().Find_mapID(Key(Player::Instance().NowLocate));
   const int tickets = map != nullptr ? TryCellInt(map->UseHowmany).value_or(0) : 0;
   if (Inventory* bag = Inventory::TryInstance()) bag->removeSelectItem_Find(kPassTicket, tickets);
-  SaveBag();
+  SaveAndLoad::SaveBag();
 }
 
 void BattleManager::SaveEarnDungeonItem(int ItemID, int Howmany) {
@@ -161,13 +157,13 @@ void BattleManager::EarnTotalReward_Dungeon() {
       if (Inventory* bag = Inventory::TryInstance()) bag->AddtoInventory_Lobby(itemId, count);
       SaveEarnDungeonItem(itemId, count);
       ShowDungeonReward();
-      SaveBag();
+      SaveAndLoad::SaveBag();
     }
     const int guildExp = WholeOrNothing(row->Guildexp, "Guildexp");
     if (guildExp != 0) engine::CurrentService<KillRewardHooks>().EarnGuildexp(guildExp);
   }
   UIManager::Toast(sb.End(), true);
-  SaveBag();
+  SaveAndLoad::SaveBag();
 }
 
 void BattleManager::ShowDungeonReward() {

@@ -50,10 +50,6 @@ int Tool() {
   return gears != nullptr ? gears->GetGearID(PlayerGears::kGatheringTool) : 0;
 }
 
-void SaveBag() {
-  if (SaveAndLoad* save = SaveAndLoad::TryInstance()) save->SaveInven();
-}
-
 const MonItemSkillDB::Row* WeaponRow(std::vector<int> PlayerVisualManager::*list) {
   const PlayerVisualManager* visual = PlayerVisualManager::TryInstance();
   if (visual == nullptr || (visual->*list).empty()) return nullptr;
@@ -322,8 +318,11 @@ void BattleGathering::HealthBarRefresh() const {
 
 void BattleGathering::EarnReward_Gather() {
   const MonDB::Row* row = MonDB::Instance().Find_Id(Key(NowMon));
-  GiveDropToInvenTory_Lobby(row != nullptr ? Int(*row, &MonDB::Row::DropID) : 0);
-  GiveDropToInvenTory_Event("채집");
+  {
+    const SaveAndLoad::OneBagSave oneSave;
+    GiveDropToInvenTory_Lobby(row != nullptr ? Int(*row, &MonDB::Row::DropID) : 0);
+    GiveDropToInvenTory_Event("채집");
+  }
   MonsterAni->SetInteger("IsSpawn", 0);
   StartSequence(falseMonObject_Gather());
 }
@@ -378,7 +377,7 @@ void BattleGathering::GiveDropToInvenTory_Lobby(int DropID) {
         RollCount(rng, Int(*row, &MonDropDB::Row::MinHowmnay), Int(*row, &MonDropDB::Row::MaxHowmany));
     DropSteps(Int(*row, &MonDropDB::Row::ItemID), count);
   }
-  SaveBag();
+  SaveAndLoad::SaveBag();
 }
 
 void BattleGathering::GiveDropToInvenTory_Event(const std::string& type) {
@@ -397,7 +396,7 @@ void BattleGathering::GiveDropToInvenTory_Event(const std::string& type) {
         RollCount(rng, Int(*row, &EventDropDB::Row::minhowmany), Int(*row, &EventDropDB::Row::maxhowmany));
     DropSteps(Int(*row, &EventDropDB::Row::id), count);
   }
-  SaveBag();
+  SaveAndLoad::SaveBag();
 }
 
 void BattleGathering::ShowItemPanel(int itemID, int Howmany) {

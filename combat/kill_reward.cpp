@@ -36,10 +36,6 @@ namespace {
 using combat_cells::Float;
 using combat_cells::Int;
 
-void SaveBag() {
-  if (SaveAndLoad* save = SaveAndLoad::TryInstance()) save->SaveInven();
-}
-
 // One drop paid: bag, collect quest, the dungeon tally (when asked) and a toast.
 void PayDrop(NewBattleManager& battle, int item, int count, bool tally) {
   if (Inventory* bag = Inventory::TryInstance()) bag->AddtoInventory_Lobby(item, count);
@@ -60,6 +56,8 @@ void Monsterslot::EarnReward() {
     DmgSaved = 0;
     return;
   }
+  // The drops and the event drops of one kill are one bag save.
+  const SaveAndLoad::OneBagSave oneSave;
   NewBattleManager& battle = NewBattleManager::Instance();
   Player& player = Player::Instance();
   if (hooks.Quest_KillCheck) hooks.Quest_KillCheck(NowMon, 1);
@@ -105,7 +103,7 @@ void NewBattleManager::GiveDropToInvenTory_Lobby(int DropID) {
     drops.push_back({Int(*row, &MonDropDB::Row::ItemID), count});
   }
   for (const Drop& drop : drops) PayDrop(*this, drop.item, drop.count, true);
-  SaveBag();
+  SaveAndLoad::SaveBag();
 }
 
 void NewBattleManager::GiveDropToInvenTory_Event(const std::string& type, int /*Nowmon*/, int monlv) {
@@ -127,7 +125,7 @@ void NewBattleManager::GiveDropToInvenTory_Event(const std::string& type, int /*
         RollCount(rng, Int(*row, &EventDropDB::Row::minhowmany), Int(*row, &EventDropDB::Row::maxhowmany));
     PayDrop(*this, Int(*row, &EventDropDB::Row::id), count, tally);
   }
-  SaveBag();
+  SaveAndLoad::SaveBag();
 }
 
 void NewBattleManager::ShowItemPanel(int itemID, int Howmany) {

@@ -48,10 +48,6 @@ engine::Random& Rng() {
   return engine::Game::Current().Service<engine::Random>();
 }
 
-void SaveBag() {
-  if (SaveAndLoad* save = SaveAndLoad::TryInstance()) save->SaveInven();
-}
-
 void RefreshHPMP() {
   if (GameManagers* hub = GameManagers::TryInstance()) hub->RefreshHPMP();
 }
@@ -472,7 +468,7 @@ void SingleBattle::DamageTomonster() {
     EndByMode();
     bm.isFight = false;
     bm.isSkillon = false;
-    SaveBag();
+    SaveAndLoad::SaveBag();
   } else if (t.Mon_curhp > 0) {
     ArmPlayerTurn();
   }
@@ -644,12 +640,13 @@ int DropOf(int monster) {
 void SingleBattle::EarnReward() {
   BattleGathering& t = Target();
   if (const auto& kill = engine::CurrentService<KillRewardHooks>().Quest_KillCheck) kill(t.NowMon, 1);
+  const SaveAndLoad::OneBagSave oneSave;
   PayExperience(t.NowMon);
   t.GiveDropToInvenTory_Lobby(DropOf(t.NowMon));
   t.GiveDropToInvenTory_Event("사냥");
   if (++KillMonSave >= 100) {
     KillMonSave = 0;
-    SaveBag();
+    SaveAndLoad::SaveBag();
   }
   t.MonsterAni->SetInteger("IsSpawn", 0);
   StartSequence(PlainSequence());
@@ -660,6 +657,7 @@ void SingleBattle::EarnReward_Dungeon() {
   if (const auto& kill = engine::CurrentService<KillRewardHooks>().Quest_KillCheck_Dungeon) kill(t.NowMon, 1);
   NowDungeonMonPerFloor += 1;
   NowDungeonRounds += 1;
+  const SaveAndLoad::OneBagSave oneSave;
   PayExperience(t.NowMon);
   t.GiveDropToInvenTory_Lobby(DropOf(t.NowMon));
   t.GiveDropToInvenTory_Event("던전");

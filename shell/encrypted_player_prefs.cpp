@@ -1,9 +1,12 @@
 #include "shell/encrypted_player_prefs.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -36,12 +39,35 @@ struct TaggedEntry {
   std::shared_ptr<std::string> tag;  // filled once the tag is made
   std::string checkKey;    // the key + kCheckSuffix
   std::string usedKeyKey;  // the key + kUsedKeySuffix
-  // The store's revision when its three entries were last seen to hold this
-  // entry: while the store has not changed since, a save of the same text
-  // needs no look at them.
+  // The store and its revision when the three entries were last seen to hold
+  // this entry: while none of them was written since, a save of the same
+  // text needs no look at their values.
+  std::uint64_t store = 0;
   std::uint64_t heldAt = kNotHeld;
   static constexpr std::uint64_t kNotHeld = UINT64_MAX;
+
+  // Where the store keeps the three entries' write revisions, as of its
+  // erasure count `stampsAt`: saves at every kill read them without a look-up.
+  std::array<const std::uint64_t*, 3> stamps{};
+  std::uint64_t stampsAt = kNotHeld;
+
+  bool HeldIn(const engine::Prefs& prefs) const {
+    if (heldAt == kNotHeld || store != prefs.Serial() || stampsAt != prefs.Erasures()) return false;
+    return std::ranges::all_of(stamps, [&](const std::uint64_t* at) { return at != nullptr && *at <= heldAt; });
+  }
+  void Held(const engine::Prefs& prefs, std::string_view key) {
+    store = prefs.Serial();
+    heldAt = prefs.Revision();
+    stamps = {prefs.ChangedAtSlot(key), prefs.ChangedAtSlot(usedKeyKey), prefs.ChangedAtSlot(checkKey)};
+    stampsAt = prefs.Erasures();
+  }
 };
+// Salts have a generator of their own: how often the game saves must never
+// steer a fight.
+struct SaltDraws {
+  std::optional<engine::Random> random;
+};
+
 struct KeyHash {
   using is_transparent = void;
   std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
@@ -91,7 +117,16 @@ void EncryptedPlayerPrefs::SaveEncryption(std::string_view key, std::string_view
 }
 
 int EncryptedPlayerPrefs::DrawSalt() {
-  return engine::Game::Current().Service<engine::Random>().Range(0, static_cast<int>(PrefsIntegrityKeys::kSaltCount));
+  engine::Game& game = engine::Game::Current();
+  SaltDraws& salts = game.Service<SaltDraws>();
+  if (!salts.random) {
+    // Seeded from a copy of the game's generator, so even the seeding takes
+    // no draw from the fights.
+    engine::Random copy = game.Service<engine::Random>();
+    const auto high = static_cast<std::uint64_t>(copy.Range(0, INT32_MAX));
+    salts.random.emplace((high << 31) ^ static_cast<std::uint64_t>(copy.Range(0, INT32_MAX)));
+  }
+  return salts.random->Range(0, static_cast<int>(PrefsIntegrityKeys::kSaltCount));
 }
 
 void EncryptedPlayerPrefs::TagLater(std::string_view key, std::string_view type, std::string_view value, int salt) {
@@ -121,23 +156,21 @@ void EncryptedPlayerPrefs::SaveTagged(std::string_view key, const engine::PrefVa
   const auto it = entries.find(key);
   // A value saved unchanged over its own intact entries keeps its tag and
   // leaves the store clean.
-  bool unchanged = false;
   if (it != entries.end()) {
     TaggedEntry& e = it->second;
     // A float's text does not tell every float apart: its bits are compared in the store.
     const bool same_text = e.text == text && e.type == type && e.keys == Keys();
-    const bool held = same_text && !std::holds_alternative<float>(value) && e.heldAt == prefs.Revision();
-    unchanged = same_text && (held || (prefs.Holds(key, value) && prefs.Holds(e.usedKeyKey, e.salt) &&
-                                       (prefs.Pending(e.checkKey) ||
-                                        (!e.tag->empty() && prefs.Holds(e.checkKey, *e.tag)))));
-    if (unchanged) e.heldAt = prefs.Revision();
+    if (same_text && !std::holds_alternative<float>(value) && e.HeldIn(prefs)) return;
+    const bool unchanged = same_text && prefs.Holds(key, value) && prefs.Holds(e.usedKeyKey, e.salt) &&
+                           (prefs.Pending(e.checkKey) || (!e.tag->empty() && prefs.Holds(e.checkKey, *e.tag)));
+    if (unchanged) {
+      e.Held(prefs, key);
+      return;
+    }
   }
-  // Drawn either way, so the shared generator runs as it always did.
-  const int salt = DrawSalt();
-  if (unchanged) return;
   prefs.SetRaw(key, value);
-  TagLater(key, type, text, salt);
-  entries.find(key)->second.heldAt = prefs.Revision();
+  TagLater(key, type, text, DrawSalt());
+  entries.find(key)->second.Held(prefs, key);
 }
 
 bool EncryptedPlayerPrefs::CheckEncryption(std::string_view key, std::string_view type, std::string_view value) {

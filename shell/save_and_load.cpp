@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <exception>
 #include <span>
 #include <stdexcept>
 
@@ -81,7 +82,35 @@ const std::string& SaveAndLoad::SavedKey(std::string_view word) {
   return keys_.emplace_back(std::string(word), Key(word)).second;
 }
 
+namespace {
+
+// Open OneBagSave scopes of the game, and whether a bag save waits on them.
+struct BagSaveScopes {
+  int open = 0;
+  bool waiting = false;
+};
+
+}  // namespace
+
+SaveAndLoad::OneBagSave::OneBagSave() { ++engine::CurrentService<BagSaveScopes>().open; }
+
+SaveAndLoad::OneBagSave::~OneBagSave() {
+  BagSaveScopes& scopes = engine::CurrentService<BagSaveScopes>();
+  if (--scopes.open > 0 || !scopes.waiting) return;
+  scopes.waiting = false;
+  // Unwinding: the handler failed half way, and its bag is saved by the next save.
+  if (std::uncaught_exceptions() == 0) SaveBag();
+}
+
+void SaveAndLoad::SaveBag() {
+  if (SaveAndLoad* save = TryInstance()) save->SaveInven();
+}
+
 void SaveAndLoad::SaveInven() {
+  if (BagSaveScopes& scopes = engine::CurrentService<BagSaveScopes>(); scopes.open > 0) {
+    scopes.waiting = true;
+    return;
+  }
   StrinvenLock.clear();
   if (const Inventory* bag = Inventory::TryInstance()) {
     if (!textValid_ || bag->Inven != textInven_ || bag->InvenStack != textStack_) {

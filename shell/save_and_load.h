@@ -31,6 +31,17 @@ class SaveAndLoad : public engine::SceneSingleton<SaveAndLoad> {
   // writes the file within a real second, between two handlers, never in the
   // middle of one. The whole save writes it at once.
   void SaveInven();
+  // The bag save of the scene's SaveAndLoad; none in a scene without one.
+  static void SaveBag();
+  // While one lives, bag saves wait and are made once, when the last one
+  // ends: a kill pays its drops and its event drops in one save.
+  class OneBagSave {
+   public:
+    OneBagSave();
+    ~OneBagSave();
+    OneBagSave(const OneBagSave&) = delete;
+    OneBagSave& operator=(const OneBagSave&) = delete;
+  };
   void SaveGear();
   void SavePlayerStat();
   void SaveAvarta();

@@ -1,5 +1,6 @@
 #include "platform/engine/prefs.h"
 
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <limits>
@@ -8,6 +9,14 @@
 #include "platform/engine/prefs_file_storage.h"
 
 namespace engine {
+namespace {
+
+std::uint64_t NextSerial() {
+  static std::atomic<std::uint64_t> next{0};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+}  // namespace
 
 Prefs::Prefs() : Prefs(std::make_shared<MemoryPrefsStorage>()) {}
 
@@ -16,19 +25,30 @@ Prefs::Prefs(std::shared_ptr<PrefsStorage> storage)
       entries_(storage_->Load()),
       // A store read from its backup is written back whole at the first flush.
       dirty_(storage_->LastLoad() != PrefsLoadOutcome::kRead),
-      whole_(dirty_) {
+      whole_(dirty_),
+      serial_(NextSerial()) {
   IndexAll();
 }
 
 void Prefs::IndexAll() {
   index_.clear();
   index_.reserve(entries_.size());
-  for (auto& [key, value] : entries_) index_.emplace(key, &value);
+  for (auto& [key, value] : entries_) index_.emplace(key, Indexed{&value, 0});
 }
 
 PrefValue* Prefs::Entry(std::string_view key) const {
   const auto it = index_.find(key);
-  return it == index_.end() ? nullptr : it->second;
+  return it == index_.end() ? nullptr : it->second.value;
+}
+
+std::uint64_t Prefs::ChangedAt(std::string_view key) const {
+  const auto it = index_.find(key);
+  return it == index_.end() ? kMissing : it->second.changedAt;
+}
+
+const std::uint64_t* Prefs::ChangedAtSlot(std::string_view key) const {
+  const auto it = index_.find(key);
+  return it == index_.end() ? nullptr : &it->second.changedAt;
 }
 
 std::shared_ptr<Prefs> Prefs::OpenFile(const std::filesystem::path& path) {
@@ -94,6 +114,7 @@ void Prefs::DeleteKey(std::string_view key) {
     Changed(key);
     index_.erase(key);
     entries_.erase(it);
+    ++erasures_;
   }
 }
 
@@ -101,6 +122,7 @@ void Prefs::DeleteAll() {
   if (entries_.empty()) return;
   entries_.clear();
   index_.clear();
+  ++erasures_;
   later_.clear();
   changed_.clear();
   whole_ = true;
@@ -168,11 +190,12 @@ std::optional<PrefValue> Prefs::Raw(std::string_view key) const {
 
 void Prefs::SetRaw(std::string_view key, PrefValue value) {
   Changed(key);
-  if (PrefValue* held = Entry(key)) {
-    *held = std::move(value);
+  if (const auto it = index_.find(key); it != index_.end()) {
+    *it->second.value = std::move(value);
+    it->second.changedAt = revision_;
   } else {
     auto& [stored, placed] = *entries_.emplace(std::string(key), std::move(value)).first;
-    index_.emplace(stored, &placed);
+    index_.emplace(stored, Indexed{&placed, revision_});
   }
 }
 

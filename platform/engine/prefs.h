@@ -81,6 +81,18 @@ class Prefs {
   // Moves on at every change of an entry (a write, a delete); while it stands
   // still, every entry holds what it held.
   std::uint64_t Revision() const { return revision_; }
+  // The revision at the key's last write (0: as loaded); kMissing when the
+  // store has no such key. While it stands still, the key holds what it held.
+  static constexpr std::uint64_t kMissing = UINT64_MAX;
+  std::uint64_t ChangedAt(std::string_view key) const;
+  // Where ChangedAt of a key is kept, for a reader that checks one key often
+  // (none when missing); it stays valid while Erasures() stands still.
+  const std::uint64_t* ChangedAtSlot(std::string_view key) const;
+  // Moves on at every removal of an entry.
+  std::uint64_t Erasures() const { return erasures_; }
+  // Distinct for every store made in this process, so revisions of two
+  // stores are never taken for one another.
+  std::uint64_t Serial() const { return serial_; }
 
   PrefsStorage& Storage() { return *storage_; }
 
@@ -103,12 +115,18 @@ class Prefs {
   mutable PrefsMap entries_;
   // Every entry by a hash of its key: saves check the same long keys at every
   // kill, and the ordered map's compares were most of that. Map nodes never move.
-  std::unordered_map<std::string_view, PrefValue*, KeyHash, std::equal_to<>> index_;
+  struct Indexed {
+    PrefValue* value;
+    std::uint64_t changedAt;  // the revision of its last write
+  };
+  std::unordered_map<std::string_view, Indexed, KeyHash, std::equal_to<>> index_;
   mutable HashedByKey<std::function<std::string()>> later_;
   bool dirty_ = false;
   std::uint64_t revision_ = 0;
+  std::uint64_t erasures_ = 0;
   PrefsKeys changed_;   // since the last write
   bool whole_ = false;  // the next write must be whole: the keys changed are not known
+  std::uint64_t serial_;
   bool last_flush_failed_ = false;
   double now_ = 0;
   std::optional<double> flushed_at_;

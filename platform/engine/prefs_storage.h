@@ -47,6 +47,19 @@ class MemoryPrefsStorage : public PrefsStorage {
     ++stores_;
     return true;
   }
+  // Only the changed keys are copied: a copy of the whole table at every
+  // flush of play was most of an hour's flushing.
+  bool StoreChanges(const PrefsMap& entries, const PrefsKeys& changed) override {
+    for (const std::string& key : changed) {
+      if (const auto it = entries.find(key); it != entries.end()) {
+        stored_.insert_or_assign(key, it->second);
+      } else {
+        stored_.erase(key);
+      }
+    }
+    ++stores_;
+    return true;
+  }
 
   const PrefsMap& Stored() const { return stored_; }
   int StoreCount() const { return stores_; }

@@ -10,6 +10,7 @@
 
 #include "combat/battle_item_hooks.h"
 #include "platform/engine/random.h"
+#include "shell/encrypted_player_prefs.h"
 #include "tests/combat/combat_harness.h"
 #include "tests/combat/fixture_tables.h"
 
@@ -26,7 +27,7 @@ struct SoakResult {
   std::string firstViolation;
 };
 
-SoakResult Soak(std::uint64_t seed, bool skipping = true) {
+SoakResult Soak(std::uint64_t seed, bool skipping = true, bool extraSaves = false) {
   CombatHarness h(seed);
   h.G().SetFrameSkipping(skipping);
   h.G().SetTargetFrameRate(20);  // coarser frames; every delay still lands on its time
@@ -42,6 +43,7 @@ SoakResult Soak(std::uint64_t seed, bool skipping = true) {
   constexpr double kStep = 0.5;
   for (int i = 0; i < static_cast<int>(3600 / kStep); ++i) {
     h.Step(kStep);
+    if (extraSaves) EncryptedPlayerPrefs::SetInt("soak_probe", i);  // a new value: a new salt
     const Player& p = h.P();
     const NewBattleManager& b = h.Battle();
     const double t = h.G().GameTime();
@@ -88,6 +90,15 @@ TEST(Soak, AnHourOfAutomaticHuntingIsRepeatableAndStaysInBounds) {
   const SoakResult other = Soak(7);
   EXPECT_EQ(other.violations, 0) << other.firstViolation;
   EXPECT_NE(other.state, first.state) << "the seed decides the hunt";
+}
+
+// A save's salt is drawn from a generator of its own: saving more often
+// changes no draw of the fight.
+TEST(Soak, SavingMoreOftenChangesNoFight) {
+  const SoakResult plain = Soak(20260101);
+  const SoakResult saving = Soak(20260101, true, true);
+  EXPECT_EQ(saving.state, plain.state);
+  EXPECT_TRUE(saving.trace == plain.trace) << "the half-second states part";
 }
 
 TEST(Soak, PassingOverIdleFramesEndsInTheStateOfSteppingEveryFrame) {

@@ -122,6 +122,8 @@ TEST_F(EncryptedPrefsTest, SavingAnUnchangedValueLeavesTheStoreCleanUnlessItsEnt
        [](engine::Prefs& raw) { raw.SetRaw("k_used_key", (raw.GetInt("k_used_key") + 1) % 5); }, true},
       {"value deleted", [](engine::Prefs& raw) { raw.DeleteKey("k"); }, true},
       {"value rewritten as a float", [](engine::Prefs& raw) { raw.SetRaw("k", 5.0F); }, true},
+      {"another key written", [](engine::Prefs& raw) { raw.SetRaw("other", 1); }, false},
+      {"value written again as it was", [](engine::Prefs& raw) { raw.SetRaw("k", 5); }, false},
   };
   for (const Case& c : cases) {
     engine::Game game;
@@ -133,6 +135,20 @@ TEST_F(EncryptedPrefsTest, SavingAnUnchangedValueLeavesTheStoreCleanUnlessItsEnt
     EXPECT_EQ(raw.Dirty(), c.rewritten) << c.name;
     EXPECT_EQ(P::GetInt("k", -1), 5) << c.name;
   }
+}
+
+// What this game last saw in one store says nothing of another: a store
+// swapped in under the game, holding another value, is checked afresh.
+TEST_F(EncryptedPrefsTest, AStoreSwappedInUnderTheGameIsCheckedAfresh) {
+  auto kept = std::make_shared<engine::MemoryPrefsStorage>();
+  game_.SetService<engine::Prefs>(std::make_shared<engine::Prefs>(kept));
+  P::SetInt("k", 6);
+  ASSERT_TRUE(Raw().Flush());
+  game_.SetService<engine::Prefs>(std::make_shared<engine::Prefs>());
+  P::SetInt("k", 5);
+  game_.SetService<engine::Prefs>(std::make_shared<engine::Prefs>(kept));
+  P::SetInt("k", 5);
+  EXPECT_EQ(P::GetInt("k", -1), 5);
 }
 
 // Saved again untouched, a float of the same thousandths is still a new value.

@@ -27,6 +27,9 @@ class TroubledStorage : public engine::MemoryPrefsStorage {
   bool fail = false;
   engine::PrefsLoadOutcome outcome = engine::PrefsLoadOutcome::kRead;
   bool Store(const engine::PrefsMap& entries) override { return !fail && MemoryPrefsStorage::Store(entries); }
+  bool StoreChanges(const engine::PrefsMap& entries, const engine::PrefsKeys& changed) override {
+    return !fail && MemoryPrefsStorage::StoreChanges(entries, changed);
+  }
   engine::PrefsLoadOutcome LastLoad() const override { return outcome; }
 };
 

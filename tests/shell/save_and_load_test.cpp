@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,28 @@ TEST_F(SaveAndLoadTest, ListsAreDecimalsEachFollowedByAComma) {
   EXPECT_EQ(P::GetString("acctAInvenH"), "5,1,");
   EXPECT_EQ(P::GetString("acctASkillEquip"), "11,0,12,");
   EXPECT_EQ(P::GetInt("acctAHaveSave"), 1);
+}
+
+// A kill pays its drops and its event drops, each asking for a bag save:
+// inside one scope they are one save, made when the outermost scope ends.
+TEST_F(SaveAndLoadTest, BagSavesInsideOneScopeAreOneSaveAtItsEnd) {
+  bag_->SetInven({101}, {1});
+  {
+    const SaveAndLoad::OneBagSave outer;
+    SaveAndLoad::SaveBag();
+    {
+      const SaveAndLoad::OneBagSave inner;
+      bag_->SetInven({101, 205}, {1, 2});
+      SaveAndLoad::SaveBag();
+    }
+    EXPECT_FALSE(P::HasKey("acctAInven")) << "nothing is written while a scope is open";
+  }
+  EXPECT_EQ(P::GetString("acctAInven"), "101,205,");
+  EXPECT_EQ(P::GetString("acctAInvenH"), "1,2,");
+  // A scope in which nothing asked for a save writes nothing.
+  const std::uint64_t before = T().Prefs().Revision();
+  { const SaveAndLoad::OneBagSave idle; }
+  EXPECT_EQ(T().Prefs().Revision(), before);
 }
 
 // Saves at every kill reuse the bag's text and the keys while nothing

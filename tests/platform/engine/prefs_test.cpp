@@ -331,6 +331,9 @@ class CountingStorage : public MemoryPrefsStorage {
  public:
   bool fail = false;
   bool Store(const engine::PrefsMap& entries) override { return !fail && MemoryPrefsStorage::Store(entries); }
+  bool StoreChanges(const engine::PrefsMap& entries, const engine::PrefsKeys& changed) override {
+    return !fail && MemoryPrefsStorage::StoreChanges(entries, changed);
+  }
 };
 
 TEST(PrefsFlushTest, ADirtyStoreIsWrittenAtMostOnceAnInterval) {
