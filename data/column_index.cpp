@@ -18,13 +18,13 @@ std::size_t ColumnIndex::Probe(std::string_view key, std::uint32_t hash) const {
   }
 }
 
-void ColumnIndex::Build(std::span<const std::string_view> keys) {
-  keys_.assign(keys.begin(), keys.end());
-  next_.assign(keys.size(), kNone);
-  slots_.assign(std::bit_ceil(keys.size() * 2 + 1), Slot{});
-  for (std::uint32_t i = 0; i < keys.size(); ++i) {
-    const std::uint32_t hash = Hash(keys[i]);
-    Slot& slot = slots_[Probe(keys[i], hash)];
+void ColumnIndex::Build(std::vector<std::string_view> keys) {
+  keys_ = std::move(keys);
+  next_.assign(keys_.size(), kNone);
+  slots_.assign(std::bit_ceil(keys_.size() * 2 + 1), Slot{});
+  for (std::uint32_t i = 0; i < keys_.size(); ++i) {
+    const std::uint32_t hash = Hash(keys_[i]);
+    Slot& slot = slots_[Probe(keys_[i], hash)];
     if (slot.first == kNone) {
       slot = Slot{hash, i, i};
     } else {

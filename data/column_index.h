@@ -3,7 +3,6 @@
 // file order. Built once into flat arrays (open addressing, no node per key);
 // the keys view the table's own cells, which never change or move after a load.
 #include <cstdint>
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -14,7 +13,7 @@ class ColumnIndex {
   static constexpr std::uint32_t kNone = UINT32_MAX;
 
   // keys[i] is the cell of row i.
-  void Build(std::span<const std::string_view> keys);
+  void Build(std::vector<std::string_view> keys);
 
   // Row position of the first row holding `key`, or kNone.
   std::uint32_t First(std::string_view key) const;

@@ -138,10 +138,16 @@ class CsvTable {
     // One row is filled and copied in: the vector's memory is written once,
     // not cleared first. Each row sets every cell and every number anew.
     Row row{};
+    // The first column is the table's id, which nearly every reader looks up
+    // by: its keys are taken here, while the cells pass by, not later from
+    // the rows.
+    std::vector<std::string_view> ids;
+    ids.reserve(load.records.size());
     [&]<std::size_t... C>(std::index_sequence<C...>) {
       for (std::size_t r = 0; r < load.records.size(); ++r) {
         const auto record = storage->cells.Record(load.records[r]);
         (ReadColumnCell<C>(row, record, r, unread), ...);
+        ids.emplace_back(row.*columns[0].field);
         rowList_.push_back(row);
       }
     }(std::make_index_sequence<columns.size()>{});
@@ -150,6 +156,7 @@ class CsvTable {
     }
     storage_ = std::move(storage);
     indexes_ = std::make_unique<LazyIndex[]>(columns.size());
+    if (!rowList_.empty()) std::call_once(indexes_[0].once, [&] { indexes_[0].index.Build(std::move(ids)); });
     isLoaded_ = load.complete;
     return std::move(load.faults);
   }
@@ -203,6 +210,21 @@ class CsvTable {
     constexpr auto& column = Derived::kColumns[C];
     const std::string_view cell = record[column.cell];
     row.*column.field = TextCell(cell);
+    // The common forms inline, where the cell's kind is known; the rest in full.
+    if constexpr (column.kind == CellKind::Int || column.kind == CellKind::Float) {
+      if (detail::ReadDigits(cell, row.cellNumbers[C])) return;
+    }
+    if constexpr (column.kind == CellKind::Float) {
+      if (detail::ReadPointDigits(cell, row.cellNumbers[C])) return;
+    }
+    if constexpr (column.kind == CellKind::Bool) {
+      if (detail::ReadTrueOrFalse(cell, row.cellNumbers[C])) return;
+    }
+    if constexpr (column.kind == CellKind::Decimal) {
+      // Plain digits are a decimal; its number stays unset, as the decimal reader reads the text.
+      CellNumber plain;
+      if (detail::ReadDigits(cell, plain)) return;
+    }
     if constexpr (column.kind != CellKind::Text) {
       if (!ReadCell(column.kind, cell, row.cellNumbers[C])) unread.push_back({r, C, cell});
     }
@@ -235,7 +257,7 @@ class CsvTable {
       keys.reserve(rowList_.size());
       const auto field = Derived::kColumns[column].field;
       for (const Row& row : rowList_) keys.emplace_back(row.*field);
-      lazy.index.Build(keys);
+      lazy.index.Build(std::move(keys));
     });
     return lazy.index;
   }

@@ -57,6 +57,57 @@ inline bool ReadPlainNumber(CellKind kind, std::string_view text, CellNumber& nu
   return true;
 }
 
+// Most cells of a number column are a few plain digits: read with the least
+// work, inline where the load loops over its cells. Anything else (a sign, a
+// point, ten digits) is left to ReadCell (false).
+[[gnu::always_inline]] inline bool ReadDigits(std::string_view text, CellNumber& number) {
+  if (text.size() - 1 >= 9) return false;  // empty, or more digits than an int surely holds
+  std::uint32_t value = 0;
+  for (const char c : text) {
+    const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(c)) - '0';
+    if (digit > 9) return false;
+    value = value * 10 + digit;
+  }
+  number.whole = static_cast<std::int32_t>(value);
+  number.real = static_cast<float>(value);
+  number.forms = CellNumber::kWhole | CellNumber::kReal;
+  return true;
+}
+
+// As ReadDigits, for a float cell with one point among its digits: the
+// value ReadPlainNumber gives.
+[[gnu::always_inline]] inline bool ReadPointDigits(std::string_view text, CellNumber& number) {
+  static constexpr std::array<float, 9> kPow10 = {1e0F, 1e1F, 1e2F, 1e3F, 1e4F, 1e5F, 1e6F, 1e7F, 1e8F};
+  if (text.size() - 3 >= 8) return false;  // a digit, the point, a digit; nine digits at most
+  std::uint32_t value = 0;
+  std::size_t point = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(text[i])) - '0';
+    if (digit <= 9) {
+      value = value * 10 + digit;
+    } else if (text[i] == '.' && point == 0 && i > 0) {
+      point = i;
+    } else {
+      return false;
+    }
+  }
+  const std::size_t fraction = text.size() - point - 1;
+  if (point == 0 || fraction == 0 || value > (1U << 24)) return false;
+  number.whole = 0;
+  number.real = static_cast<float>(value) / kPow10[fraction];
+  number.forms = CellNumber::kReal;
+  return true;
+}
+
+// "True" or "False" as the files write them; other cases are left to ReadCell.
+[[gnu::always_inline]] inline bool ReadTrueOrFalse(std::string_view text, CellNumber& number) {
+  if (text != "True" && text != "False") return false;
+  number.whole = text.size() == 4 ? 1 : 0;
+  number.real = 0;
+  number.forms = CellNumber::kBool;
+  return true;
+}
+
 }  // namespace detail
 
 inline bool ReadCell(CellKind kind, std::string_view text, CellNumber& number) {

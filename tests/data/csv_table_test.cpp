@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "data/cell.h"
+#include "data/cell_kind.h"
 #include "data/tables.h"
 #include "platform/engine/resources.h"
 
@@ -210,6 +214,46 @@ TEST(CsvTableTest, ACellThatFailedItsCheckStillFailsItsReader) {
   EXPECT_EQ(human.Str, "strong");
   EXPECT_THROW((void)CellFloat(human, &RaceDB::Row::Str), DataError);
   EXPECT_EQ(CellFloat(human, &RaceDB::Row::Dex), 1.0F);
+}
+
+#define KINDS_TEST_COLUMNS(C, F) C(Whole, 0, Int) C(Real, 1, Float) C(Flag, 2, Bool) C(Exact, 3, Decimal)
+GAME_CSV_TABLE(KindsTestDB, "test/Kinds", 4, KINDS_TEST_COLUMNS);
+
+// The load reads the common cells its own quick way; every cell must end
+// with the very number, bit for bit, and the same verdict the full reader
+// gives, whatever row came before it (a load fills one row over and over).
+TEST(CsvTableTest, NumbersReadAtLoadAreTheFullReadersNumbers) {
+  const std::vector<std::string> texts = {"0", "7", "007", "-3", "+4", "123456789", "1234567890", "2147483648",
+                                          "0.5", "12.25", ".5", "5.", "1.2.3", "-0.5", "16777217.5", "1e3", "",
+                                          "True", "False", "true", "FALSE", "x", " 1", "99999999.9"};
+  std::string csv = "Whole,Real,Flag,Exact\n";
+  std::vector<std::array<std::string, 4>> rows;
+  for (std::size_t i = 0; i < texts.size() * texts.size(); ++i) {
+    // Each text after each other text, in every column.
+    const std::string& a = texts[i % texts.size()];
+    const std::string& b = texts[(i / texts.size() + i) % texts.size()];
+    rows.push_back({a, b, i % 2 == 0 ? a : b, b});
+    csv += a + "," + b + "," + rows.back()[2] + "," + b + "\n";
+  }
+  KindsTestDB table;
+  const std::vector<std::string> faults = table.Load(csv, [](std::string_view) {});
+  ASSERT_EQ(table.NumRows(), static_cast<int>(rows.size()));
+  constexpr std::array kinds = {CellKind::Int, CellKind::Float, CellKind::Bool, CellKind::Decimal};
+  std::size_t unread = 0;
+  for (int r = 0; r < table.NumRows(); ++r) {
+    const KindsTestDB::Row& row = *table.GetAt(r);
+    for (std::size_t c = 0; c < kinds.size(); ++c) {
+      const std::string& text = rows[static_cast<std::size_t>(r)][c];
+      const CellCheck full = CheckCell(kinds[c], text);
+      const CellNumber& got = row.cellNumbers[c];
+      unread += full.ok ? 0 : 1;
+      EXPECT_EQ(got.forms, full.number.forms) << "row " << r << " column " << c << " \"" << text << "\"";
+      EXPECT_EQ(got.whole, full.number.whole) << "row " << r << " column " << c << " \"" << text << "\"";
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(got.real), std::bit_cast<std::uint32_t>(full.number.real))
+          << "row " << r << " column " << c << " \"" << text << "\"";
+    }
+  }
+  EXPECT_EQ(faults.size(), unread);
 }
 
 TEST(CsvTableTest, MissingTableAnswersEveryLookupEmpty) {
