@@ -1,5 +1,8 @@
 #include "platform/backend/row_cache.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "platform/backend/column_rules.h"
 #include "platform/backend/service_error.h"
 
@@ -14,17 +17,47 @@ std::string Dump(const Json& value) {
   }
 }
 
+// Whether two values would be written as the same text: the same types all
+// the way down (1 and 1.0 are equal to ==, not in text), members in the same
+// order, floats by their bits.
+bool SameText(const Json& a, const Json& b) {
+  if (a.type() != b.type()) return false;
+  switch (a.type()) {
+    case Json::value_t::object: {
+      if (a.size() != b.size()) return false;
+      for (auto x = a.items().begin(), y = b.items().begin(); x != a.items().end(); ++x, ++y) {
+        if (x.key() != y.key() || !SameText(x.value(), y.value())) return false;
+      }
+      return true;
+    }
+    case Json::value_t::array: {
+      if (a.size() != b.size()) return false;
+      for (std::size_t i = 0; i < a.size(); ++i) {
+        if (!SameText(a[i], b[i])) return false;
+      }
+      return true;
+    }
+    case Json::value_t::number_float:
+      return std::bit_cast<std::uint64_t>(a.get<double>()) == std::bit_cast<std::uint64_t>(b.get<double>());
+    default:
+      return a == b;
+  }
+}
+
 }  // namespace
 
 void ParsedRow::Set(std::string_view name, const Json& wrapped) {
-  std::string value = Dump(wrapped);
   auto it = index_.find(name);
   if (it != index_.end()) {
-    columns_[it->second].value = std::move(value);
+    Column& column = columns_[it->second];
+    if (column.wrapped && SameText(*column.wrapped, wrapped)) return;
+    column.value = Dump(wrapped);
+    column.wrapped = wrapped;
     return;
   }
+  std::string value = Dump(wrapped);
   index_.emplace(std::string(name), columns_.size());
-  columns_.push_back(Column{std::string(name), Dump(Json(name)), std::move(value)});
+  columns_.push_back(Column{std::string(name), Dump(Json(name)), std::move(value), wrapped});
 }
 
 const std::string* ParsedRow::ValueText(std::string_view name) const {

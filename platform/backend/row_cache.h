@@ -7,6 +7,7 @@
 // or a rolled-back call is seen at the next use, never answered from memory.
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -35,6 +36,9 @@ class ParsedRow {
     std::string name;
     std::string key;    // the name as a JSON string
     std::string value;  // the wrapped value as JSON text
+    // The value last set, kept so the same value set again is not written out
+    // again (an upload sends every column, most of them unchanged).
+    std::optional<Json> wrapped;
   };
   struct NameHash {
     using is_transparent = void;

@@ -116,16 +116,18 @@ std::int64_t SqliteDatabase::Changes() const {
   return sqlite3_changes64(db_);
 }
 
+// Prepared once and kept, as every statement is: every call opens and ends a
+// transaction, and parsing its text each time was a good share of a small write.
 void SqliteDatabase::Begin(TransactionKind kind) {
-  Exec(kind == TransactionKind::kWrite ? "BEGIN IMMEDIATE" : "BEGIN");
+  Prepare(kind == TransactionKind::kWrite ? "BEGIN IMMEDIATE" : "BEGIN").Run();
 }
 
 void SqliteDatabase::Commit() {
-  Exec("COMMIT");
+  Prepare("COMMIT").Run();
 }
 
 void SqliteDatabase::Rollback() {
-  Exec("ROLLBACK");
+  Prepare("ROLLBACK").Run();
 }
 
 bool SqliteDatabase::HasTable(std::string_view name) {
