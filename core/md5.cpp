@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 
 #include <array>
+#include <cstddef>
 #include <memory>
 
 namespace core {
@@ -32,7 +33,7 @@ std::string Md5Hex(std::string_view utf8) {
   }
   static constexpr char kHex[] = "0123456789abcdef";
   std::string out(32, '\0');
-  for (unsigned int i = 0; i < length; ++i) {
+  for (std::size_t i = 0; i < 16; ++i) {
     out[2 * i] = kHex[digest[i] >> 4];
     out[2 * i + 1] = kHex[digest[i] & 0x0f];
   }
