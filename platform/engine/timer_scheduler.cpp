@@ -1,6 +1,8 @@
 #include "platform/engine/timer_scheduler.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <utility>
 
@@ -9,7 +11,11 @@
 namespace engine {
 
 void TimerScheduler::Schedule(double due, Timer timer) {
-  timers_.emplace(Key{due, next_seq_++}, std::move(timer));
+  const Key key{due, next_seq_++};
+  // Before the first entry due earlier (every key is new, so none is equal).
+  const auto at = std::lower_bound(timers_.begin(), timers_.end(), key,
+                                   [](const Entry& entry, const Key& k) { return k < entry.key; });
+  timers_.insert(at, Entry{key, std::move(timer)});
 }
 
 bool TimerScheduler::Invoke(const SceneObject* owner, std::string name, double delay,
@@ -34,13 +40,7 @@ bool TimerScheduler::InvokeRepeating(const SceneObject* owner, std::string name,
 
 template <class Pred>
 void TimerScheduler::EraseIf(Pred pred) {
-  for (auto it = timers_.begin(); it != timers_.end();) {
-    if (pred(it->second)) {
-      it = timers_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  std::erase_if(timers_, [&](const Entry& entry) { return pred(entry.timer); });
 }
 
 void TimerScheduler::CancelInvoke(const SceneObject* owner, std::string_view name) {
@@ -52,17 +52,11 @@ void TimerScheduler::CancelInvoke(const SceneObject* owner) {
 }
 
 bool TimerScheduler::IsInvoking(const SceneObject* owner, std::string_view name) const {
-  for (const auto& [key, t] : timers_) {
-    if (t.owner == owner && t.name == name) return true;
-  }
-  return false;
+  return std::ranges::any_of(timers_, [&](const Entry& e) { return e.timer.owner == owner && e.timer.name == name; });
 }
 
 bool TimerScheduler::IsInvoking(const SceneObject* owner) const {
-  for (const auto& [key, t] : timers_) {
-    if (t.owner == owner) return true;
-  }
-  return false;
+  return std::ranges::any_of(timers_, [&](const Entry& e) { return e.timer.owner == owner; });
 }
 
 void TimerScheduler::FireDue() {
@@ -78,14 +72,14 @@ void TimerScheduler::FireDue() {
   const double now = clock_.GameTime() + Clock::kEpsilon;
   const std::uint64_t frame = clock_.FrameCount();
   for (;;) {
-    // Callbacks may add or cancel anything, so look again from the front each time.
-    auto it = timers_.begin();
-    while (it != timers_.end() && it->first.due <= now && it->second.first_frame > frame) ++it;
-    if (it == timers_.end() || it->first.due > now) return;
+    // Callbacks may add or cancel anything, so look again from the earliest each time.
+    std::size_t at = timers_.size();
+    while (at > 0 && timers_[at - 1].key.due <= now && timers_[at - 1].timer.first_frame > frame) --at;
+    if (at == 0 || timers_[at - 1].key.due > now) return;
 
-    const Key key = it->first;
-    Timer timer = std::move(it->second);
-    timers_.erase(it);
+    const Key key = timers_[at - 1].key;
+    Timer timer = std::move(timers_[at - 1].timer);
+    timers_.erase(timers_.begin() + static_cast<std::ptrdiff_t>(at - 1));
     auto fn = timer.fn;
     // Re-arm before the call, so a callback that cancels its own name stops the repeat.
     if (timer.period > 0) {
@@ -99,7 +93,7 @@ void TimerScheduler::FireDue() {
 }
 
 double TimerScheduler::NextDue() const {
-  return timers_.empty() ? std::numeric_limits<double>::infinity() : timers_.begin()->first.due;
+  return timers_.empty() ? std::numeric_limits<double>::infinity() : timers_.back().key.due;
 }
 
 }  // namespace engine

@@ -6,10 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -60,12 +60,17 @@ class TimerScheduler {
     std::shared_ptr<const std::function<void()>> fn;
   };
 
+  struct Entry {
+    Key key;
+    Timer timer;
+  };
   void Schedule(double due, Timer timer);
   template <class Pred>
   void EraseIf(Pred pred);
-
   const Clock& clock_;
-  std::map<Key, Timer> timers_;
+  // Latest first, so the next due is at the back: a scene has a few dozen
+  // pending calls, and a sorted vector takes one without a node to allocate.
+  std::vector<Entry> timers_;
   std::uint64_t next_seq_ = 0;
   std::uint64_t fired_ = 0;
   bool firing_ = false;
