@@ -4,7 +4,6 @@
 
 #include <functional>
 
-
 namespace game::detail {
 namespace {
 

@@ -15,51 +15,9 @@ bool ReadAnyCell(CellKind kind, std::string_view text, CellNumber& number);
 
 namespace detail {
 
-// Nearly every numeric cell is a sign and up to nine digits, maybe with a
-// point among them: read in one pass, with the results ReadAnyCell gives.
-// Anything else is left to it (false).
-inline bool ReadPlainNumber(CellKind kind, std::string_view text, CellNumber& number) {
-  static constexpr std::array<float, 11> kPow10 = {1e0F, 1e1F, 1e2F, 1e3F, 1e4F, 1e5F,
-                                                   1e6F, 1e7F, 1e8F, 1e9F, 1e10F};
-  std::size_t i = 0;
-  const bool negative = !text.empty() && text[0] == '-';
-  if (!text.empty() && (text[0] == '-' || text[0] == '+')) i = 1;
-  const std::size_t first = i;
-  std::size_t point = 0;  // where the point is; 0: none
-  std::uint32_t mantissa = 0;
-  for (; i < text.size(); ++i) {
-    const auto digit = static_cast<unsigned>(text[i]) - '0';
-    if (digit < 10) {
-      mantissa = mantissa * 10 + digit;
-    } else if (text[i] == '.' && point == 0 && i > first) {
-      point = i;
-    } else {
-      return false;
-    }
-  }
-  const std::size_t digits = text.size() - first - (point != 0 ? 1 : 0);
-  if (digits == 0 || digits > 9) return false;
-  if (point == 0) {
-    const auto whole = static_cast<std::int32_t>(mantissa);
-    const auto real = static_cast<float>(mantissa);
-    number.whole = negative ? -whole : whole;
-    number.real = negative ? -real : real;
-    number.forms = CellNumber::kWhole | CellNumber::kReal;
-    return true;
-  }
-  // A whole-number column holding a fraction, or "5.": ReadAnyCell.
-  const std::size_t fraction = text.size() - point - 1;
-  if (kind != CellKind::Float || fraction == 0 || mantissa > (1U << 24)) return false;
-  const float real = static_cast<float>(mantissa) / kPow10[fraction];
-  number.whole = 0;
-  number.real = negative ? -real : real;
-  number.forms = CellNumber::kReal;
-  return true;
-}
-
 // Most cells of a number column are a few plain digits: read with the least
 // work, inline where the load loops over its cells. Anything else (a sign, a
-// point, ten digits) is left to ReadCell (false).
+// point, ten digits) is left to ReadPlainNumber (false).
 [[gnu::always_inline]] inline bool ReadDigits(std::string_view text, CellNumber& number) {
   if (text.size() - 1 >= 9) return false;  // empty, or more digits than an int surely holds
   std::uint32_t value = 0;
@@ -74,8 +32,8 @@ inline bool ReadPlainNumber(CellKind kind, std::string_view text, CellNumber& nu
   return true;
 }
 
-// As ReadDigits, for a float cell with one point among its digits: the
-// value ReadPlainNumber gives.
+// As ReadDigits, for a float cell with one point between its digits (as a
+// float, to within the float's own rounding of the text).
 [[gnu::always_inline]] inline bool ReadPointDigits(std::string_view text, CellNumber& number) {
   static constexpr std::array<float, 9> kPow10 = {1e0F, 1e1F, 1e2F, 1e3F, 1e4F, 1e5F, 1e6F, 1e7F, 1e8F};
   if (text.size() - 3 >= 8) return false;  // a digit, the point, a digit; nine digits at most
@@ -96,6 +54,21 @@ inline bool ReadPlainNumber(CellKind kind, std::string_view text, CellNumber& nu
   number.whole = 0;
   number.real = static_cast<float>(value) / kPow10[fraction];
   number.forms = CellNumber::kReal;
+  return true;
+}
+
+// Nearly every numeric cell is a sign and up to nine digits, maybe with a
+// point among them: read with the results ReadAnyCell gives. Anything else
+// is left to it (false).
+inline bool ReadPlainNumber(CellKind kind, std::string_view text, CellNumber& number) {
+  const bool negative = !text.empty() && text[0] == '-';
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) text.remove_prefix(1);
+  // A whole-number column holding a fraction is ReadAnyCell's.
+  if (!ReadDigits(text, number) && !(kind == CellKind::Float && ReadPointDigits(text, number))) return false;
+  if (negative) {
+    number.whole = -number.whole;
+    number.real = -number.real;
+  }
   return true;
 }
 

@@ -41,11 +41,6 @@ PrefValue* Prefs::Entry(std::string_view key) const {
   return it == index_.end() ? nullptr : it->second.value;
 }
 
-std::uint64_t Prefs::ChangedAt(std::string_view key) const {
-  const auto it = index_.find(key);
-  return it == index_.end() ? kMissing : it->second.changedAt;
-}
-
 const std::uint64_t* Prefs::ChangedAtSlot(std::string_view key) const {
   const auto it = index_.find(key);
   return it == index_.end() ? nullptr : &it->second.changedAt;

@@ -81,12 +81,10 @@ class Prefs {
   // Moves on at every change of an entry (a write, a delete); while it stands
   // still, every entry holds what it held.
   std::uint64_t Revision() const { return revision_; }
-  // The revision at the key's last write (0: as loaded); kMissing when the
-  // store has no such key. While it stands still, the key holds what it held.
-  static constexpr std::uint64_t kMissing = UINT64_MAX;
-  std::uint64_t ChangedAt(std::string_view key) const;
-  // Where ChangedAt of a key is kept, for a reader that checks one key often
-  // (none when missing); it stays valid while Erasures() stands still.
+  // Where the revision of a key's last write is kept (0: as loaded; none
+  // when the store has no such key), for a reader that checks one key often:
+  // while it stands still, the key holds what it held. The place stays valid
+  // while Erasures() stands still.
   const std::uint64_t* ChangedAtSlot(std::string_view key) const;
   // Moves on at every removal of an entry.
   std::uint64_t Erasures() const { return erasures_; }

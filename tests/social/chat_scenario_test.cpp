@@ -76,6 +76,25 @@ class ChatScenarioTest : public ::testing::Test {
     ASSERT_TRUE(t.Click("PublicSend"));
   }
   void Step(int seconds) { games_.front()->ServerClock().Advance(std::chrono::seconds(seconds)); }
+  // Both players with a character row (a guild needs one), and A's guild 달빛,
+  // which takes applicants at once or on approval; gives the guild's id.
+  std::string GuildOfA(TestGame& a, TestGame& b, bool immediate) {
+    for (TestGame* t : {&a, &b}) {
+      In(*t, [&] {
+        EXPECT_TRUE(BackendLink::Client(t->Game())
+                        .Insert("character", backend::Param().Add("레벨번호", 1100).Add("전투력", 100))
+                        .success);
+      });
+    }
+    return In(a, [&] {
+      backend::BackendClient& client = BackendLink::Client(a.Game());
+      EXPECT_TRUE(client.CreateGuild("달빛", backend::Param().Add("Emblem", 1).Add("GuildMinLV", 50)).success);
+      if (immediate) {
+        EXPECT_TRUE(client.SetGuildImmediateRegistration("true").success);
+      }
+      return backend::ReadText(client.GetMyGuildInfo().body["guild"], "inDate").value_or("");
+    });
+  }
 
   std::vector<std::unique_ptr<TestGame>> games_;
 };
@@ -273,12 +292,6 @@ TEST_F(ChatScenarioTest, AnIdleLeaveEmptiesTheListsAndJoinsAgain) {
   });
 }
 
-}  // namespace
-}  // namespace game::testing
-
-namespace game::testing {
-namespace {
-
 TEST_F(ChatScenarioTest, AnItemTagBecomesItsIdOnlyInsideTheTag) {
   TestGame& a = Open("A");
   TestGame& b = Open("B");
@@ -301,26 +314,10 @@ TEST_F(ChatScenarioTest, AnItemTagBecomesItsIdOnlyInsideTheTag) {
   });
 }
 
-}  // namespace
-}  // namespace game::testing
-
-namespace game::testing {
-namespace {
-
 TEST_F(ChatScenarioTest, GuildMembersTalkInTheGuildChannelAndLeavingTheGuildLeavesIt) {
   TestGame& a = Open("A");
   TestGame& b = Open("B");
-  for (TestGame* t : {&a, &b}) {
-    In(*t, [&] {
-      ASSERT_TRUE(BackendLink::Client(t->Game()).Insert("character", backend::Param().Add("레벨번호", 1100).Add("전투력", 100)).success);
-    });
-  }
-  const std::string guild = In(a, [&] {
-    backend::BackendClient& client = BackendLink::Client(a.Game());
-    EXPECT_TRUE(client.CreateGuild("달빛", backend::Param().Add("Emblem", 1).Add("GuildMinLV", 50)).success);
-    EXPECT_TRUE(client.SetGuildImmediateRegistration("true").success);
-    return backend::ReadText(client.GetMyGuildInfo().body["guild"], "inDate").value_or("");
-  });
+  const std::string guild = GuildOfA(a, b, true);
   In(b, [&] { EXPECT_TRUE(BackendLink::Client(b.Game()).ApplyGuild(guild).success); });
   // Each reads its guild's channel and joins it with the public one.
   for (TestGame* t : {&a, &b}) {
@@ -358,17 +355,8 @@ TEST_F(ChatScenarioTest, GuildMembersTalkInTheGuildChannelAndLeavingTheGuildLeav
 TEST_F(ChatScenarioTest, AMemberApprovedWhilePlayingIsInTheGuildChannelAtOnce) {
   TestGame& a = Open("A");
   TestGame& b = Open("B");
-  for (TestGame* t : {&a, &b}) {
-    In(*t, [&] {
-      ASSERT_TRUE(BackendLink::Client(t->Game()).Insert("character", backend::Param().Add("레벨번호", 1100).Add("전투력", 100)).success);
-      ChannelListScript::Instance().AutoJoin();
-    });
-  }
-  const std::string guild = In(a, [&] {
-    backend::BackendClient& client = BackendLink::Client(a.Game());
-    EXPECT_TRUE(client.CreateGuild("달빛", backend::Param().Add("Emblem", 1).Add("GuildMinLV", 50)).success);
-    return backend::ReadText(client.GetMyGuildInfo().body["guild"], "inDate").value_or("");
-  });
+  for (TestGame* t : {&a, &b}) In(*t, [] { ChannelListScript::Instance().AutoJoin(); });
+  const std::string guild = GuildOfA(a, b, false);
   In(b, [&] { EXPECT_TRUE(BackendLink::Client(b.Game()).ApplyGuild(guild).success); });
   Settle();
   In(b, [&] { EXPECT_FALSE(ChannelListScript::Instance().guildChannelNode.has_value()) << "an applicant is not in"; });
