@@ -1,6 +1,11 @@
 // A whole cloud upload of the character row (the columns the game's cloud
 // save sends, with a full bag) beside a raw prepared UPDATE of the same row's
-// stored text on the same file. The "ratio" counter is upload / raw.
+// stored text. The raw UPDATE runs on a copy of the file, so that each
+// connection is, as in the game, the only writer of its file: on one shared
+// file each commit emptied the other's page cache, and the WAL checkpoints
+// fell on whichever connection's commit crossed the mark, so a change on one
+// side moved whole milliseconds between the two figures. The "ratio" counter
+// is upload / raw.
 #include <benchmark/benchmark.h>
 
 #include <sqlite3.h>
@@ -25,8 +30,16 @@ namespace {
 // A plain connection to the same file, holding one prepared UPDATE.
 class RawUpdate {
  public:
-  explicit RawUpdate(const std::string& path) {
-    if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) throw std::runtime_error("cannot open the file");
+  // Copies the service's file to `copy` and opens the copy as the service
+  // opens its own (WAL, synchronous=NORMAL).
+  RawUpdate(const std::string& path, const std::string& copy) {
+    sqlite3* source = nullptr;
+    const std::string vacuum = "VACUUM INTO '" + copy + "'";
+    const bool copied = sqlite3_open(path.c_str(), &source) == SQLITE_OK &&
+                        sqlite3_exec(source, vacuum.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(source);
+    if (!copied || sqlite3_open(copy.c_str(), &db_) != SQLITE_OK) throw std::runtime_error("cannot copy the file");
+    sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     sqlite3_prepare_v2(db_, "UPDATE game_rows SET data = ?2, updated_at = ?3 WHERE row_id = ?1", -1, &update_,
                        nullptr);
@@ -78,16 +91,19 @@ void BM_CloudUploadWholeRow(benchmark::State& state) {
   backend::BackendClient& client = game::BackendLink::Client(t.Game());
   if (!client.Update("character", row_id, columns).success) throw std::runtime_error("the upload failed");
 
-  RawUpdate raw(options.backend_path);
+  RawUpdate raw(options.backend_path, (dir.Path() / "raw.sqlite3").string());
   const std::string stored = raw.Stored(row_id);
   // One upload and one raw write of the same stored text in turn, so both
-  // see the same file, cache and load.
+  // see the same machine load.
   double raw_seconds = 0;
   double upload_seconds = 0;
   std::int64_t now = 0;
   for (auto _ : state) {
+    // Each upload is stamped a moment later, as in play: a row written with
+    // every byte as it was dirties no page and is no write at all.
+    t.ServerClock().Advance(std::chrono::milliseconds(1));
     auto start = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(client.Update("character", row_id, columns));
+    if (!client.Update("character", row_id, columns).success) throw std::runtime_error("an upload failed");
     auto middle = std::chrono::steady_clock::now();
     raw.Run(row_id, stored, ++now);
     auto end = std::chrono::steady_clock::now();

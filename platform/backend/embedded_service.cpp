@@ -277,7 +277,7 @@ Reply EmbeddedService::Update(const Session& session, std::string_view table, st
     const std::string& account = RequireSession(session);
     RowStore rows = Rows();
     const ParsedRow& row = rows.Update(account, table, row_id, columns, NowMs());
-    KeepRankings(account, table, [&](std::string_view column) { return rows.NumberIn(row, column); });
+    KeepRankings(account, table, row_id, row);
     return Reply::Ok();
   });
 }
@@ -288,7 +288,7 @@ Reply EmbeddedService::UpdateWithAddition(const Session& session, std::string_vi
     const std::string& account = RequireSession(session);
     RowStore rows = Rows();
     const ParsedRow& row = rows.Add(account, table, row_id, amounts, NowMs());
-    KeepRankings(account, table, [&](std::string_view column) { return rows.NumberIn(row, column); });
+    KeepRankings(account, table, row_id, row);
     return Reply::Ok();
   });
 }
@@ -749,6 +749,18 @@ template <class NumberOf>
 void EmbeddedService::KeepRankings(const std::string& account, std::string_view table, NumberOf&& number_of) {
   for (const RankingTable& r : rankings_) {
     if (r.kept_with_rows && r.table == table) RankingStore(*db_).Keep(r.uuid, account, number_of(r.column), NowMs());
+  }
+}
+
+void EmbeddedService::KeepRankings(const std::string& account, std::string_view table, std::string_view row_id,
+                                   const ParsedRow& row) {
+  for (const RankingTable& r : rankings_) {
+    if (!r.kept_with_rows || r.table != table) continue;
+    // Every write of the row keeps its scores, so one that leaves the
+    // column as it was leaves the score as it was too.
+    if (!row.Changed(r.column) && row.Keeps(r.uuid)) continue;
+    RankingStore(*db_).Keep(r.uuid, account, RowStore::NumberIn(row, r.column), NowMs());
+    Effects().After([this, id = std::string(row_id), uuid = r.uuid] { row_cache_.Kept(id, uuid); });
   }
 }
 

@@ -251,6 +251,10 @@ class EmbeddedService {
   // The rankings kept with the rows of that table take the row's new scores.
   template <class NumberOf>
   void KeepRankings(const std::string& account, std::string_view table, NumberOf&& number_of);
+  // After an update of a kept row: a score is read again only where its
+  // column changed, or where this service has not yet kept it from the row.
+  void KeepRankings(const std::string& account, std::string_view table, std::string_view row_id,
+                    const ParsedRow& row);
   // What another player reads of a row: the shared columns, the account's
   // nickname and the row's last update.
   void ShareOnly(StoredRow& row, const std::vector<std::string>& shared);

@@ -1,5 +1,6 @@
 #include "platform/backend/row_cache.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -24,19 +25,21 @@ bool SameText(const Json& a, const Json& b) {
   if (a.type() != b.type()) return false;
   switch (a.type()) {
     case Json::value_t::object: {
-      if (a.size() != b.size()) return false;
-      for (auto x = a.items().begin(), y = b.items().begin(); x != a.items().end(); ++x, ++y) {
-        if (x.key() != y.key() || !SameText(x.value(), y.value())) return false;
-      }
-      return true;
+      // Walked as the ordered map's own entries: the library's item proxies
+      // cost more than the comparison.
+      const auto& x = a.get_ref<const Json::object_t&>();
+      const auto& y = b.get_ref<const Json::object_t&>();
+      return std::equal(x.begin(), x.end(), y.begin(), y.end(), [](const auto& m, const auto& n) {
+        return m.first == n.first && SameText(m.second, n.second);
+      });
     }
     case Json::value_t::array: {
-      if (a.size() != b.size()) return false;
-      for (std::size_t i = 0; i < a.size(); ++i) {
-        if (!SameText(a[i], b[i])) return false;
-      }
-      return true;
+      const auto& x = a.get_ref<const Json::array_t&>();
+      const auto& y = b.get_ref<const Json::array_t&>();
+      return std::equal(x.begin(), x.end(), y.begin(), y.end(), SameText);
     }
+    case Json::value_t::string:
+      return a.get_ref<const std::string&>() == b.get_ref<const std::string&>();
     case Json::value_t::number_float:
       return std::bit_cast<std::uint64_t>(a.get<double>()) == std::bit_cast<std::uint64_t>(b.get<double>());
     default:
@@ -50,9 +53,10 @@ void ParsedRow::Set(std::string_view name, const Json& wrapped) {
   auto it = index_.find(name);
   if (it != index_.end()) {
     Column& column = columns_[it->second];
-    if (column.wrapped && SameText(*column.wrapped, wrapped)) return;
+    if (SameText(column.wrapped, wrapped)) return;
     column.value = Dump(wrapped);
     column.wrapped = wrapped;
+    column.changed = true;
     return;
   }
   std::string value = Dump(wrapped);
@@ -63,6 +67,11 @@ void ParsedRow::Set(std::string_view name, const Json& wrapped) {
 const std::string* ParsedRow::ValueText(std::string_view name) const {
   auto it = index_.find(name);
   return it == index_.end() ? nullptr : &columns_[it->second].value;
+}
+
+const Json* ParsedRow::Value(std::string_view name) const {
+  auto it = index_.find(name);
+  return it == index_.end() ? nullptr : &columns_[it->second].wrapped;
 }
 
 std::string ParsedRow::Text() const {
@@ -79,6 +88,26 @@ std::string ParsedRow::Text() const {
   }
   text += '}';
   return text;
+}
+
+bool ParsedRow::Changed(std::string_view name) const {
+  auto it = index_.find(name);
+  return it != index_.end() && columns_[it->second].changed;
+}
+
+bool ParsedRow::Keeps(std::string_view ranking) const {
+  return std::find(kept_.begin(), kept_.end(), ranking) != kept_.end();
+}
+
+void RowCache::Changing(ParsedRow& row) {
+  row.stored_.clear();
+  for (auto& column : row.columns_) column.changed = false;
+}
+
+void RowCache::Kept(std::string_view row_id, std::string_view ranking) {
+  auto it = rows_.find(std::string(row_id));
+  if (it == rows_.end() || it->second.Keeps(ranking)) return;
+  it->second.kept_.emplace_back(ranking);
 }
 
 ParsedRow& RowCache::Get(const Database& db, std::string_view row_id, std::string_view stored) {

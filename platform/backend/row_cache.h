@@ -25,10 +25,17 @@ class ParsedRow {
   // Sets one column to a wrapped value: in place, or appended as the last.
   // "400" for a text value that is not UTF-8.
   void Set(std::string_view name, const Json& wrapped);
-  // The wrapped value of a column; none when the row has no such column.
+  // The wrapped value of a column as JSON text, and as its value; none when
+  // the row has no such column.
   const std::string* ValueText(std::string_view name) const;
+  const Json* Value(std::string_view name) const;
   // The row's text as it is stored ({"name":value,...}, as Json::dump writes it).
   std::string Text() const;
+  // Whether the change under way set the column to another value (or added it).
+  bool Changed(std::string_view name) const;
+  // Whether a committed call brought that ranking's score in line with this
+  // row since it was last read from the store.
+  bool Keeps(std::string_view ranking) const;
 
  private:
   friend class RowCache;
@@ -37,8 +44,10 @@ class ParsedRow {
     std::string key;    // the name as a JSON string
     std::string value;  // the wrapped value as JSON text
     // The value last set, kept so the same value set again is not written out
-    // again (an upload sends every column, most of them unchanged).
-    std::optional<Json> wrapped;
+    // again (an upload sends every column, most of them unchanged) and a
+    // number in it is read without parsing its text.
+    Json wrapped;
+    bool changed = true;
   };
   struct NameHash {
     using is_transparent = void;
@@ -47,6 +56,7 @@ class ParsedRow {
   std::vector<Column> columns_;
   std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> index_;  // name -> place
   std::string stored_;  // the text this row was read from; empty while it is being changed
+  std::vector<std::string> kept_;  // rankings whose scores follow this row
 };
 
 class RowCache {
@@ -56,9 +66,12 @@ class RowCache {
   ParsedRow& Get(const Database& db, std::string_view row_id, std::string_view stored);
   // Before a row is changed: until Written, no stored text matches it, so a
   // change that fails half-way is parsed again at the next use.
-  static void Changing(ParsedRow& row) { row.stored_.clear(); }
+  static void Changing(ParsedRow& row);
   // The row's text was written as `text`.
   static void Written(ParsedRow& row, std::string text) { row.stored_ = std::move(text); }
+  // Once the call that kept the ranking's score from the row is committed
+  // (never before: a rolled-back keep leaves the score as it was).
+  void Kept(std::string_view row_id, std::string_view ranking);
 
  private:
   // Past either bound the cache starts again empty.

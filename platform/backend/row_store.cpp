@@ -103,19 +103,14 @@ const ParsedRow& RowStore::Add(std::string_view caller, std::string_view table, 
   ParsedRow& row = RequireOwnRow(caller, table, row_id);
   RowCache::Changing(row);
   for (const auto& [name, amount] : amounts.Entries()) {
-    const std::string* current_text = row.ValueText(name);
-    const Json current = current_text != nullptr ? ParseStored(db_, *current_text) : Json();
-    row.Set(name, AddNumbers(current_text != nullptr ? &current : nullptr, amount, name));
+    row.Set(name, AddNumbers(row.Value(name), amount, name));
   }
   Save(row_id, row, now_ms);
   return row;
 }
 
-std::optional<double> RowStore::NumberIn(const ParsedRow& row, std::string_view column) const {
-  const std::string* text = row.ValueText(column);
-  if (text == nullptr) return std::nullopt;
-  const Json value = ParseStored(db_, *text);
-  return ReadDouble(&value);
+std::optional<double> RowStore::NumberIn(const ParsedRow& row, std::string_view column) {
+  return ReadDouble(row.Value(column));
 }
 
 std::vector<StoredRow> RowStore::OwnRows(std::string_view caller, std::string_view table) {

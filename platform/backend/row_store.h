@@ -50,7 +50,7 @@ class RowStore {
   const ParsedRow& Add(std::string_view caller, std::string_view table, std::string_view row_id,
                        const Param& amounts, std::int64_t now_ms);
   // A column of a row as written, as a number; none when missing or not a number.
-  std::optional<double> NumberIn(const ParsedRow& row, std::string_view column) const;
+  static std::optional<double> NumberIn(const ParsedRow& row, std::string_view column);
   // The caller's rows of the table, oldest first.
   std::vector<StoredRow> OwnRows(std::string_view caller, std::string_view table);
   // An account's rows of a public table; "403" for another's private rows.

@@ -16,11 +16,14 @@ bool EachCodePoint(std::string_view text, F&& on_code) {
   std::size_t i = 0;
   while (i < text.size()) {
     const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead < 0x80) {  // most names are plain ASCII
+      ++i;
+      on_code(char32_t{lead});
+      continue;
+    }
     std::size_t extra = 0;
     char32_t code = 0;
-    if (lead < 0x80) {
-      code = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
+    if ((lead & 0xE0) == 0xC0) {
       extra = 1;
       code = lead & 0x1F;
     } else if ((lead & 0xF0) == 0xE0) {
@@ -106,6 +109,8 @@ namespace {
 void CheckText(std::string_view what, std::string_view text, std::size_t max_bytes, bool lines) {
   if (text.empty()) ThrowBadParameter(fmt::format("{} is empty", what));
   if (text.size() > max_bytes) ThrowBadParameter(fmt::format("{} is longer than {} bytes", what, max_bytes));
+  // Printable ASCII, the usual name, is valid as it stands.
+  if (std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; })) return;
   const auto control = [lines](char c) {
     const auto byte = static_cast<unsigned char>(c);
     return (byte < 0x20 || byte == 0x7F) && !(lines && c == '\n');

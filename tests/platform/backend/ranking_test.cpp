@@ -2,6 +2,9 @@
 // service decides scores, standing, what another reads and who claims.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,7 @@
 #include "platform/backend/service_error.h"
 #include "platform/backend/typed_value.h"
 #include "tests/platform/backend/backend_fixture.h"
+#include "tests/platform/backend/race_losing_database.h"
 
 namespace backend::testing {
 namespace {
@@ -23,12 +27,21 @@ class RankingTest : public OverBothClients<BackendTest> {
   void SetUp() override {
     OverBothClients::SetUp();
     if (IsSkipped()) return;
+    service_ = OpenService(RankedOptions());
+  }
+  ServiceOptions RankedOptions() const {
     ServiceOptions options = Options();
     options.rankings = {{kRanking, "PVPRANK", "PVPRATING2"},
                         {kLevels, "character", "레벨번호", true},
                         {kPower, "character", "전투력", true}};
     options.shared_columns["character"] = {"종족", "PVPSpec0"};
-    service_ = OpenService(std::move(options));
+    return options;
+  }
+  // The caller's own score in that ranking; none when not ranked.
+  static std::optional<std::int64_t> ScoreOf(BackendClient& c, const char* ranking) {
+    const Reply r = c.GetMyRTRank(ranking, "0");
+    if (!r.success || r.Rows().empty()) return std::nullopt;
+    return ReadInt(r.Rows()[0], "score");
   }
   // A player with a rating row of that score; returns the row id.
   std::string Rated(BackendClient& c, int score) {
@@ -142,6 +155,34 @@ TEST_P(RankingTest, RankingsKeptWithRowsFollowEveryWriteScoreDescendingEarlierFi
   EXPECT_EQ(a->UpdateRTRankTable(kLevels, ra).status_code, "400");
   EXPECT_EQ(d->GetRankList("no-such-rank", "10").status_code, "404");
   EXPECT_TRUE(d->GetRankList(kPower, "10").Rows().empty()) << "no row had a battle point";
+}
+
+// A write that leaves a kept column as it was leaves its score alone, but a
+// ranking kept from now on takes an older row's score at the row's next
+// write, even one that changes nothing, and a keep whose commit was lost is
+// made again by the try that commits.
+TEST_P(RankingTest, ARankingKeptFromNowTakesAnOlderRowsScoreAtItsNextWrite) {
+  CloseService();
+  service_ = OpenService(Options());  // keeping no ranking
+  auto a = Player("rank-a");
+  const std::string ra = Leveled(*a, "에이", 5);
+  a.reset();
+  CloseService();
+
+  auto db = std::make_unique<RaceLosingDatabase>(Connect());
+  RaceLosingDatabase& store = *db;
+  service_ = std::make_shared<EmbeddedService>(std::move(db), RankedOptions());
+  a = NewClient();
+  ASSERT_TRUE(a->CustomLogin("rank-a", "pw-rank-a", "").success);
+  EXPECT_EQ(ScoreOf(*a, kLevels), std::nullopt);
+  store.LoseNextCommits(1);
+  ASSERT_TRUE(a->Update("character", ra, Param().Add("레벨번호", 5)).success);
+  EXPECT_EQ(store.Lost(), 1);
+  EXPECT_EQ(ScoreOf(*a, kLevels), 5);
+  ASSERT_TRUE(a->UpdateWithAddition("character", ra, Param().Add("레벨번호", 0)).success);
+  EXPECT_EQ(ScoreOf(*a, kLevels), 5);
+  ASSERT_TRUE(a->UpdateWithAddition("character", ra, Param().Add("레벨번호", 2)).success);
+  EXPECT_EQ(ScoreOf(*a, kLevels), 7);
 }
 
 TEST_P(RankingTest, ABattlePointCountsByItsWholePart) {
