@@ -264,7 +264,7 @@ Reply EmbeddedService::Insert(const Session& session, std::string_view table, co
     const std::string row_id = SettingStore(*db_).NewId(clock_->Now());
     const Json written = columns.ToJson();
     Rows().Insert(account, table, row_id, written, NowMs());
-    KeepRankings(account, table, [&](std::string_view column) { return ReadDouble(Field(written, column)); });
+    KeepRankings(account, table, written);
     Json body = Json::object();
     body["inDate"] = row_id;
     return Reply::Ok(std::move(body));
@@ -745,10 +745,11 @@ void EmbeddedService::CountRankingPut(const std::string& account) {
   Effects().After([&puts, now] { puts.push_back(now); });
 }
 
-template <class NumberOf>
-void EmbeddedService::KeepRankings(const std::string& account, std::string_view table, NumberOf&& number_of) {
+void EmbeddedService::KeepRankings(const std::string& account, std::string_view table, const Json& written) {
   for (const RankingTable& r : rankings_) {
-    if (r.kept_with_rows && r.table == table) RankingStore(*db_).Keep(r.uuid, account, number_of(r.column), NowMs());
+    if (r.kept_with_rows && r.table == table) {
+      RankingStore(*db_).Keep(r.uuid, account, ReadDouble(Field(written, r.column)), NowMs());
+    }
   }
 }
 

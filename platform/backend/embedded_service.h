@@ -248,9 +248,8 @@ class EmbeddedService {
   RowStore Rows();
   const RankingTable& RequireRanking(std::string_view uuid) const;
   void CountRankingPut(const std::string& account);
-  // The rankings kept with the rows of that table take the row's new scores.
-  template <class NumberOf>
-  void KeepRankings(const std::string& account, std::string_view table, NumberOf&& number_of);
+  // The rankings kept with the rows of that table take a new row's scores.
+  void KeepRankings(const std::string& account, std::string_view table, const Json& written);
   // After an update of a kept row: a score is read again only where its
   // column changed, or where this service has not yet kept it from the row.
   void KeepRankings(const std::string& account, std::string_view table, std::string_view row_id,

@@ -7,7 +7,6 @@
 // or a rolled-back call is seen at the next use, never answered from memory.
 #include <cstddef>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
