@@ -4,6 +4,10 @@
 
 #include <functional>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace game::detail {
 namespace {
 
@@ -59,17 +63,62 @@ TableLoad ReadTableRecords(std::string_view table, std::string_view path, std::o
     const auto record = cells.Record(r);
     if (record.empty()) continue;  // an empty line must not cost the rows after it
     if (record.size() < columns.size()) {
-      fault(fmt::format("record {} has {} cells of {}; it and every record after it are not loaded", r + 1,
-                        record.size(), columns.size()));
-      load.complete = false;
+      ReportShortRecord(load, table, path, log, r, record.size(), columns.size());
       break;
     }
     load.records.push_back(static_cast<std::uint32_t>(r));
   }
-  if (load.records.empty() && load.complete) {
-    log(fmt::format("{} (\"{}\"): the file has a header and no records; the table has no rows", table, path));
-  }
+  if (load.records.empty() && load.complete) ReportNoRecords(table, path, log);
   return load;
+}
+
+std::optional<std::size_t> ReadPlainHeader(std::string_view table, std::string_view path, std::string_view text,
+                                           std::span<const ColumnSpec> columns, const DataLog& log,
+                                           TableLoad& load) {
+  if (text.empty() || text.find('"') != std::string_view::npos) return std::nullopt;
+  const std::size_t header_end = text.find_first_of("\r\n");
+  if (header_end == 0) return std::nullopt;  // an empty first line: the parser's records
+  const CsvCells header = CsvParser2::Scan(text.substr(0, header_end));
+  load = TableLoad{};
+  load.complete = true;
+  CheckHeader(header.Record(0), columns, [&](const std::string& what) { AddFault(load, table, path, log, what); });
+  if (header_end == std::string_view::npos) return text.size();
+  return static_cast<std::size_t>(PastBreak(text.data() + header_end, text.data() + text.size()) - text.data());
+}
+
+void ReportShortRecord(TableLoad& load, std::string_view table, std::string_view path, const DataLog& log,
+                       std::size_t record, std::size_t cells, std::size_t columns) {
+  AddFault(load, table, path, log,
+           fmt::format("record {} has {} cells of {}; it and every record after it are not loaded", record + 1,
+                       cells, columns));
+  load.complete = false;
+}
+
+void ReportNoRecords(std::string_view table, std::string_view path, const DataLog& log) {
+  log(fmt::format("{} (\"{}\"): the file has a header and no records; the table has no rows", table, path));
+}
+
+std::size_t CountLines(std::string_view text) {
+  // Sixteen bytes at a time, each byte lane counting its line feeds up to
+  // 255: the compiler does not widen a plain counting loop.
+  std::size_t lines = 1;
+  std::size_t at = 0;
+#if defined(__SSE2__)
+  const __m128i lf = _mm_set1_epi8('\n');
+  const __m128i zero = _mm_setzero_si128();
+  __m128i total = zero;
+  while (text.size() - at >= 16) {
+    __m128i lanes = zero;
+    for (int k = 0; k < 255 && text.size() - at >= 16; ++k, at += 16) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+      lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(bytes, lf));
+    }
+    total = _mm_add_epi64(total, _mm_sad_epu8(lanes, zero));
+  }
+  lines += static_cast<std::size_t>(_mm_cvtsi128_si64(total) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(total, total)));
+#endif
+  for (; at < text.size(); ++at) lines += text[at] == '\n' ? 1 : 0;
+  return lines;
 }
 
 void ReportUnread(TableLoad& load, std::span<const UnreadCell> unread, std::span<const ColumnSpec> columns,
@@ -78,7 +127,7 @@ void ReportUnread(TableLoad& load, std::span<const UnreadCell> unread, std::span
     const ColumnSpec& column = columns[cell.column];
     // Record numbers count the header as record 1.
     AddFault(load, table, path, log,
-             fmt::format("record {}, column {} (cell {}): \"{}\" is not {}", load.records[cell.row] + 1,
+             fmt::format("record {}, column {} (cell {}): \"{}\" is not {}", cell.record + 1,
                          column.name, column.cell + 1, cell.text, CellKindName(column.kind)));
   }
 }

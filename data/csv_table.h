@@ -81,12 +81,28 @@ struct TableText {
 };
 TableLoad ReadTableRecords(std::string_view table, std::string_view path, std::optional<std::string_view> text,
                            std::span<const ColumnSpec> columns, const DataLog& log);
+// A text without quotes whose first line holds cells (every shipped file) is
+// read in one pass by the table itself. This checks its header as
+// ReadTableRecords does, sets `load` to a complete load with no records yet
+// and gives where the line after the header starts; none (nothing done) for
+// any other text, which ReadTableRecords then reads.
+std::optional<std::size_t> ReadPlainHeader(std::string_view table, std::string_view path, std::string_view text,
+                                           std::span<const ColumnSpec> columns, const DataLog& log,
+                                           TableLoad& load);
+// The faults and notes of the one-pass read, worded as ReadTableRecords words them.
+void ReportShortRecord(TableLoad& load, std::string_view table, std::string_view path, const DataLog& log,
+                       std::size_t record, std::size_t cells, std::size_t columns);
+void ReportNoRecords(std::string_view table, std::string_view path, const DataLog& log);
+// Room for the records of a text: its line feeds, plus one.
+std::size_t CountLines(std::string_view text);
+
 // A cell of a numeric column that did not read as its kind.
 struct UnreadCell {
-  std::size_t row;     // data row
+  std::size_t record;  // in the text, the header being 0
   std::size_t column;  // in declaration order
   std::string_view text;
 };
+
 // Reports each unread cell (found row by row, each row's in column order) as a fault.
 void ReportUnread(TableLoad& load, std::span<const UnreadCell> unread, std::span<const ColumnSpec> columns,
                   std::string_view table, std::string_view path, const DataLog& log);
@@ -128,29 +144,29 @@ class CsvTable {
     // the heap, where a move of the table leaves them.
     auto storage = std::make_unique<detail::TableText>();
     if (text) storage->text = std::move(*text);
-    detail::TableLoad load = detail::ReadTableRecords(
-        Derived::kName, Derived::kResourcePath,
-        text ? std::optional<std::string_view>(storage->text) : std::nullopt, kSpecs, log);
+    detail::TableLoad load;
+    std::optional<std::size_t> body;
+    if (text) body = detail::ReadPlainHeader(Derived::kName, Derived::kResourcePath, storage->text, kSpecs, log, load);
+    if (!body) {
+      load = detail::ReadTableRecords(Derived::kName, Derived::kResourcePath,
+                                      text ? std::optional<std::string_view>(storage->text) : std::nullopt, kSpecs,
+                                      log);
+    }
     storage->cells = std::move(load.cells);  // before any view into its rewritten cells is taken
-    rowList_.reserve(load.records.size());
+    const std::size_t room =
+        body ? detail::CountLines(std::string_view(storage->text).substr(*body)) : load.records.size();
+    rowList_.reserve(room);
     std::vector<detail::UnreadCell> unread;
-    // Unrolled over the columns: each cell's kind is known where it is read.
-    // One row is filled and copied in: the vector's memory is written once,
-    // not cleared first. Each row sets every cell and every number anew.
-    Row row{};
     // The first column is the table's id, which nearly every reader looks up
     // by: its keys are taken here, while the cells pass by, not later from
     // the rows.
     std::vector<std::string_view> ids;
-    ids.reserve(load.records.size());
-    [&]<std::size_t... C>(std::index_sequence<C...>) {
-      for (std::size_t r = 0; r < load.records.size(); ++r) {
-        const auto record = storage->cells.Record(load.records[r]);
-        (ReadColumnCell<C>(row, record, r, unread), ...);
-        ids.emplace_back(row.*columns[0].field);
-        rowList_.push_back(row);
-      }
-    }(std::make_index_sequence<columns.size()>{});
+    ids.reserve(room);
+    if (body) {
+      ReadPlainRecords(storage->text, *body, load, log, ids, unread);
+    } else {
+      ReadParsedRecords(*storage, load, ids, unread);
+    }
     if (!unread.empty()) {
       detail::ReportUnread(load, unread, kSpecs, Derived::kName, Derived::kResourcePath, log);
     }
@@ -204,12 +220,112 @@ class CsvTable {
   }
 
  private:
+  // The column that reads cell `cell` of a line.
+  static constexpr std::size_t ColumnOfCell(std::size_t cell) {
+    std::size_t c = 0;
+    while (Derived::kColumns[c].cell != cell) ++c;
+    return c;
+  }
+
+  // Unrolled over the columns: each cell's kind is known where it is read.
+  // One row is filled and copied in: the vector's memory is written once,
+  // not cleared first. Each row sets every cell and every number anew.
+  void ReadParsedRecords(const detail::TableText& storage, const detail::TableLoad& load,
+                         std::vector<std::string_view>& ids, std::vector<detail::UnreadCell>& unread) {
+    Row row{};
+    [&]<std::size_t... C>(std::index_sequence<C...>) {
+      for (const std::uint32_t r : load.records) {
+        const auto record = storage.cells.Record(r);
+        ((row.*Derived::kColumns[C].field = TextCell(record[Derived::kColumns[C].cell]),
+          ReadCellNumber<C>(row, record[Derived::kColumns[C].cell], r, unread)),
+         ...);
+        ids.emplace_back(row.*Derived::kColumns[0].field);
+        rowList_.push_back(row);
+      }
+    }(std::make_index_sequence<Derived::kColumns.size()>{});
+  }
+
+  // The records of a text without quotes from `at` (the line after the
+  // header), in one pass: each cell is found and read where its column's
+  // kind is known. Lines end at CR LF, LF or CR and cells at commas, as the
+  // parser reads them; an empty line is skipped, and a line with fewer cells
+  // than the table ends the load, as ReadTableRecords does.
+  void ReadPlainRecords(const std::string& text, std::size_t at, detail::TableLoad& load, const DataLog& log,
+                        std::vector<std::string_view>& ids, std::vector<detail::UnreadCell>& unread) {
+    const char* p = text.data() + at;
+    const char* const end = text.data() + text.size();
+    Row row{};
+    for (std::size_t record = 1; p != end; ++record) {
+      if (*p == '\n' || *p == '\r') {
+        p = detail::PastBreak(p, end);
+        continue;
+      }
+      const std::size_t unread_before = unread.size();
+      std::size_t cells = 0;
+      if (!ReadPlainLine(p, end, row, record, unread, cells, std::make_index_sequence<Derived::kColumns.size()>{})) {
+        unread.resize(unread_before);  // the short line's own cells are not loaded
+        detail::ReportShortRecord(load, Derived::kName, Derived::kResourcePath, log, record, cells,
+                                    Derived::kColumns.size());
+        break;
+      }
+      ids.emplace_back(row.*Derived::kColumns[0].field);
+      rowList_.push_back(row);
+    }
+    if (rowList_.empty() && load.complete) detail::ReportNoRecords(Derived::kName, Derived::kResourcePath, log);
+  }
+
+  // One line's cells, each but the last closed by a comma; false (with the
+  // line's cell count in `cells`) where the line breaks sooner.
+  template <std::size_t... K>
+  [[gnu::always_inline]] static bool ReadPlainLine(const char*& p, const char* end, Row& row, std::size_t record,
+                                                   std::vector<detail::UnreadCell>& unread, std::size_t& cells,
+                                                   std::index_sequence<K...> /*cells*/) {
+    if (!(ReadPlainCell<K>(p, end, row, record, unread, cells) && ...)) return false;
+    // Cells past the table's are not read.
+    while (p != end && *p != '\n' && *p != '\r') ++p;
+    p = detail::PastBreak(p, end);
+    return true;
+  }
+
+  template <std::size_t K>
+  [[gnu::always_inline]] static bool ReadPlainCell(const char*& p, const char* end, Row& row, std::size_t record,
+                                                   std::vector<detail::UnreadCell>& unread, std::size_t& cells) {
+    constexpr std::size_t kColumn = ColumnOfCell(K);
+    constexpr auto& column = Derived::kColumns[kColumn];
+    const char* const start = p;
+    if (!detail::ReadPlainForm<column.kind>(p, end, row.cellNumbers[kColumn])) {
+      p = detail::PlainCellEnd(p, end);
+      ReadAnyForm<kColumn>(row, std::string_view(start, static_cast<std::size_t>(p - start)), record, unread);
+    }
+    row.*column.field = TextCell(std::string_view(start, static_cast<std::size_t>(p - start)));
+    if constexpr (K + 1 < Derived::kColumns.size()) {
+      if (p == end || *p != ',') {
+        cells = K + 1;
+        return false;
+      }
+      ++p;
+    }
+    return true;
+  }
+
+  // A cell of column C that the plain reading did not take, read in full,
+  // out of the loop; `record` (in the text) names a cell that does not read
+  // as its kind.
   template <std::size_t C>
-  static void ReadColumnCell(Row& row, const CsvCells::RecordView& record, std::size_t r,
-                             std::vector<detail::UnreadCell>& unread) {
+  [[gnu::noinline]] static void ReadAnyForm(Row& row, std::string_view cell, std::size_t record,
+                                            std::vector<detail::UnreadCell>& unread) {
+    constexpr CellKind kind = Derived::kColumns[C].kind;
+    if constexpr (kind != CellKind::Text) {
+      if (!ReadCell(kind, cell, row.cellNumbers[C])) unread.push_back({record, C, cell});
+    }
+  }
+
+  // The number of a parsed cell of column C; `record` (in the text) names a
+  // cell that does not read as its kind.
+  template <std::size_t C>
+  [[gnu::always_inline]] static void ReadCellNumber(Row& row, std::string_view cell, std::size_t record,
+                                                    std::vector<detail::UnreadCell>& unread) {
     constexpr auto& column = Derived::kColumns[C];
-    const std::string_view cell = record[column.cell];
-    row.*column.field = TextCell(cell);
     // The common forms inline, where the cell's kind is known; the rest in full.
     if constexpr (column.kind == CellKind::Int || column.kind == CellKind::Float) {
       if (detail::ReadDigits(cell, row.cellNumbers[C])) return;
@@ -226,7 +342,7 @@ class CsvTable {
       if (detail::ReadDigits(cell, plain)) return;
     }
     if constexpr (column.kind != CellKind::Text) {
-      if (!ReadCell(column.kind, cell, row.cellNumbers[C])) unread.push_back({r, C, cell});
+      if (!ReadCell(column.kind, cell, row.cellNumbers[C])) unread.push_back({record, C, cell});
     }
   }
 

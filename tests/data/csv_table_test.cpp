@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstdint>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -254,6 +255,85 @@ TEST(CsvTableTest, NumbersReadAtLoadAreTheFullReadersNumbers) {
     }
   }
   EXPECT_EQ(faults.size(), unread);
+}
+
+// Cells in another order than the columns, and text and date columns.
+#define MIXED_TEST_COLUMNS(C, F) \
+  C(Id, 0, Int) C(Name, 2, Text) C(Real, 1, Float) C(Flag, 3, Bool) C(When, 4, DateTime)
+GAME_CSV_TABLE(MixedTestDB, "test/Mixed", 5, MIXED_TEST_COLUMNS);
+
+// A text without quotes is read in one pass of its own; the same text with
+// one header cell quoted goes through the parser's records. Both must give
+// the same rows, cells, numbers, faults, log and verdict: empty and short
+// lines, line ends of every kind, trailing commas, cells past the table's,
+// a header cut short or misnamed.
+template <class Table>
+void ExpectPlainTextsLoadAsParsed(const std::string& names, std::uint32_t seed) {
+  const std::vector<std::string> cells = {"", "0", "7", "42", "123456789", "1234567890", "-5", "+3", "1.5",
+                                          "0.25", ".5", "5.", "1.2.3", "1e3", "True", "False", "true", "abc",
+                                          "한글", " 1", "16777217.5", "99999999.9", "01/02/2024 10:00:00"};
+  const std::vector<std::string> breaks = {"\n", "\r\n", "\r"};
+  std::string misnamed = names;
+  misnamed.insert(misnamed.find(','), "s");
+  const std::vector<std::string> headers = {names, "\xEF\xBB\xBF" + names, names + ",Extra",
+                                            names.substr(0, names.rfind(',')), misnamed};
+  const std::size_t width = Table::kColumns.size();
+  std::mt19937 random(seed);
+  const auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+  const auto same_rows = [](const Table& a, const Table& b) {
+    if (a.NumRows() != b.NumRows()) return false;
+    for (int r = 0; r < a.NumRows(); ++r) {
+      const typename Table::Row& x = *a.GetAt(r);
+      const typename Table::Row& y = *b.GetAt(r);
+      for (std::size_t c = 0; c < Table::kColumns.size(); ++c) {
+        const CellNumber& m = x.cellNumbers[c];
+        const CellNumber& n = y.cellNumbers[c];
+        if (x.*Table::kColumns[c].field != y.*Table::kColumns[c].field || m.forms != n.forms ||
+            m.whole != n.whole || std::bit_cast<std::uint32_t>(m.real) != std::bit_cast<std::uint32_t>(n.real)) {
+          return false;
+        }
+      }
+    }
+    return true;
+  };
+  for (int t = 0; t < 400; ++t) {
+    const std::string header = headers[pick(4) == 0 ? pick(headers.size()) : 0];
+    const std::string first_break = breaks[pick(breaks.size())];
+    std::string body;
+    const std::size_t lines = pick(8);
+    for (std::size_t l = 0; l < lines; ++l) {
+      if (pick(6) != 0) {
+        const std::size_t count = pick(10) == 0 ? pick(width) : width + pick(2);  // now and then short, or one over
+        for (std::size_t c = 0; c < count; ++c) body += (c > 0 ? "," : "") + cells[pick(cells.size())];
+        if (pick(8) == 0) body += ",";  // a trailing comma
+      }
+      if (l + 1 < lines || pick(2) == 0) body += breaks[pick(breaks.size())];
+    }
+    const std::string plain = header + first_break + body;
+    std::string parsed = header;
+    parsed.replace(parsed.find("Real"), 4, "\"Real\"");
+    parsed += first_break + body;
+    Table one;
+    Table two;
+    std::vector<std::string> logged_one;
+    std::vector<std::string> logged_two;
+    const auto faults_one = one.Load(plain, [&](std::string_view m) { logged_one.emplace_back(m); });
+    const auto faults_two = two.Load(parsed, [&](std::string_view m) { logged_two.emplace_back(m); });
+    SCOPED_TRACE(plain);
+    EXPECT_EQ(faults_one, faults_two);
+    EXPECT_EQ(logged_one, logged_two);
+    EXPECT_EQ(one.IsLoaded(), two.IsLoaded());
+    EXPECT_TRUE(same_rows(one, two));
+    if (one.NumRows() > 0) {
+      const auto id = Table::kColumns[0].field;
+      EXPECT_EQ(one.FindFirstBy(id, one.GetAt(0)->*id), one.GetAt(0)) << "the id index";
+    }
+  }
+}
+
+TEST(CsvTableTest, AQuoteFreeTextLoadsAsThroughTheParser) {
+  ExpectPlainTextsLoadAsParsed<KindsTestDB>("Whole,Real,Flag,Exact", 7);
+  ExpectPlainTextsLoadAsParsed<MixedTestDB>("Id,Real,Name,Flag,When", 11);
 }
 
 TEST(CsvTableTest, MissingTableAnswersEveryLookupEmpty) {
