@@ -157,18 +157,19 @@ void BM_ItemFindId(benchmark::State& state) {
 }
 BENCHMARK(BM_ItemFindId);
 
-// The first lookup of a column builds its index; the level table is the largest.
-void BM_JobFirstFindId(benchmark::State& state) {
+// The first lookup of a column other than the id (whose index the load
+// builds) builds its index; the level table is the largest.
+void BM_JobFirstFindLv(benchmark::State& state) {
   const std::string text = Shipped().LoadText(JobDB::kResourcePath).value_or("");
   for (auto _ : state) {
     state.PauseTiming();
     JobDB jobs;
     jobs.Load(text, Quiet);
     state.ResumeTiming();
-    benchmark::DoNotOptimize(jobs.Find_ID("1000"));
+    benchmark::DoNotOptimize(jobs.Find_Lv("10"));
   }
 }
-BENCHMARK(BM_JobFirstFindId)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_JobFirstFindLv)->Unit(benchmark::kMicrosecond);
 
 void BM_DropGroup(benchmark::State& state) {
   auto set = TableSet::Load(Shipped(), Quiet);
