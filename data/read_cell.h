@@ -126,7 +126,8 @@ inline bool ReadPlainNumber(CellKind kind, std::string_view text, CellNumber& nu
 // The common form of one cell of a `Kind` column in a text without quotes,
 // read at `at` (moved to the cell's end): a few plain digits, maybe with a
 // point in a float column; "True" or "False". False where the cell takes
-// another form (`at` is then still within the cell, and ReadCell reads it).
+// another form (`at` is then within the cell or at its end, and ReadCell
+// reads it).
 template <CellKind Kind>
 [[gnu::always_inline]] inline bool ReadPlainForm(const char*& at, const char* end, CellNumber& number) {
   if constexpr (Kind == CellKind::Text) {
@@ -150,17 +151,9 @@ template <CellKind Kind>
     if constexpr (Kind != CellKind::Decimal) SetDigits(value, number);
     return true;
   } else if constexpr (Kind == CellKind::Bool) {
-    const auto word = [&](std::string_view w) {
-      return static_cast<std::size_t>(end - at) >= w.size() && std::string_view(at, w.size()) == w;
-    };
-    const bool yes = word("True");
-    if (!yes && !word("False")) return false;
-    at += yes ? 4 : 5;
-    if (!PlainCellEnds(at, end)) return false;
-    number.whole = yes ? 1 : 0;
-    number.real = 0;
-    number.forms = CellNumber::kBool;
-    return true;
+    const char* const start = at;
+    at = PlainCellEnd(at, end);
+    return ReadTrueOrFalse(std::string_view(start, static_cast<std::size_t>(at - start)), number);
   } else {
     return false;  // a date is read in full
   }
