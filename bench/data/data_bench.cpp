@@ -7,7 +7,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "data/csv_parser.h"
@@ -158,16 +161,33 @@ void BM_ItemFindId(benchmark::State& state) {
 BENCHMARK(BM_ItemFindId);
 
 // The first lookup of a column other than the id (whose index the load
-// builds) builds its index; the level table is the largest.
+// builds) builds its index; the level table is the largest. The raw
+// baseline: a standard hash map of the same cells, built and asked once.
 void BM_JobFirstFindLv(benchmark::State& state) {
   const std::string text = Shipped().LoadText(JobDB::kResourcePath).value_or("");
+  double raw = 0;
+  double first = 0;
   for (auto _ : state) {
     state.PauseTiming();
     JobDB jobs;
     jobs.Load(text, Quiet);
     state.ResumeTiming();
+    const double t0 = CpuSeconds();
     benchmark::DoNotOptimize(jobs.Find_Lv("10"));
+    const double t1 = CpuSeconds();
+    std::unordered_map<std::string_view, std::uint32_t> map;
+    map.reserve(jobs.GetRowList().size());
+    std::uint32_t at = 0;
+    for (const auto& row : jobs.GetRowList()) map.emplace(row.Lv, at++);
+    benchmark::DoNotOptimize(map.find("10"));
+    const double t2 = CpuSeconds();
+    first += t1 - t0;
+    raw += t2 - t1;
   }
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["first_find_us"] = first / n * 1e6;
+  state.counters["raw_map_us"] = raw / n * 1e6;
+  state.counters["x_raw_map"] = first / raw;
 }
 BENCHMARK(BM_JobFirstFindLv)->Unit(benchmark::kMicrosecond);
 
